@@ -1,0 +1,8 @@
+#include "AppBridge.h"
+
+#include "platform/FrameLoop.h"
+
+void AppBridge::PressBack()
+{
+    loop_.PressBackKey();
+}

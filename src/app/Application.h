@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <QString>
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+class AppBridge;
+class Device;
+class FrameLoop;
+class GameController;
+class HttpClient;
+class NetworkHttpClient;
+class PackageAppFiles;
+class PreferenceStore;
+class SystemDevice;
+
+struct ApplicationOptions
+{
+    // The persistent data folder; the platform's own when empty.
+    QString dataDir;
+    // Another content database to run on instead of the packaged one.
+    QString contentPath;
+    // Replacements that tests hand in; the real services are used when null.
+    Device* device = nullptr;
+    HttpClient* http = nullptr;
+};
+
+// The object graph of the running app: services, skin, controllers. Load() creates the
+// controllers in launch order, wires their views, then runs their start steps; after that the
+// owner drives frames with Tick().
+class Application
+{
+public:
+    explicit Application(ApplicationOptions options);
+    ~Application();
+
+    // Throws with a message for the learner or developer when start-up cannot complete.
+    void Load();
+    // One frame. An error escaping a tap handler or a timed step is logged; the app goes on.
+    void Tick(double deltaSeconds);
+
+    QQuickWindow* Window() const;
+    View Root() const;
+    FrameLoop& Loop() { return *loop_; }
+    PreferenceStore& Preferences() { return *preferences_; }
+    GameController& Game() { return *game_; }
+    QString DataDir() const { return options_.dataDir; }
+
+private:
+    void LoadSkin();
+    void RefreshContentCopy();
+
+    ApplicationOptions options_;
+    std::unique_ptr<FrameLoop> loop_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<PackageAppFiles> files_;
+    std::unique_ptr<SystemDevice> systemDevice_;
+    std::unique_ptr<NetworkHttpClient> networkHttp_;
+    std::unique_ptr<AppBridge> bridge_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<GameController> game_;
+};

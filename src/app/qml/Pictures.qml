@@ -1,0 +1,41 @@
+import QtQuick
+import "components"
+
+// The pictures the logic hands from view to view (icons, avatars). Never shown themselves.
+Item {
+    visible: false
+
+    component Picture: UiImage { width: 1; height: 1 }
+
+    Picture { objectName: "iconTrue"; picture: "icon:check_circle"; color: Qt.rgba(0, 172 / 255, 64 / 255, 1) }
+    Picture { objectName: "iconFalse"; picture: "icon:cancel"; color: Qt.rgba(242 / 255, 61 / 255, 61 / 255, 1) }
+    Picture { objectName: "iconCircle"; picture: "icon:radio_button_unchecked" }
+    Picture { objectName: "bgButtonChoice"; picture: "" }
+    Picture { objectName: "bgButtonChoice_Choose"; picture: "" }
+    Picture { objectName: "iconBookmark"; picture: "icon:bookmark" }
+    Picture { objectName: "iconNotBookmark"; picture: "icon:bookmark_border" }
+    Picture { objectName: "iconTrash"; picture: "icon:delete_outline" }
+    Picture { objectName: "iconClose"; picture: "icon:close" }
+    Picture { objectName: "iconSearch"; picture: "icon:search" }
+
+    Repeater {
+        model: ["🌅", "☀️", "🌇", "🌙"]
+        Picture { required property string modelData; required property int index
+            objectName: "avatarBookWelcome" + (index + 1); picture: "emoji:" + modelData }
+    }
+    Repeater {
+        model: ["😢", "😟", "🙁", "😕", "😐", "🙂", "😊", "😀", "😄", "🤩", "🏆"]
+        Picture { required property string modelData; required property int index
+            objectName: "avatarBookResult" + index; picture: "emoji:" + modelData }
+    }
+    Repeater {
+        model: ["😀", "😄", "🤩", "🥳", "😎"]
+        Picture { required property string modelData; required property int index
+            objectName: "avatarTrue" + (index + 1); picture: "emoji:" + modelData }
+    }
+    Repeater {
+        model: ["😕", "😟", "🙁", "😬", "🤔"]
+        Picture { required property string modelData; required property int index
+            objectName: "avatarFalse" + (index + 1); picture: "emoji:" + modelData }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+
+// Button facet: interactable, tapped(). Children are the button's face.
+Item {
+    id: root
+
+    property bool interactable: true
+    property color pressedTint: Qt.rgba(0, 0, 0, 0.06)
+    property real radius: 0
+    signal tapped()
+
+    opacity: interactable ? 1 : 0.45
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.pressedTint
+        visible: area.pressed && root.interactable
+        z: 100
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: root.interactable
+        onClicked: root.tapped()
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Shapes
+
+// Image facet: picture, color, fillAmount, imageEnabled.
+// A picture is "icon:NAME" (a Material Icons glyph), "emoji:TEXT" or an image URL; without a
+// picture the image is a plain shape filled with its colour. fillMethod "radial" draws a ring
+// that fills clockwise from the top, "horizontal" a bar that fills from the left.
+Item {
+    id: root
+
+    property string picture: ""
+    property color color: "white"
+    property real fillAmount: 1
+    property bool imageEnabled: true
+    property string fillMethod: "none"
+    property real radius: 0
+    property real ringWidth: 14
+    property color trackColor: "transparent"
+
+    readonly property bool isIcon: picture.startsWith("icon:")
+    readonly property bool isEmoji: picture.startsWith("emoji:")
+    readonly property bool isUrl: picture.length > 0 && !isIcon && !isEmoji
+
+    Rectangle {
+        visible: root.imageEnabled && root.picture.length === 0 && root.fillMethod !== "radial"
+        width: root.fillMethod === "horizontal" ? parent.width * Math.max(0, Math.min(1, root.fillAmount)) : parent.width
+        height: parent.height
+        radius: root.radius
+        color: root.color
+    }
+    Text {
+        visible: root.imageEnabled && root.isIcon
+        anchors.fill: parent
+        text: root.isIcon ? root.picture.substring(5) : ""
+        font.family: Theme.iconFamily
+        font.pixelSize: Math.min(parent.width, parent.height)
+        color: root.color
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    Text {
+        visible: root.imageEnabled && root.isEmoji
+        anchors.fill: parent
+        text: root.isEmoji ? root.picture.substring(6) : ""
+        font.family: Theme.emojiFamily
+        font.pixelSize: Math.min(parent.width, parent.height) * 0.8
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    Image {
+        visible: root.imageEnabled && root.isUrl
+        anchors.fill: parent
+        source: root.isUrl ? root.picture : ""
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+    }
+    Shape {
+        visible: root.imageEnabled && root.fillMethod === "radial"
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: root.trackColor
+            strokeWidth: root.ringWidth
+            fillColor: "transparent"
+            PathAngleArc {
+                centerX: root.width / 2; centerY: root.height / 2
+                radiusX: root.width / 2 - root.ringWidth / 2; radiusY: radiusX
+                startAngle: -90; sweepAngle: 360
+            }
+        }
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: root.ringWidth
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            PathAngleArc {
+                centerX: root.width / 2; centerY: root.height / 2
+                radiusX: root.width / 2 - root.ringWidth / 2; radiusY: radiusX
+                startAngle: -90; sweepAngle: 360 * Math.max(0, Math.min(1, root.fillAmount))
+            }
+        }
+    }
+}

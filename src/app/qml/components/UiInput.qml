@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+
+// Input field facet: text, inputFocus, edited(), inputFocusChanged().
+TextField {
+    id: root
+
+    readonly property bool inputFocus: activeFocus
+    signal edited()
+
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+    color: Theme.text
+    placeholderTextColor: Theme.textMuted
+    background: Rectangle {
+        radius: height / 2
+        color: Theme.surface
+        border.color: root.activeFocus ? Theme.accent : Theme.divider
+        border.width: 3
+    }
+    leftPadding: 48
+    rightPadding: 120
+    onTextEdited: root.edited()
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import "../components"
+
+UiScreen {
+    id: root
+
+    UiScroll {
+        objectName: "ListScrollView_ExamScreen"
+        anchors.fill: parent
+        contentHeight: exams.height + 2 * Theme.spacing
+
+        Column {
+            id: exams
+            objectName: "wrapButtonExam"
+            x: Theme.spacing
+            y: Theme.spacing
+            width: root.width - 2 * Theme.spacing
+            spacing: Theme.spacing
+        }
+    }
+    UiTemplate { objectName: "templateItemExam"; component: Component { Item { } } }
+}

@@ -1,0 +1,354 @@
+#include "DataService.h"
+
+#include "DataError.h"
+#include "RecordSql.h"
+#include "platform/AppFiles.h"
+#include "platform/DebugLog.h"
+#include "platform/Services.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+using RecordSql::Quoted;
+
+// Decided from the file header before SQLite touches the file, so a damaged file and its
+// write-ahead log are kept aside exactly as they were. An empty file is a new database.
+bool IsNotADatabase(const QString& path)
+{
+    static const QByteArray header("SQLite format 3\0", 16);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    return file.read(header.size()) != header;
+}
+} // namespace
+
+template <class Record> QString DataService::CreateTableStatement()
+{
+    return RecordSql::CreateTableStatement<Record>(QStringLiteral("varchar"), true);
+}
+
+template <class Record> QString DataService::CreateIndexStatement()
+{
+    const QString table = QLatin1String(RecordShape<Record>::table);
+    const QString column = QLatin1String(RecordShape<Record>::fields[0].name);
+    return QStringLiteral("create %3 index if not exists \"%4\" on \"%1\"(\"%2\")")
+        .arg(table, column, QStringLiteral("unique"), table + QLatin1Char('_') + column);
+}
+
+template QString DataService::CreateTableStatement<Table_Exam_UserDB>();
+template QString DataService::CreateTableStatement<Table_Mixed_UserDB>();
+template QString DataService::CreateTableStatement<Table_Favorite_UserDB>();
+template QString DataService::CreateIndexStatement<Table_Exam_UserDB>();
+template QString DataService::CreateIndexStatement<Table_Mixed_UserDB>();
+template QString DataService::CreateIndexStatement<Table_Favorite_UserDB>();
+
+DataService::DataService(const QString& DatabaseName)
+    : path_(QStringLiteral("%1/%2").arg(Services::Current().files->PersistentDataPath(),
+                                        DatabaseName))
+{
+    if (!QFile::exists(path_)) {
+        DebugLog::Write(QStringLiteral("Database not in Persistent path"));
+        CopyFromPackage(DatabaseName);
+    }
+    OpenConnection(DatabaseName);
+}
+
+DataService::~DataService() = default;
+
+void DataService::CopyFromPackage(const QString& name)
+{
+    const std::optional<QByteArray> bytes = Services::Current().files->ReadPackageAsset(name);
+    if (!bytes) {
+        if (name == QLatin1String(UserDatabase))
+            return; // opening starts an empty one; start-up creates its tables
+        throw DataError(
+            QStringLiteral("The packaged %1 cannot be read; nothing was copied.").arg(name));
+    }
+    const QString temporary = path_ + QStringLiteral(".part");
+    QFile::remove(temporary);
+    QFile file(temporary);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() &&
+                         file.flush() && ::fsync(file.handle()) == 0;
+    const QString writeError = file.errorString();
+    file.close();
+    if (!written) {
+        QFile::remove(temporary);
+        throw DataError(QStringLiteral("Could not write %1: %2").arg(path_, writeError));
+    }
+    try {
+        SQLite::Database check(Utf8(temporary), SQLite::OPEN_READONLY);
+        const bool sound = check.execAndGet("PRAGMA quick_check").getString() == "ok" &&
+                           check.execAndGet("select count(*) from sqlite_master").getInt() > 0;
+        if (!sound)
+            throw DataError(name);
+    } catch (const std::exception&) {
+        QFile::remove(temporary);
+        throw DataError(
+            QStringLiteral("The packaged %1 is not a sound database; nothing was copied.")
+                .arg(name));
+    }
+    if (!QFile::rename(temporary, path_)) {
+        QFile::remove(temporary);
+        throw DataError(QStringLiteral("Could not move the copy of %1 into place").arg(path_));
+    }
+}
+
+void DataService::KeepDamagedAside(const QString& name)
+{
+    const QString suffix = QStringLiteral(".damaged-") +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path_ + suffix;
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = path_ + suffix + QLatin1Char('-') + QString::number(n);
+    // The write-ahead log belongs to the damaged file; a new database must not pick it up.
+    for (const QString& part : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(path_ + part) && !QFile::rename(path_ + part, aside + part))
+            throw DataError(QStringLiteral("%1 is damaged and could not be kept aside").arg(path_));
+    }
+    DebugLog::Write(QStringLiteral("%1 is not a database: kept aside as %2, starting a new one")
+                        .arg(name, aside));
+}
+
+void DataService::OpenConnection(const QString& name)
+{
+    if (IsNotADatabase(path_)) {
+        KeepDamagedAside(name);
+        CopyFromPackage(name);
+    }
+    _connection = std::make_unique<SQLite::Database>(Utf8(path_),
+                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    _connection->setBusyTimeout(3000);
+    // A double-quoted name that is no column must be an error, not read as a text literal.
+    sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    if (name == QLatin1String(UserDatabase)) {
+        // A stored score or favorite must survive a crash or power loss once its write returned.
+        _connection->exec("PRAGMA journal_mode=WAL");
+        _connection->exec("PRAGMA synchronous=FULL");
+    }
+}
+
+template <class Record>
+QList<Record> DataService::Rows(const char* column, int id, const char* orderBy)
+{
+    QString sql = RecordSql::Select<Record>(column);
+    if (orderBy)
+        sql += QStringLiteral(" order by %1 desc").arg(Quoted(orderBy));
+    SQLite::Statement query(*_connection, Utf8(sql));
+    if (column)
+        query.bind(1, id);
+    QList<Record> rows;
+    while (query.executeStep())
+        rows.append(RecordSql::Read<Record>(query));
+    return rows;
+}
+
+template <class Record> std::optional<Record> DataService::First(const char* column, int id)
+{
+    SQLite::Statement query(*_connection,
+                            Utf8(RecordSql::Select<Record>(column) + QStringLiteral(" limit 1")));
+    if (column)
+        query.bind(1, id);
+    if (!query.executeStep())
+        return std::nullopt;
+    return RecordSql::Read<Record>(query);
+}
+
+template <class Record> int DataService::Count(const char* column, int id)
+{
+    SQLite::Statement query(*_connection,
+                            Utf8(QStringLiteral("select count(*) from %1 where %2 = ?")
+                                     .arg(RecordSql::Table<Record>(), Quoted(column))));
+    query.bind(1, id);
+    query.executeStep();
+    return query.getColumn(0).getInt();
+}
+
+template <class Record> void DataService::Insert(const Record& record)
+{
+    RecordSql::Insert(*_connection, record);
+}
+
+bool DataService::TableExists(const QString& table)
+{
+    SQLite::Statement query(*_connection,
+                            "select count(*) from sqlite_master where type = 'table' and name = ?");
+    query.bind(1, Utf8(table));
+    query.executeStep();
+    return query.getColumn(0).getInt() > 0;
+}
+
+template <class Record> void DataService::Create()
+{
+    const QString table = QLatin1String(RecordShape<Record>::table);
+    if (TableExists(table) &&
+        _connection->execAndGet(Utf8(QStringLiteral("select count(*) from \"%1\"").arg(table)))
+                .getInt() > 0)
+        throw DataError(QStringLiteral("%1 holds rows and is not recreated").arg(table));
+    _connection->exec(Utf8(QStringLiteral("drop table if exists \"%1\"").arg(table)));
+    _connection->exec(Utf8(CreateTableStatement<Record>()));
+    _connection->exec(Utf8(CreateIndexStatement<Record>()));
+}
+
+QList<Table_Level> DataService::GetDataAllLevels()
+{
+    return Rows<Table_Level>(nullptr, 0);
+}
+std::optional<Table_Level> DataService::GetDataLevelByLevelID(int id)
+{
+    return First<Table_Level>("LevelID", id);
+}
+QList<Table_Topic> DataService::GetDataAllTopics()
+{
+    return Rows<Table_Topic>(nullptr, 0);
+}
+std::optional<Table_Topic> DataService::GetDataTheoryByTopicID(int id)
+{
+    return First<Table_Topic>("TopicID", id);
+}
+std::optional<Table_Topic> DataService::GetDataTopicByTopicID(int id)
+{
+    return First<Table_Topic>("TopicID", id);
+}
+QList<Table_Exam> DataService::GetDataExamByTopicID(int id)
+{
+    return Rows<Table_Exam>("TopicID", id);
+}
+int DataService::CountExamsByTopicID(int id)
+{
+    return Count<Table_Exam>("TopicID", id);
+}
+std::optional<Table_Exam> DataService::GetDataExamByExamID(int id)
+{
+    return First<Table_Exam>("ExamID", id);
+}
+QList<Table_Mixed> DataService::GetDataMixedByLevelID(int id)
+{
+    return Rows<Table_Mixed>("LevelID", id);
+}
+int DataService::CountMixedByLevelID(int id)
+{
+    return Count<Table_Mixed>("LevelID", id);
+}
+std::optional<Table_Mixed> DataService::GetDataMixedByMixedID(int id)
+{
+    return First<Table_Mixed>("MixedID", id);
+}
+QList<Table_Exercise> DataService::GetDataExerciseByExamID(int id)
+{
+    return Rows<Table_Exercise>("ExamID", id);
+}
+int DataService::CountExercisesByExamID(int id)
+{
+    return Count<Table_Exercise>("ExamID", id);
+}
+QList<Table_Exercise> DataService::GetDataExerciseByMixedID(int id)
+{
+    return Rows<Table_Exercise>("MixedID", id);
+}
+int DataService::CountExercisesByMixedID(int id)
+{
+    return Count<Table_Exercise>("MixedID", id);
+}
+QList<Table_Exercise> DataService::GetDataAllExercises()
+{
+    return Rows<Table_Exercise>(nullptr, 0);
+}
+std::optional<Table_Exercise> DataService::GetDataExerciseByExerciseID(int id)
+{
+    return First<Table_Exercise>("ExerciseID", id);
+}
+std::optional<Table_Settings> DataService::GetDataSettingBySettingID(int id)
+{
+    return First<Table_Settings>("SettingID", id);
+}
+
+std::optional<Table_Exam_UserDB> DataService::TestDataExam_UserDB()
+{
+    return First<Table_Exam_UserDB>(nullptr, 0);
+}
+std::optional<Table_Mixed_UserDB> DataService::TestDataMixed_UserDB()
+{
+    return First<Table_Mixed_UserDB>(nullptr, 0);
+}
+std::optional<Table_Favorite_UserDB> DataService::TestDataFavorite_UserDB()
+{
+    return First<Table_Favorite_UserDB>(nullptr, 0);
+}
+void DataService::CreateDB_Exam_UserDB()
+{
+    Create<Table_Exam_UserDB>();
+}
+void DataService::CreateDB_Mixed_UserDB()
+{
+    Create<Table_Mixed_UserDB>();
+}
+void DataService::CreateDB_Favorites_UserDB()
+{
+    Create<Table_Favorite_UserDB>();
+}
+
+void DataService::InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore)
+{
+    Insert(Table_Exam_UserDB{_ExamID, _ExamCount, _ExamScore});
+}
+std::optional<Table_Exam_UserDB> DataService::GetDataExamByExamID_UserDB(int id)
+{
+    return First<Table_Exam_UserDB>("ExamID", id);
+}
+void DataService::UpdateDataExamByExamID_UserDB(int id, int score)
+{
+    _connection->exec(Utf8(QStringLiteral("Update Table_Exam_UserDB set ExamScore = ") +
+                           QString::number(score) + QStringLiteral(" where ExamID = ") +
+                           QString::number(id)));
+}
+void DataService::InsertMixed_UserDB(int _MixedID, int _MixedCount, int _MixedScore, int _LevelID)
+{
+    Insert(Table_Mixed_UserDB{_MixedID, _MixedCount, _MixedScore, _LevelID});
+}
+std::optional<Table_Mixed_UserDB> DataService::GetDataMixedByMixedID_UserDB(int id)
+{
+    return First<Table_Mixed_UserDB>("MixedID", id);
+}
+void DataService::UpdateDataMixedByMixedID_UserDB(int id, int score)
+{
+    _connection->exec(Utf8(QStringLiteral("Update Table_Mixed_UserDB set MixedScore = ") +
+                           QString::number(score) + QStringLiteral(" where MixedID = ") +
+                           QString::number(id)));
+}
+int DataService::CountMixedByLevelID_UserDB(int id)
+{
+    return Count<Table_Mixed_UserDB>("LevelID", id);
+}
+QList<Table_Favorite_UserDB> DataService::GetDataAllFavorites_UserDB()
+{
+    return Rows<Table_Favorite_UserDB>(nullptr, 0, "ExerciseDate");
+}
+std::optional<Table_Favorite_UserDB> DataService::GetDataFavoriteByExerciseID_UserDB(int id)
+{
+    return First<Table_Favorite_UserDB>("ExerciseID", id);
+}
+void DataService::InsertFavorite_UserDB(const Table_Favorite_UserDB& favorite)
+{
+    Insert(favorite);
+}
+void DataService::DeleteFavoriteByExerciseID_UserDB(int exerciseID)
+{
+    SQLite::Statement remove(*_connection,
+                             "delete from \"Table_Favorite_UserDB\" where \"ExerciseID\" = ?");
+    remove.bind(1, exerciseID);
+    remove.exec();
+}
+void DataService::DeleteAllFavorite_UserDB()
+{
+    _connection->exec("delete from \"Table_Favorite_UserDB\"");
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "RecordShape.h"
+
+#include <QList>
+#include <SQLiteCpp/Database.h>
+#include <memory>
+#include <optional>
+
+// The one way into the two databases. One object holds one open connection to one file of the
+// persistent data folder; every routine that needs a database makes its own DataService and drops
+// it at its end, which closes the connection.
+//
+// On first use a missing file is copied out of the package. The copy is written to a temporary
+// file, checked to be a sound database and only then renamed into place, so a crash mid-copy
+// never leaves a truncated database behind. The package need not carry UserDB.db: without one,
+// an empty database is started. A user database that is not a database at all (a damaged file)
+// is kept aside under a new name, never deleted, and a new one is started.
+//
+// Records come back exactly as stored; decoding content text is the caller's job.
+//
+//     DataService data("Data.db");
+//     for (const Table_Level& level : data.GetDataAllLevels()) ...
+class DataService
+{
+public:
+    static constexpr const char* ContentDatabase = "Data.db";
+    static constexpr const char* UserDatabase = "UserDB.db";
+
+    explicit DataService(const QString& DatabaseName);
+    ~DataService();
+    DataService(const DataService&) = delete;
+    DataService& operator=(const DataService&) = delete;
+
+    QString Path() const { return path_; }
+
+    // Content queries.
+    QList<Table_Level> GetDataAllLevels();
+    std::optional<Table_Level> GetDataLevelByLevelID(int id);
+    QList<Table_Topic> GetDataAllTopics();
+    std::optional<Table_Topic> GetDataTheoryByTopicID(int id);
+    std::optional<Table_Topic> GetDataTopicByTopicID(int id);
+    QList<Table_Exam> GetDataExamByTopicID(int id);
+    int CountExamsByTopicID(int id);
+    std::optional<Table_Exam> GetDataExamByExamID(int id);
+    QList<Table_Mixed> GetDataMixedByLevelID(int id);
+    int CountMixedByLevelID(int id);
+    std::optional<Table_Mixed> GetDataMixedByMixedID(int id);
+    QList<Table_Exercise> GetDataExerciseByExamID(int id);
+    int CountExercisesByExamID(int id);
+    QList<Table_Exercise> GetDataExerciseByMixedID(int id);
+    int CountExercisesByMixedID(int id);
+    QList<Table_Exercise> GetDataAllExercises();
+    std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
+    std::optional<Table_Settings> GetDataSettingBySettingID(int id);
+
+    // User-database operations.
+    std::optional<Table_Exam_UserDB> TestDataExam_UserDB();
+    std::optional<Table_Mixed_UserDB> TestDataMixed_UserDB();
+    std::optional<Table_Favorite_UserDB> TestDataFavorite_UserDB();
+    // Drop and create empty, with the key's unique index. A table that holds rows is never
+    // dropped: that raises an error instead.
+    void CreateDB_Exam_UserDB();
+    void CreateDB_Mixed_UserDB();
+    void CreateDB_Favorites_UserDB();
+    bool TableExists(const QString& table);
+
+    void InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore);
+    std::optional<Table_Exam_UserDB> GetDataExamByExamID_UserDB(int id);
+    void UpdateDataExamByExamID_UserDB(int id, int score);
+    void InsertMixed_UserDB(int _MixedID, int _MixedCount, int _MixedScore, int _LevelID);
+    std::optional<Table_Mixed_UserDB> GetDataMixedByMixedID_UserDB(int id);
+    void UpdateDataMixedByMixedID_UserDB(int id, int score);
+    int CountMixedByLevelID_UserDB(int id);
+    QList<Table_Favorite_UserDB> GetDataAllFavorites_UserDB();
+    std::optional<Table_Favorite_UserDB> GetDataFavoriteByExerciseID_UserDB(int id);
+    void InsertFavorite_UserDB(const Table_Favorite_UserDB& favorite);
+    void DeleteFavoriteByExerciseID_UserDB(int exerciseID);
+    void DeleteAllFavorite_UserDB();
+
+    // The statements that create a user table and its key index.
+    template <class Record> static QString CreateTableStatement();
+    template <class Record> static QString CreateIndexStatement();
+
+private:
+    void ProvideFile(const QString& name);
+    void CopyFromPackage(const QString& name);
+    void KeepDamagedAside(const QString& name);
+    void OpenConnection(const QString& name);
+
+    template <class Record>
+    QList<Record> Rows(const char* column, int id, const char* orderBy = nullptr);
+    template <class Record> std::optional<Record> First(const char* column, int id);
+    template <class Record> int Count(const char* column, int id);
+    template <class Record> void Insert(const Record& record);
+    template <class Record> void Create();
+
+    QString path_;
+    std::unique_ptr<SQLite::Database> _connection;
+};

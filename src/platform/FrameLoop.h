@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Routine.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Owns time. The app ticks it once per drawn frame with the real elapsed time; tests tick it with
+// fixed 1/60 s frames, so every timed behaviour is deterministic there. The clock is sampled
+// once per frame: Now() and DeltaTime() are constant while a frame runs.
+//
+// Order inside one Tick: the clock advances, the per-frame callbacks run (the back-key check
+// among them), then every routine whose wait is over resumes, in the order it was started.
+//
+//     RoutineHandle h = loop.Start(Spin(icon), "Spin");
+//     loop.Stop(h);
+class FrameLoop
+{
+public:
+    struct WaitSeconds
+    {
+        double seconds;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Routine::Handle h) const;
+        void await_resume() const noexcept {}
+    };
+    struct WaitNextFrame
+    {
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Routine::Handle h) const;
+        void await_resume() const noexcept {}
+    };
+    struct WaitCondition
+    {
+        std::function<bool()> condition;
+        bool await_ready() const { return condition(); }
+        void await_suspend(Routine::Handle h) const;
+        void await_resume() const noexcept {}
+    };
+
+    // Resumes at the first frame at or after `seconds` from now, and never in the same frame.
+    static WaitSeconds Wait(double seconds) { return {seconds}; }
+    static WaitNextFrame NextFrame() { return {}; }
+    // Checked once per frame.
+    static WaitCondition WaitUntil(std::function<bool()> condition)
+    {
+        return {std::move(condition)};
+    }
+
+    FrameLoop() = default;
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+    ~FrameLoop();
+
+    RoutineHandle Start(Routine routine, QString name);
+    void Stop(RoutineHandle handle);
+    bool IsRunning(RoutineHandle handle) const;
+    void StopAll();
+    // Names of the running routines, for debug dumps.
+    QStringList RunningNames() const;
+
+    void Tick(double deltaSeconds);
+    double Now() const { return now_; }
+    double DeltaTime() const { return deltaTime_; }
+    long long FrameCount() const { return frame_; }
+
+    int AddFrameCallback(std::function<void()> callback);
+    void RemoveFrameCallback(int id);
+
+    // The back key (Escape) counts as down during the frame that follows the press.
+    void PressBackKey() { backPending_ = true; }
+    bool BackKeyDown() const { return backDown_; }
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+private:
+    struct Entry
+    {
+        unsigned long long id;
+        QString name;
+        Routine::Handle handle;
+        bool stopped = false;
+    };
+    bool IsDue(const Routine::promise_type& p) const;
+    void Resume(Entry& entry);
+    void Sweep();
+
+    std::vector<Entry> routines_;
+    std::vector<std::pair<int, std::function<void()>>> callbacks_;
+    unsigned long long nextId_ = 1;
+    int nextCallbackId_ = 1;
+    double now_ = 0.0;
+    double deltaTime_ = 0.0;
+    long long frame_ = 0;
+    bool backPending_ = false;
+    bool backDown_ = false;
+    bool quitRequested_ = false;
+    int resumeDepth_ = 0;
+};

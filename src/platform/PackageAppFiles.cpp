@@ -1,0 +1,36 @@
+#include "PackageAppFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+PackageAppFiles::PackageAppFiles(QString dataPath) : dataPath_(std::move(dataPath))
+{
+    QDir().mkpath(dataPath_);
+}
+
+void PackageAppFiles::OverrideAsset(const QString& name, const QString& filePath)
+{
+    overrides_.insert(name, filePath);
+}
+
+QString PackageAppFiles::AssetLocation(const QString& name) const
+{
+    return overrides_.value(name, QStringLiteral(":/assets/") + name);
+}
+
+std::optional<QByteArray> PackageAppFiles::ReadPackageAsset(const QString& name) const
+{
+    QFile file(AssetLocation(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+QString PackageAppFiles::DefaultDataPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class FrameLoop;
+class PreferenceStore;
+class AppFiles;
+class Device;
+class HttpClient;
+
+// The platform services the logic runs on. app/ (or the test harness) builds one set, installs
+// it, and then creates the controllers; a test replaces only the services it must fix.
+struct Services
+{
+    FrameLoop* loop = nullptr;
+    PreferenceStore* preferences = nullptr;
+    AppFiles* files = nullptr;
+    Device* device = nullptr;
+    HttpClient* http = nullptr;
+
+    static Services& Current();
+    static void Install(const Services& services);
+};

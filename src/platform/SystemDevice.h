@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Device.h"
+
+class SystemDevice : public Device
+{
+public:
+    SystemDevice();
+    QDateTime LocalNow() const override;
+    bool IsInternetReachable() const override;
+    QString LanguageName() const override;
+    QString ApplicationVersion() const override;
+    int RandomRange(int minInclusive, int maxExclusive) override;
+};

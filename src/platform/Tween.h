@@ -1,0 +1,18 @@
+#pragma once
+
+#include "FrameLoop.h"
+#include "View.h"
+
+#include <functional>
+
+// Tweens are routines on the frame loop: start them with FrameLoop::Start and stop them by
+// their handle like any other timed step. Each frame advances by the loop's frame time; the
+// last frame lands exactly on the target.
+namespace Tween {
+// Cubic ease-out: fast start, gentle arrival.
+float EaseOut(float t);
+Routine Float(FrameLoop& loop, float from, float to, float duration,
+              std::function<void(float)> setter);
+Routine MoveLocalX(FrameLoop& loop, View view, float to, float duration);
+Routine MoveLocalY(FrameLoop& loop, View view, float to, float duration);
+} // namespace Tween

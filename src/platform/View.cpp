@@ -1,0 +1,328 @@
+#include "View.h"
+
+#include "SignalRelay.h"
+#include "ViewContract.h"
+
+#include <QColor>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <stdexcept>
+
+namespace {
+QQuickItem* AsItem(QObject* object)
+{
+    return qobject_cast<QQuickItem*>(object);
+}
+
+QObject* FindInTree(QQuickItem* item, const QString& name)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QObject* found = FindInTree(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+View::View(QObject* item) : item_(item) {}
+
+QString View::Name() const
+{
+    return item_ ? item_->objectName() : QString();
+}
+
+QVariant View::Read(const char* property) const
+{
+    return item_ ? item_->property(property) : QVariant();
+}
+
+void View::Write(const char* property, const QVariant& value)
+{
+    if (!item_)
+        return;
+    if (!item_->setProperty(property, value))
+        throw std::logic_error(QStringLiteral("view '%1' has no property '%2'")
+                                   .arg(item_->objectName(), QString::fromLatin1(property))
+                                   .toStdString());
+}
+
+void View::Listen(const char* signal, std::function<void()> callback)
+{
+    if (!item_)
+        return;
+    const QMetaObject* meta = item_->metaObject();
+    const int index = meta->indexOfSignal(signal);
+    if (index < 0)
+        throw std::logic_error(QStringLiteral("view '%1' has no signal '%2'")
+                                   .arg(item_->objectName(), QString::fromLatin1(signal))
+                                   .toStdString());
+    auto* relay = new SignalRelay(item_, std::move(callback));
+    const int slot = relay->metaObject()->indexOfSlot("Fire()");
+    QObject::connect(item_, meta->method(index), relay, relay->metaObject()->method(slot));
+}
+
+void View::SetActive(bool active)
+{
+    Write(ViewContract::Visible, active);
+}
+
+bool View::IsActive() const
+{
+    return Read(ViewContract::Visible).toBool();
+}
+
+void View::OnBecameVisible(std::function<void()> callback)
+{
+    QObject* item = item_;
+    Listen(ViewContract::VisibleSignal, [item, callback = std::move(callback)] {
+        if (item->property(ViewContract::Visible).toBool())
+            callback();
+    });
+}
+
+int View::ChildCount() const
+{
+    QQuickItem* item = AsItem(item_);
+    return item ? int(item->childItems().size()) : 0;
+}
+
+View View::Child(int index) const
+{
+    QQuickItem* item = AsItem(item_);
+    if (!item || index < 0 || index >= item->childItems().size())
+        return View();
+    return View(item->childItems().at(index));
+}
+
+View View::Parent() const
+{
+    QQuickItem* item = AsItem(item_);
+    return View(item ? item->parentItem() : nullptr);
+}
+
+View View::FindChild(const QString& name) const
+{
+    QQuickItem* item = AsItem(item_);
+    return View(item ? FindInTree(item, name) : nullptr);
+}
+
+View View::Instantiate(const View& parent) const
+{
+    auto* component = qvariant_cast<QQmlComponent*>(Read(ViewContract::Component));
+    QQuickItem* parentItem = AsItem(parent.item_);
+    if (!component || !parentItem)
+        throw std::logic_error(
+            QStringLiteral("cannot instantiate template '%1'").arg(Name()).toStdString());
+    QObject* object = component->beginCreate(qmlContext(item_));
+    QQuickItem* item = AsItem(object);
+    if (!item) {
+        delete object;
+        throw std::logic_error(QStringLiteral("template '%1' made no item: %2")
+                                   .arg(Name(), component->errorString())
+                                   .toStdString());
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(parentItem);
+    item->setParentItem(parentItem);
+    component->completeCreate();
+    return View(item);
+}
+
+void View::Destroy()
+{
+    if (QQuickItem* item = AsItem(item_)) {
+        item->setParentItem(nullptr);
+        item->setVisible(false);
+        item->deleteLater();
+    }
+    item_.clear();
+}
+
+float View::X() const
+{
+    return Read(ViewContract::X).toFloat();
+}
+float View::Y() const
+{
+    return Read(ViewContract::Y).toFloat();
+}
+void View::SetX(float x)
+{
+    Write(ViewContract::X, double(x));
+}
+void View::SetY(float y)
+{
+    Write(ViewContract::Y, double(y));
+}
+float View::Width() const
+{
+    return Read(ViewContract::Width).toFloat();
+}
+float View::Height() const
+{
+    return Read(ViewContract::Height).toFloat();
+}
+void View::SetWidth(float width)
+{
+    Write(ViewContract::Width, double(width));
+}
+void View::SetHeight(float height)
+{
+    Write(ViewContract::Height, double(height));
+}
+float View::Rotation() const
+{
+    return Read(ViewContract::Rotation).toFloat();
+}
+void View::SetRotation(float degrees)
+{
+    Write(ViewContract::Rotation, double(degrees));
+}
+
+QString View::Text() const
+{
+    return Read(ViewContract::Text).toString();
+}
+void View::SetText(const QString& text)
+{
+    Write(ViewContract::Text, text);
+}
+void View::SetBold(bool bold)
+{
+    Write(ViewContract::Bold, bold);
+}
+void View::SetRichText(bool rich)
+{
+    Write(ViewContract::RichText, rich);
+}
+
+Rgba View::Color() const
+{
+    const QColor c = Read(ViewContract::Color).value<QColor>();
+    return {float(c.redF()), float(c.greenF()), float(c.blueF()), float(c.alphaF())};
+}
+
+void View::SetColor(const Rgba& color)
+{
+    Write(ViewContract::Color, QColor::fromRgbF(color.r, color.g, color.b, color.a));
+}
+
+QString View::Picture() const
+{
+    return Read(ViewContract::Picture).toString();
+}
+void View::SetPicture(const QString& picture)
+{
+    Write(ViewContract::Picture, picture);
+}
+float View::FillAmount() const
+{
+    return Read(ViewContract::FillAmount).toFloat();
+}
+void View::SetFillAmount(float amount)
+{
+    Write(ViewContract::FillAmount, double(amount));
+}
+void View::SetImageEnabled(bool enabled)
+{
+    Write(ViewContract::ImageEnabled, enabled);
+}
+bool View::IsImageEnabled() const
+{
+    return Read(ViewContract::ImageEnabled).toBool();
+}
+
+void View::SetInteractable(bool interactable)
+{
+    Write(ViewContract::Interactable, interactable);
+}
+bool View::IsInteractable() const
+{
+    return Read(ViewContract::Interactable).toBool();
+}
+void View::OnTap(std::function<void()> callback)
+{
+    Listen(ViewContract::TappedSignal, std::move(callback));
+}
+
+void View::Tap()
+{
+    if (!item_ || !IsInteractable())
+        return;
+    const QMetaObject* meta = item_->metaObject();
+    const int index = meta->indexOfSignal(ViewContract::TappedSignal);
+    if (index < 0)
+        throw std::logic_error(
+            QStringLiteral("view '%1' is not a button").arg(Name()).toStdString());
+    meta->method(index).invoke(item_);
+}
+
+void View::OnEdited(std::function<void()> callback)
+{
+    Listen(ViewContract::EditedSignal, std::move(callback));
+}
+
+void View::OnFocusChanged(std::function<void()> callback)
+{
+    Listen(ViewContract::FocusSignal, std::move(callback));
+}
+
+bool View::HasFocus() const
+{
+    return Read(ViewContract::InputFocus).toBool();
+}
+
+void View::SetOptions(const QStringList& options)
+{
+    Write(ViewContract::Options, options);
+}
+QStringList View::Options() const
+{
+    return Read(ViewContract::Options).toStringList();
+}
+int View::Value() const
+{
+    return Read(ViewContract::Value).toInt();
+}
+void View::SetValue(int index)
+{
+    Write(ViewContract::Value, index);
+}
+void View::OnValueChanged(std::function<void()> callback)
+{
+    Listen(ViewContract::ValueSignal, std::move(callback));
+}
+
+void View::SetNormalizedPosition(float horizontal, float vertical)
+{
+    Write(ViewContract::NormalizedX, double(horizontal));
+    Write(ViewContract::NormalizedY, double(vertical));
+}
+
+float View::NormalizedVertical() const
+{
+    return Read(ViewContract::NormalizedY).toFloat();
+}
+
+void View::OnScrolled(std::function<void()> callback)
+{
+    Listen(ViewContract::ScrolledSignal, std::move(callback));
+}
+
+float View::Opacity() const
+{
+    return Read(ViewContract::Opacity).toFloat();
+}
+void View::SetOpacity(float opacity)
+{
+    Write(ViewContract::Opacity, double(opacity));
+}
+void View::SetMinimumHeight(float height)
+{
+    Write(ViewContract::MinimumHeight, double(height));
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Rgba.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QObject;
+
+// A small value handle on one item of the skin. The logic never sees QML: it shows and hides
+// views, fills their texts and pictures, reads and writes their geometry, makes list rows from
+// templates and listens for taps, all through the facets below. A handle on a destroyed item
+// reads as null and ignores writes.
+//
+// The facets read and write the properties that the skin's base components (Ui*.qml) declare;
+// ViewContract.h names them and is the one place where the two sides meet.
+//
+//     View title = root.FindChild("txtName_Header");
+//     title.SetText("Practice");
+//     View row = templateItemExam.Instantiate(wrapButtonExam);
+//     row.FindChild("txtButtonExamName").SetText("Exam 1");
+//     button.OnTap([this] { ButtonTestRandom(); });
+class View
+{
+public:
+    View() = default;
+    explicit View(QObject* item);
+
+    bool IsNull() const { return item_.isNull(); }
+    explicit operator bool() const { return !IsNull(); }
+    bool operator==(const View& other) const { return item_ == other.item_; }
+    QObject* Object() const { return item_.data(); }
+    QString Name() const;
+
+    // Shown or hidden. Showing a hidden view runs its became-visible callbacks before returning.
+    void SetActive(bool active);
+    bool IsActive() const;
+    void OnBecameVisible(std::function<void()> callback);
+
+    // Children in order; FindChild searches the whole subtree, depth first.
+    int ChildCount() const;
+    View Child(int index) const;
+    View Parent() const;
+    View FindChild(const QString& name) const;
+    // This view is a template (UiTemplate): make one of its items as the last child of parent.
+    View Instantiate(const View& parent) const;
+    void Destroy();
+
+    // Geometry in canvas units.
+    float X() const;
+    float Y() const;
+    void SetX(float x);
+    void SetY(float y);
+    float Width() const;
+    float Height() const;
+    void SetWidth(float width);
+    void SetHeight(float height);
+    float Rotation() const;
+    void SetRotation(float degrees);
+
+    // Label.
+    QString Text() const;
+    void SetText(const QString& text);
+    void SetBold(bool bold);
+    void SetRichText(bool rich);
+
+    // Label and image tint.
+    Rgba Color() const;
+    void SetColor(const Rgba& color);
+
+    // Image.
+    QString Picture() const;
+    void SetPicture(const QString& picture);
+    float FillAmount() const;
+    void SetFillAmount(float amount);
+    void SetImageEnabled(bool enabled);
+    bool IsImageEnabled() const;
+
+    // Button.
+    void SetInteractable(bool interactable);
+    bool IsInteractable() const;
+    void OnTap(std::function<void()> callback);
+    // What a finger on the button does; a button that is not interactable ignores it.
+    void Tap();
+
+    // Input field.
+    void OnEdited(std::function<void()> callback);
+    void OnFocusChanged(std::function<void()> callback);
+    bool HasFocus() const;
+
+    // Drop-down list.
+    void SetOptions(const QStringList& options);
+    QStringList Options() const;
+    int Value() const;
+    void SetValue(int index);
+    void OnValueChanged(std::function<void()> callback);
+
+    // Scroll view; vertical 1 is the top, 0 the bottom.
+    void SetNormalizedPosition(float horizontal, float vertical);
+    float NormalizedVertical() const;
+    void OnScrolled(std::function<void()> callback);
+
+    // Group opacity and layout spacer.
+    float Opacity() const;
+    void SetOpacity(float opacity);
+    void SetMinimumHeight(float height);
+
+private:
+    QVariant Read(const char* property) const;
+    void Write(const char* property, const QVariant& value);
+    void Listen(const char* signal, std::function<void()> callback);
+
+    QPointer<QObject> item_;
+};

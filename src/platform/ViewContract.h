@@ -1,0 +1,36 @@
+#pragma once
+
+// The property and signal names that the skin's base components declare and View reads and
+// writes. The QML side lives in src/app/qml/components/Ui*.qml; change both together.
+namespace ViewContract {
+inline constexpr const char* Visible = "visible";
+inline constexpr const char* X = "x";
+inline constexpr const char* Y = "y";
+inline constexpr const char* Width = "width";
+inline constexpr const char* Height = "height";
+inline constexpr const char* Rotation = "rotation";
+inline constexpr const char* Opacity = "opacity";
+
+inline constexpr const char* Text = "text";         // UiLabel, UiInput
+inline constexpr const char* Bold = "bold";         // UiLabel
+inline constexpr const char* RichText = "richText"; // UiLabel
+inline constexpr const char* Color = "color";       // UiLabel, UiImage
+inline constexpr const char* Picture = "picture";   // UiImage: "icon:NAME", "emoji:TEXT" or a URL
+inline constexpr const char* FillAmount = "fillAmount";       // UiImage
+inline constexpr const char* ImageEnabled = "imageEnabled";   // UiImage
+inline constexpr const char* Interactable = "interactable";   // UiButton
+inline constexpr const char* Options = "options";             // UiDropdown
+inline constexpr const char* Value = "value";                 // UiDropdown
+inline constexpr const char* NormalizedX = "normalizedX";     // UiScroll
+inline constexpr const char* NormalizedY = "normalizedY";     // UiScroll
+inline constexpr const char* MinimumHeight = "minimumHeight"; // UiSpacer
+inline constexpr const char* Component = "component";         // UiTemplate
+inline constexpr const char* InputFocus = "inputFocus";       // UiInput
+
+inline constexpr const char* TappedSignal = "tapped()";           // UiButton
+inline constexpr const char* EditedSignal = "edited()";           // UiInput
+inline constexpr const char* FocusSignal = "inputFocusChanged()"; // UiInput
+inline constexpr const char* ValueSignal = "valueChanged()";      // UiDropdown
+inline constexpr const char* ScrolledSignal = "scrolled()";       // UiScroll
+inline constexpr const char* VisibleSignal = "visibleChanged()";  // every item
+} // namespace ViewContract

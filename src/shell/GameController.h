@@ -1,0 +1,153 @@
+#pragma once
+
+#include "browse/ButtonTopicItemEntity.h"
+#include "browse/LevelItemEntity.h"
+#include "favorites/FavoriteEntity.h"
+#include "platform/FrameLoop.h"
+#include "platform/View.h"
+#include "platform/ViewWiring.h"
+#include "practice/ExerciseEntity.h"
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+struct Services;
+
+// The central controller: every view the logic touches and the working state that screens hand
+// to one another. One instance, in the static slot gameController. Its routines are defined in
+// the folder of the subsystem they belong to (data/, browse/, practice/, ...); this header groups
+// them the same way.
+class GameController
+{
+public:
+    explicit GameController(Services& services);
+    ~GameController();
+    GameController(const GameController&) = delete;
+    GameController& operator=(const GameController&) = delete;
+
+    static GameController* gameController;
+
+    // The name of every view field, for wiring from the skin.
+    std::vector<ViewWiring::Binding> ViewBindings();
+    // Runs once every controller exists and its views are wired.
+    void Start();
+
+    // --- Shell: counters, loading indicators, fades, moves, text ------------------------------
+    void CountOpenApp();
+    int CheckCountOpenApp() const;
+    void ShowLoadingIcon(View iconRotate, View IconRotateTransform);
+    void HideLoadingIcon(View iconRotate);
+    void ShowPopupLoading();
+    void HidePopupLoading();
+    RoutineHandle AnimationObjectMoveY(View objectMove, float locationTo, float timeDuration);
+    RoutineHandle AnimationObjectMoveX(View objectMove, float locationTo, float timeDuration);
+    RoutineHandle DelaySetBackgroundTransfarentShow(View objectTransfarent, int alphaTo);
+    RoutineHandle DelaySetBackgroundTransfarentHide(View objectTransfarent, int alphaFrom);
+    static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
+
+    // --- Data: content text encoding and the user tables --------------------------------------
+    static QString CustomDecode(const QString& stringInput);
+    static QString DefaultDecode(const QString& stringInput);
+    static QString DefaultEncode(const QString& plainText);
+    void ProcessUserDB();
+
+    // --- Browse ---------------------------------------------------------------------------------
+    void LoadListLevelItem();
+    void LoadAllTopicItem();
+
+    // --- Engagement -----------------------------------------------------------------------------
+    void ShowWelcomePopup();
+
+    // --- Views (wired from the skin, never assigned by code) ------------------------------------
+    View wrapScreen, iconLoadingTransform;
+    View mainScreen, topicScreen, examScreen, testScreen, mixedScreen, favoritescreen,
+        viewFavoriteScreen;
+    View favoritesFilterPopup, theoryPopup, translatePopup, settingPopup, confirmPopup, ratePopup,
+        loadingPopup, alertPopup, welcomePopup;
+    View wrapButtonLevel, wrapButtonTopic, wrapButtonTopicSearch, wrapButtonMixed, wrapButtonExam,
+        wrapTestResultContent, wrapButtonFavorites, wrapButtonFavoritesSearchFilter,
+        wrapListTopicFavoritesFilter, wrapButtonTheory, wrapButtonTheorySearch;
+    View templateItemExam, templateItemMixed, templateItemFavorites, templateItemTopicSearch,
+        templateItemTheory, templateItemCategoryNameSearch, templateItemTopicFilter;
+    View FooterBanner;
+    View ListScrollView_HomeScreen, ListScrollView_TopicScreen, ListScrollView_MixedScreen,
+        ListScrollView_ExamScreen, ScrollView_ResultScreenQuestion;
+    View iconTrue, iconFalse, iconCircle, bgButtonChoice, bgButtonChoice_Choose, iconBookmark,
+        iconNotBookmark, iconTrash, iconClose, iconSearch;
+    View avatarBookWelcome1, avatarBookWelcome2, avatarBookWelcome3, avatarBookWelcome4;
+    View avatarBookResult0, avatarBookResult1, avatarBookResult2, avatarBookResult3,
+        avatarBookResult4, avatarBookResult5, avatarBookResult6, avatarBookResult7,
+        avatarBookResult8, avatarBookResult9, avatarBookResult10;
+    View avatarTrue1, avatarTrue2, avatarTrue3, avatarTrue4, avatarTrue5;
+    View avatarFalse1, avatarFalse2, avatarFalse3, avatarFalse4, avatarFalse5;
+    QList<View> listButtonChoices, listButtonChoices_ViewFavoriteScreen;
+
+    // --- Working state
+    // ----------------------------------------------------------------------------
+    RoutineHandle routineRotateLoadingIcon;
+    bool confirmPopupShowStatus = false;
+    bool translatePopupShowStatus = false;
+    bool ratePopupShowStatus = false;
+    bool theoryPopupShowStatus = false;
+    bool welcomePopupShowStatus = false;
+    bool loadedDataTheoryPopupStatus = false;
+    bool favoritesReLoadStatus = true;
+    bool favoriteFilterPopupShowStatus = false;
+    bool tempExerciseTopicOrMixed = false;
+    bool exitsTopicTheory = false;
+    int tempLevelID = 0;
+    int tempLevelIDChoosed = 0;
+    int tempLevelMixedID = 0;
+    int tempLevelMixedIDChoosed = 0;
+    int tempTopicID = 0;
+    int tempTopicIDChoosed = 0;
+    int tempExamID = 0;
+    int tempExamIDChoosed = 0;
+    int tempExamNumb = 0;
+    int tempExamNextID = 0;
+    int tempMixedID = 0;
+    int tempMixedIDChoosed = 0;
+    int tempMixedNumb = 0;
+    int tempMixedNextID = 0;
+    int tempCountExercise = 0;
+    int tempCurrentExerciseID = 0;
+    int tempCurrentExerciseNumb = 0;
+    int tempCurrentFavoriteNumb = 0;
+    int countExercisesRandomTest = 0;
+    int countExercisesInExam = 0;
+    int countExercisesMixedTest = 0;
+    int currentMixedNumb = 0;
+    int countAllFavorites = 0;
+    QString tempLevelName;
+    QString tempLevelMixedName;
+    QString tempTopicName;
+    QString tempExamName;
+    QString tempMixedName;
+    QString typeTestScreen;
+    QString textTranslateInput;
+    QString tempExerciseStringFeedback;
+    QList<int> tempUserChoices_Exam;
+    QList<LevelItemEntity> myListAllLevel;
+    QList<ButtonTopicItemEntity> myListAllTopic;
+    QList<FavoriteEntity> myListFavorites;
+    QList<ExerciseEntity> myListExercise;
+    QList<int> listExamID;
+    QList<int> listMixedID;
+    QList<int> listLevelIdInListTopicIDSearch;
+    QList<int> listTopicIDSearch;
+    QList<int> listTopicIDFilter;
+    QList<int> listAllExerciseID;
+    QList<int> listRandomExerciseID;
+    QList<View> avatarBookWelcome;
+    QList<View> avatarTrue;
+    QList<View> avatarFalse;
+
+private:
+    Routine RotateLoadingIcon(View iconRotate);
+    Routine DelayHideLoadingIcon(View iconRotate);
+    Routine FadeBackground(View objectTransfarent, int alphaStart, int alphaEnd, int step);
+    void StopLoadingSpin();
+
+    Services& services_;
+};

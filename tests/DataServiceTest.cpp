@@ -1,0 +1,261 @@
+#include "data/DataService.h"
+
+#include "AppHarness.h"
+#include "data/DataError.h"
+#include "platform/PackageAppFiles.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+namespace {
+// A data folder with the fixture course as the packaged Data.db, installed as the services'
+// files, and the debug log captured.
+class DataFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        files = std::make_unique<PackageAppFiles>(dir.path());
+        files->OverrideAsset("Data.db", course->DatabasePath());
+        Install();
+        previous = DebugLog::SetSink([this](const QString& line) { log << line; });
+    }
+    void TearDown() override
+    {
+        DebugLog::SetSink(previous);
+        Services::Install({});
+    }
+    void Install() { Services::Install({nullptr, nullptr, files.get(), nullptr, nullptr}); }
+    QString File(const QString& name) const { return dir.filePath(name); }
+    static QStringList Entries(const QString& path)
+    {
+        return QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    std::shared_ptr<FixtureCourse> course = FixtureCourse::FromFixture("basic");
+    QTemporaryDir dir;
+    std::unique_ptr<PackageAppFiles> files;
+    QStringList log;
+    DebugLog::Sink previous;
+};
+
+Table_Favorite_UserDB Favorite(int id, const QString& date)
+{
+    Table_Favorite_UserDB f;
+    f.ExerciseID = id;
+    f.ExerciseQuestion = QStringLiteral("Question %1").arg(id);
+    f.ExerciseOption1 = QStringLiteral("a");
+    f.ExerciseOption2 = QStringLiteral("b");
+    f.ExerciseAnswer = 1;
+    f.ExerciseStatus = true;
+    f.ExerciseDate = date;
+    return f;
+}
+} // namespace
+
+TEST_F(DataFolder, CopiesEachDatabaseOnceAndLogsOncePerFile)
+{
+    {
+        DataService content("Data.db");
+        DataService user("UserDB.db");
+        EXPECT_EQ(content.GetDataAllLevels().size(), 2);
+    }
+    EXPECT_EQ(log.count("Database not in Persistent path"), 2);
+    EXPECT_TRUE(QFile::exists(File("Data.db")));
+    EXPECT_TRUE(QFile::exists(File("UserDB.db")));
+    log.clear();
+    DataService again("Data.db");
+    DataService userAgain("UserDB.db");
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(DataFolder, UnreadablePackageWritesNothingAndNamesTheFile)
+{
+    files->OverrideAsset("Data.db", dir.filePath("missing/Data.db"));
+    try {
+        DataService data("Data.db");
+        FAIL() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("Data.db"), std::string::npos);
+    }
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
+}
+
+TEST_F(DataFolder, TruncatedPackageIsNeverTrusted)
+{
+    QFile original(course->DatabasePath());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QString broken = dir.filePath("broken/Data.db");
+    QDir().mkpath(dir.filePath("broken"));
+    WriteFile(broken, original.read(original.size() / 3));
+    files->OverrideAsset("Data.db", broken);
+    EXPECT_THROW(DataService("Data.db"), DataError);
+    EXPECT_FALSE(QFile::exists(File("Data.db")));
+    EXPECT_FALSE(QFile::exists(File("Data.db.part")));
+}
+
+TEST_F(DataFolder, UserTablesHaveTheirStatementsAndOneUniqueIndexEach)
+{
+    EXPECT_EQ(DataService::CreateTableStatement<Table_Exam_UserDB>(),
+              "create table if not exists \"Table_Exam_UserDB\"(\n"
+              "\"ExamID\" integer primary key not null ,\n"
+              "\"ExamCount\" integer ,\n"
+              "\"ExamScore\" integer )");
+    EXPECT_EQ(DataService::CreateIndexStatement<Table_Mixed_UserDB>(),
+              "create unique index if not exists \"Table_Mixed_UserDB_MixedID\" on "
+              "\"Table_Mixed_UserDB\"(\"MixedID\")");
+
+    {
+        DataService user("UserDB.db");
+        user.CreateDB_Exam_UserDB();
+        user.CreateDB_Mixed_UserDB();
+        user.CreateDB_Favorites_UserDB();
+    }
+    SQLite::Database db(File("UserDB.db").toStdString());
+    SQLite::Statement tables(db,
+                             "select name from sqlite_master where type = 'table' order by name");
+    QStringList names;
+    while (tables.executeStep())
+        names << QString::fromStdString(tables.getColumn(0).getString());
+    EXPECT_EQ(names,
+              QStringList({"Table_Exam_UserDB", "Table_Favorite_UserDB", "Table_Mixed_UserDB"}));
+    for (const auto& [table, key] :
+         {std::pair{"Table_Exam_UserDB", "ExamID"}, std::pair{"Table_Mixed_UserDB", "MixedID"},
+          std::pair{"Table_Favorite_UserDB", "ExerciseID"}}) {
+        SQLite::Statement unique(db, std::string("select count(*) from pragma_index_list('") +
+                                         table + "') where \"unique\" = 1 and origin = 'c'");
+        unique.executeStep();
+        EXPECT_EQ(unique.getColumn(0).getInt(), 1) << table;
+        SQLite::Statement column(db, std::string("select name from pragma_index_info('") + table +
+                                         "_" + key + "')");
+        ASSERT_TRUE(column.executeStep()) << table;
+        EXPECT_EQ(column.getColumn(0).getString(), key);
+    }
+    EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
+}
+
+TEST_F(DataFolder, DuplicateKeysFailAndUpdatesTouchOneRow)
+{
+    DataService user("UserDB.db");
+    user.CreateDB_Exam_UserDB();
+    user.CreateDB_Mixed_UserDB();
+    user.CreateDB_Favorites_UserDB();
+    user.InsertExam_UserDB(7, 10, 3);
+    user.InsertExam_UserDB(8, 10, 4);
+    EXPECT_THROW(user.InsertExam_UserDB(7, 12, 9), SQLite::Exception);
+    EXPECT_EQ(user.GetDataExamByExamID_UserDB(7)->ExamScore, 3);
+    EXPECT_EQ(user.GetDataExamByExamID_UserDB(7)->ExamCount, 10);
+
+    user.UpdateDataExamByExamID_UserDB(7, 5);
+    EXPECT_EQ(user.GetDataExamByExamID_UserDB(7)->ExamScore, 5);
+    EXPECT_EQ(user.GetDataExamByExamID_UserDB(8)->ExamScore, 4);
+    user.UpdateDataExamByExamID_UserDB(99, 1);
+    EXPECT_FALSE(user.GetDataExamByExamID_UserDB(99));
+
+    user.InsertMixed_UserDB(3, 20, 12, 1);
+    user.InsertMixed_UserDB(4, 20, 15, 1);
+    user.InsertMixed_UserDB(5, 20, 15, 2);
+    EXPECT_THROW(user.InsertMixed_UserDB(3, 20, 1, 1), SQLite::Exception);
+    user.UpdateDataMixedByMixedID_UserDB(4, 19);
+    EXPECT_EQ(user.GetDataMixedByMixedID_UserDB(4)->MixedScore, 19);
+    EXPECT_EQ(user.GetDataMixedByMixedID_UserDB(3)->MixedScore, 12);
+    EXPECT_EQ(user.CountMixedByLevelID_UserDB(1), 2);
+
+    user.InsertFavorite_UserDB(Favorite(1, "12:00:00 01/01/2020"));
+    EXPECT_THROW(user.InsertFavorite_UserDB(Favorite(1, "13:00:00 01/01/2020")), SQLite::Exception);
+    user.DeleteFavoriteByExerciseID_UserDB(42);
+    EXPECT_EQ(user.GetDataAllFavorites_UserDB().size(), 1);
+    user.DeleteAllFavorite_UserDB();
+    EXPECT_TRUE(user.GetDataAllFavorites_UserDB().isEmpty());
+    EXPECT_TRUE(user.TableExists("Table_Favorite_UserDB"));
+}
+
+TEST_F(DataFolder, FavoritesComeBackByStoredTextDescending)
+{
+    DataService user("UserDB.db");
+    user.CreateDB_Favorites_UserDB();
+    user.InsertFavorite_UserDB(Favorite(1, "09:00:00 02/01/2020"));
+    user.InsertFavorite_UserDB(Favorite(2, "23:05:00 01/01/2020"));
+    Table_Favorite_UserDB absent = Favorite(3, "10:00:00 01/01/2020");
+    absent.ExerciseOption3 = QString();
+    absent.ExerciseOption4 = QStringLiteral("");
+    user.InsertFavorite_UserDB(absent);
+    const auto all = user.GetDataAllFavorites_UserDB();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0].ExerciseID, 2);
+    EXPECT_EQ(all[1].ExerciseID, 3);
+    EXPECT_EQ(all[2].ExerciseID, 1);
+    EXPECT_TRUE(all[1].ExerciseOption3.isNull());
+    EXPECT_FALSE(all[1].ExerciseOption4.isNull());
+    EXPECT_TRUE(all[1].ExerciseStatus);
+}
+
+TEST_F(DataFolder, ContentQueriesReturnRowsInTableOrder)
+{
+    DataService data("Data.db");
+    const auto topics = data.GetDataAllTopics();
+    ASSERT_EQ(topics.size(), 3);
+    EXPECT_EQ(GameController::CustomDecode(topics[0].TopicName), "Topic one");
+    EXPECT_EQ(data.GetDataTheoryByTopicID(1)->TopicTheory,
+              data.GetDataTopicByTopicID(1)->TopicTheory);
+    EXPECT_TRUE(data.GetDataTopicByTopicID(2)->TopicTheory.isNull());
+    EXPECT_EQ(data.CountExamsByTopicID(1), 2);
+    EXPECT_EQ(data.CountExercisesByExamID(1), 3);
+    EXPECT_FALSE(data.GetDataExamByExamID(99));
+
+    const auto exercises = data.GetDataExerciseByExamID(1);
+    ASSERT_EQ(exercises.size(), 3);
+    EXPECT_EQ(exercises[0].ExerciseAnswer, 2);
+    EXPECT_TRUE(exercises[1].ExerciseOption3.isNull());
+    EXPECT_TRUE(exercises[1].ExerciseOption4.isNull());
+    EXPECT_TRUE(exercises[1].ExerciseRequirement.isNull());
+    EXPECT_TRUE(exercises[2].ExerciseOption2.isNull());
+    EXPECT_EQ(GameController::CustomDecode(exercises[2].ExerciseOption3), "stone");
+
+    const auto settings = data.GetDataSettingBySettingID(1);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(GameController::CustomDecode(settings->SettingA).contains("<body>"));
+}
+
+TEST_F(DataFolder, DamagedUserDatabaseIsKeptAside)
+{
+    WriteFile(File("UserDB.db"),
+              QByteArray("these are not the pages of a database", 37).repeated(200));
+    WriteFile(File("UserDB.db-wal"), QByteArray("stale log"));
+    {
+        DataService user("UserDB.db");
+        user.CreateDB_Exam_UserDB();
+        user.InsertExam_UserDB(1, 10, 10);
+    }
+    const QStringList entries = Entries(dir.path());
+    const QStringList aside =
+        entries.filter(QRegularExpression("^UserDB\\.db\\.damaged-\\d{8}-\\d{6}$"));
+    ASSERT_EQ(aside.size(), 1) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains(aside[0] + "-wal"));
+    QFile kept(File(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("these are not"));
+    EXPECT_EQ(log.filter("is not a database: kept aside as").size(), 1);
+    DataService again("UserDB.db");
+    EXPECT_EQ(again.GetDataExamByExamID_UserDB(1)->ExamScore, 10);
+}
+
+TEST_F(DataFolder, TableWithRowsIsNeverRecreated)
+{
+    DataService user("UserDB.db");
+    user.CreateDB_Exam_UserDB();
+    user.InsertExam_UserDB(1, 10, 6);
+    EXPECT_THROW(user.CreateDB_Exam_UserDB(), DataError);
+    EXPECT_EQ(user.GetDataExamByExamID_UserDB(1)->ExamScore, 6);
+}

@@ -1,0 +1,109 @@
+#include "platform/NetworkHttpClient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+
+namespace {
+// A loopback server on a free port, stopped when the test ends.
+class LoopbackServer
+{
+public:
+    LoopbackServer()
+    {
+        server.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{\"hello\":\"wörld\"}", "application/json");
+        });
+        server.Get("/missing",
+                   [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(64 * 1024, 'x'), "text/plain");
+        });
+        server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/ok");
+        });
+        // Sends a byte every 100 ms for 5 s: never idle, but far past any short deadline.
+        server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(
+                "text/plain", [](size_t offset, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    if (offset >= 50)
+                        sink.done();
+                    else
+                        sink.write("x", 1);
+                    return true;
+                });
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~LoopbackServer()
+    {
+        server.stop();
+        thread.join();
+    }
+    QString Url(const char* path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+std::shared_ptr<HttpRequest> Finish(std::shared_ptr<HttpRequest> request)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!request->IsDone() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return request;
+}
+} // namespace
+
+TEST(HttpClient, GetsBodiesAndReportsFailures)
+{
+    LoopbackServer server;
+    NetworkHttpClient http;
+    struct Case
+    {
+        const char* path;
+        HttpOptions options;
+        bool ok;
+        QString text;
+    };
+    const Case cases[] = {
+        {"/ok", {}, true, QStringLiteral("{\"hello\":\"wörld\"}")},
+        {"/redirect", {}, true, QStringLiteral("{\"hello\":\"wörld\"}")},
+        {"/missing", {}, false, {}},
+        {"/big", {10000, 1024}, false, {}},
+        {"/big", {10000, 128 * 1024}, true, QString(64 * 1024, QLatin1Char('x'))},
+    };
+    for (const Case& c : cases) {
+        auto request = Finish(http.Get(server.Url(c.path), c.options));
+        ASSERT_TRUE(request->IsDone()) << c.path;
+        EXPECT_EQ(request->Error().isEmpty(), c.ok)
+            << c.path << " " << request->Error().toStdString();
+        EXPECT_EQ(request->Text(), c.text) << c.path;
+    }
+}
+
+TEST(HttpClient, DeadlineCoversTheWholeRequest)
+{
+    LoopbackServer server;
+    NetworkHttpClient http;
+    QElapsedTimer clock;
+    clock.start();
+    auto request = Finish(http.Get(server.Url("/trickle"), {400, 1024}));
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "the request timed out");
+    EXPECT_LT(clock.elapsed(), 3000);
+}
+
+TEST(HttpClient, EscapesQueryValues)
+{
+    EXPECT_EQ(HttpClient::EscapeUrl("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
+}

@@ -1,0 +1,166 @@
+#include "AppHarness.h"
+#include "data/DataService.h"
+#include "platform/FrameLoop.h"
+#include "platform/PreferenceStore.h"
+#include "shell/GameController.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList Tables(const QString& path)
+{
+    SQLite::Database db(path.toStdString());
+    SQLite::Statement query(db,
+                            "select name from sqlite_master where type = 'table' order by name");
+    QStringList names;
+    while (query.executeStep())
+        names << QString::fromStdString(query.getColumn(0).getString());
+    return names;
+}
+} // namespace
+
+TEST(Startup, FirstLaunchCopiesOnceCreatesTheUserTablesAndCountsLaunches)
+{
+    AppHarness app;
+    app.Boot();
+    EXPECT_EQ(app.LogCount("Database not in Persistent path"), 2);
+    EXPECT_EQ(Tables(app.DataFile("UserDB.db")),
+              QStringList({"Table_Exam_UserDB", "Table_Favorite_UserDB", "Table_Mixed_UserDB"}));
+    EXPECT_EQ(app.App().Preferences().GetInt("countOpenApp", 0), 1);
+
+    app.ClearLog();
+    app.Boot();
+    app.Boot();
+    EXPECT_EQ(app.LogCount("Database not in Persistent path"), 0);
+    EXPECT_EQ(app.App().Game().CheckCountOpenApp(), 3);
+}
+
+TEST(Startup, WorkingStateHasItsDefaults)
+{
+    AppHarness app;
+    app.Boot();
+    const GameController& game = app.App().Game();
+    for (int id : {game.tempMixedNextID, game.tempMixedIDChoosed, game.tempExamNextID,
+                   game.tempMixedID, game.tempLevelID, game.tempLevelIDChoosed,
+                   game.tempLevelMixedID, game.tempLevelMixedIDChoosed, game.tempTopicID,
+                   game.tempTopicIDChoosed, game.tempExamID, game.tempExamIDChoosed})
+        EXPECT_EQ(id, -1);
+    EXPECT_EQ(game.countExercisesRandomTest, 10);
+    EXPECT_EQ(game.countExercisesInExam, 10);
+    EXPECT_EQ(game.countExercisesMixedTest, 20);
+    EXPECT_TRUE(game.tempExerciseTopicOrMixed);
+    EXPECT_TRUE(game.favoritesReLoadStatus);
+    EXPECT_TRUE(game.typeTestScreen.isNull());
+    for (const char* popup : {"settingPopup", "confirmPopup", "translatePopup", "theoryPopup",
+                              "ratePopup", "loadingPopup", "alertPopup"})
+        EXPECT_FALSE(app.IsActive(popup)) << popup;
+    ASSERT_EQ(game.avatarTrue.size(), 5);
+    EXPECT_EQ(game.avatarTrue[0], game.avatarTrue1);
+    EXPECT_EQ(game.avatarFalse[4], game.avatarFalse5);
+    ASSERT_EQ(game.myListAllLevel.size(), 2);
+    EXPECT_EQ(game.myListAllLevel[1]._LevelName, "Second level");
+    ASSERT_EQ(game.myListAllTopic.size(), 3);
+    EXPECT_EQ(game.myListAllTopic[2]._LevelName, "Second level");
+    EXPECT_TRUE(game.myListAllTopic[1]._TopicTheory.isNull());
+    EXPECT_TRUE(game.exitsTopicTheory);
+}
+
+TEST(Startup, MissingUserTableIsCreatedAndExistingRowsSurvive)
+{
+    AppHarness app;
+    {
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString(),
+                            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(DataService::CreateTableStatement<Table_Exam_UserDB>().toStdString());
+        db.exec("insert into Table_Exam_UserDB values (1, 10, 7)");
+        // A table that exists but cannot be read as expected: its probe fails.
+        db.exec("create table Table_Mixed_UserDB (Other integer)");
+        db.exec("insert into Table_Mixed_UserDB values (5)");
+    }
+    app.Boot();
+    DataService user("UserDB.db");
+    EXPECT_EQ(user.GetDataExamByExamID_UserDB(1)->ExamScore, 7);
+    EXPECT_TRUE(user.TableExists("Table_Favorite_UserDB"));
+    SQLite::Database db(app.DataFile("UserDB.db").toStdString());
+    EXPECT_EQ(db.execAndGet("select Other from Table_Mixed_UserDB").getInt(), 5);
+    EXPECT_EQ(app.Log().filter("Could not read Table_Mixed_UserDB").size(), 1);
+}
+
+TEST(Startup, MissingContentFailsWithTheFileName)
+{
+    AppHarness app(nullptr);
+    // The test binary carries no packaged course, like a broken package.
+    try {
+        app.Boot();
+        FAIL() << "started without content";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("Data.db"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(app.DataFile("Data.db")));
+}
+
+TEST(LoadingIndicator, OneSpinAtATimeAndHiddenAfterAFrame)
+{
+    AppHarness app;
+    app.Boot();
+    GameController& game = app.App().Game();
+    FrameLoop& loop = app.App().Loop();
+    game.ShowPopupLoading();
+    game.ShowLoadingIcon(game.loadingPopup, game.iconLoadingTransform);
+    EXPECT_EQ(loop.RunningNames().count("RotateLoadingIcon"), 1);
+    const float before = game.iconLoadingTransform.Rotation();
+    app.Frames(3);
+    EXPECT_NEAR(game.iconLoadingTransform.Rotation(), before - 3 * 500.0f / 60.0f, 0.01f);
+
+    game.HidePopupLoading();
+    EXPECT_TRUE(game.loadingPopup.IsActive());
+    app.Frames(1);
+    EXPECT_FALSE(game.loadingPopup.IsActive());
+    EXPECT_EQ(loop.RunningNames().count("RotateLoadingIcon"), 0);
+}
+
+TEST(Fades, BackdropStepsBy20)
+{
+    AppHarness app;
+    app.Boot();
+    GameController& game = app.App().Game();
+    View backdrop = game.iconTrue; // any image view takes a colour
+    const auto record = [&](RoutineHandle fade) {
+        QList<int> alphas{int(std::lround(backdrop.Color().a * 255))};
+        while (app.App().Loop().IsRunning(fade)) {
+            app.Frames(1);
+            const int alpha = int(std::lround(backdrop.Color().a * 255));
+            if (alpha != alphas.last())
+                alphas << alpha;
+        }
+        return alphas;
+    };
+    EXPECT_EQ(record(game.DelaySetBackgroundTransfarentShow(backdrop, 180)),
+              QList<int>({0, 20, 40, 60, 80, 100, 120, 140, 160, 180}));
+    EXPECT_NEAR(backdrop.Color().r, 56.0f / 255.0f, 0.002f);
+    EXPECT_EQ(record(game.DelaySetBackgroundTransfarentHide(backdrop, 180)),
+              QList<int>({180, 160, 140, 120, 100, 80, 60, 40, 20}));
+}
+
+TEST(ViewWiring, MissingNamesAreAStartupErrorListingThem)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem { Item { objectName: \"present\" } }", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root);
+    View present, missing, other;
+    try {
+        ViewWiring::Bind(View(root.get()), "Probe",
+                         {{"present", &present}, {"missingOne", &missing}, {"missingTwo", &other}});
+        FAIL() << "no error";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "The skin lacks views that Probe needs: missingOne, missingTwo");
+    }
+    EXPECT_FALSE(present.IsNull());
+}

@@ -1,0 +1,291 @@
+#include "CourseParser.h"
+
+#include "CourseError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <optional>
+
+namespace {
+const QString kTheoryEnd = QStringLiteral("end theory");
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CourseError(path, 0,
+                          QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        throw CourseError(path, 0, QStringLiteral("the file is not valid UTF-8"));
+    return text;
+}
+
+// Parses one level file line by line; each key is checked against what is open at that point.
+class LevelReader
+{
+public:
+    LevelReader(QString path, QStringList lines) : path_(std::move(path)), lines_(std::move(lines))
+    {
+    }
+
+    CourseLevel Read()
+    {
+        level_.file = path_;
+        for (index_ = 0; index_ < lines_.size(); ++index_) {
+            const QString line = lines_[index_].trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                Fail(QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
+            Apply(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        CloseTopic();
+        if (level_.name.isNull())
+            Fail(QStringLiteral("the file has no \"level:\" line"), 1);
+        if (level_.topics.isEmpty())
+            Fail(QStringLiteral("the level has no topics"), 1);
+        if (level_.mixedName.isEmpty())
+            level_.mixedName = QStringLiteral("Mixed tests");
+        return level_;
+    }
+
+private:
+    [[noreturn]] void Fail(const QString& fault, int line = -1) const
+    {
+        throw CourseError(path_, line >= 0 ? line : index_ + 1, fault);
+    }
+
+    void Apply(const QString& key, const QString& value)
+    {
+        if (key == QLatin1String("level"))
+            SetLevelField(level_.name, key, value, true);
+        else if (key == QLatin1String("description"))
+            SetLevelField(level_.description, key, value, false);
+        else if (key == QLatin1String("mixed"))
+            SetLevelField(level_.mixedName, key, value, true);
+        else if (key == QLatin1String("mixed-size"))
+            SetMixedSize(value);
+        else if (key == QLatin1String("topic"))
+            OpenTopic(value);
+        else if (key == QLatin1String("theory"))
+            ReadTheory(value);
+        else if (key == QLatin1String("exam"))
+            OpenExam(value);
+        else if (key == QLatin1String("question"))
+            OpenExercise(value);
+        else if (key.size() == 1 && key[0] >= QLatin1Char('a') && key[0] <= QLatin1Char('d'))
+            SetOption(key[0].unicode() - 'a', value);
+        else if (key == QLatin1String("answer"))
+            SetAnswer(value);
+        else if (key == QLatin1String("requirement"))
+            SetExerciseField(Exercise(key).requirement, key, value);
+        else if (key == QLatin1String("explanation"))
+            SetExerciseField(Exercise(key).explanation, key, value);
+        else if (key == QLatin1String("image"))
+            SetExerciseField(Exercise(key).image, key, value);
+        else
+            Fail(QStringLiteral("unknown key \"%1\"").arg(key));
+    }
+
+    void SetLevelField(QString& field, const QString& key, const QString& value, bool required)
+    {
+        if (key != QLatin1String("level") && level_.name.isNull())
+            Fail(QStringLiteral("\"%1:\" comes before \"level:\"").arg(key));
+        if (!level_.topics.isEmpty())
+            Fail(QStringLiteral("\"%1:\" must come before the first topic").arg(key));
+        if (!field.isNull())
+            Fail(QStringLiteral("\"%1:\" is given twice").arg(key));
+        if (required && value.isEmpty())
+            Fail(QStringLiteral("\"%1:\" needs a value").arg(key));
+        field = value.isNull() ? QStringLiteral("") : value;
+    }
+
+    void SetMixedSize(const QString& value)
+    {
+        bool ok = false;
+        const int size = value.toInt(&ok);
+        if (!ok || size < 1)
+            Fail(QStringLiteral("\"mixed-size:\" needs a whole number of at least 1"));
+        if (!level_.topics.isEmpty())
+            Fail(QStringLiteral("\"mixed-size:\" must come before the first topic"));
+        level_.mixedSize = size;
+    }
+
+    void OpenTopic(const QString& name)
+    {
+        if (level_.name.isNull())
+            Fail(QStringLiteral("\"topic:\" comes before \"level:\""));
+        if (name.isEmpty())
+            Fail(QStringLiteral("\"topic:\" needs a name"));
+        CloseTopic();
+        level_.topics.append(CourseTopic{name, QString(), {}});
+        topicLine_ = index_ + 1;
+    }
+
+    CourseTopic& Topic(const QString& key)
+    {
+        if (level_.topics.isEmpty())
+            Fail(QStringLiteral("\"%1:\" comes before the first \"topic:\"").arg(key));
+        return level_.topics.last();
+    }
+
+    void ReadTheory(const QString& value)
+    {
+        CourseTopic& topic = Topic(QStringLiteral("theory"));
+        if (!topic.theory.isNull())
+            Fail(QStringLiteral("the topic has theory twice"));
+        if (!value.isEmpty())
+            Fail(QStringLiteral("the theory goes on the lines after \"theory:\""));
+        const int start = index_;
+        QStringList html;
+        for (++index_; index_ < lines_.size(); ++index_) {
+            if (lines_[index_].trimmed() == kTheoryEnd) {
+                topic.theory = html.join(QLatin1Char('\n')).trimmed();
+                if (topic.theory.isEmpty())
+                    Fail(QStringLiteral("the theory is empty"), start + 1);
+                return;
+            }
+            html << lines_[index_];
+        }
+        Fail(QStringLiteral("the theory has no \"%1\" line").arg(kTheoryEnd), start + 1);
+    }
+
+    void OpenExam(const QString& name)
+    {
+        CourseTopic& topic = Topic(QStringLiteral("exam"));
+        CloseExam();
+        topic.exams.append(CourseExam{
+            name.isEmpty() ? QStringLiteral("Exam %1").arg(topic.exams.size() + 1) : name, {}});
+        examLine_ = index_ + 1;
+    }
+
+    void OpenExercise(const QString& question)
+    {
+        CourseTopic& topic = Topic(QStringLiteral("question"));
+        if (topic.exams.isEmpty())
+            Fail(QStringLiteral("\"question:\" comes before the topic's first \"exam:\""));
+        if (question.isEmpty())
+            Fail(QStringLiteral("\"question:\" needs a text"));
+        CloseExercise();
+        CourseExercise exercise;
+        exercise.line = index_ + 1;
+        exercise.question = question;
+        topic.exams.last().exercises.append(exercise);
+        exerciseOpen_ = true;
+    }
+
+    CourseExercise& Exercise(const QString& key)
+    {
+        if (!exerciseOpen_)
+            Fail(QStringLiteral("\"%1:\" comes before a \"question:\"").arg(key));
+        return level_.topics.last().exams.last().exercises.last();
+    }
+
+    void SetExerciseField(QString& field, const QString& key, const QString& value)
+    {
+        if (!field.isNull())
+            Fail(QStringLiteral("\"%1:\" is given twice for this question").arg(key));
+        if (value.isEmpty())
+            Fail(QStringLiteral("\"%1:\" needs a text").arg(key));
+        field = value;
+    }
+
+    void SetOption(int column, const QString& value)
+    {
+        const QString key(QChar(u'A' + column));
+        SetExerciseField(Exercise(key).options[column], key, value);
+    }
+
+    void SetAnswer(const QString& value)
+    {
+        CourseExercise& exercise = Exercise(QStringLiteral("answer"));
+        if (exercise.answer != 0)
+            Fail(QStringLiteral("\"answer:\" is given twice for this question"));
+        const QString letter = value.toUpper();
+        if (letter.size() != 1 || letter[0] < QLatin1Char('A') || letter[0] > QLatin1Char('D'))
+            Fail(QStringLiteral("\"answer:\" must be one of the letters A, B, C, D"));
+        exercise.answer = letter[0].unicode() - 'A' + 1;
+        answerLine_ = index_ + 1;
+    }
+
+    void CloseExercise()
+    {
+        if (!std::exchange(exerciseOpen_, false))
+            return;
+        const CourseExercise& exercise = level_.topics.last().exams.last().exercises.last();
+        const auto present = std::count_if(exercise.options.begin(), exercise.options.end(),
+                                           [](const QString& o) { return !o.isNull(); });
+        if (present < 2)
+            Fail(QStringLiteral("the question needs at least two options"), exercise.line);
+        if (exercise.answer == 0)
+            Fail(QStringLiteral("the question has no \"answer:\""), exercise.line);
+        if (exercise.options[exercise.answer - 1].isNull())
+            Fail(QStringLiteral("the answer names option %1, which the question does not have")
+                     .arg(QChar(u'A' + exercise.answer - 1)),
+                 answerLine_);
+    }
+
+    void CloseExam()
+    {
+        CloseExercise();
+        if (!level_.topics.isEmpty() && !level_.topics.last().exams.isEmpty() &&
+            level_.topics.last().exams.last().exercises.isEmpty())
+            Fail(QStringLiteral("the exam has no questions"), examLine_);
+    }
+
+    void CloseTopic()
+    {
+        CloseExam();
+        if (!level_.topics.isEmpty() && level_.topics.last().exams.isEmpty())
+            Fail(QStringLiteral("the topic \"%1\" has no exams").arg(level_.topics.last().name),
+                 topicLine_);
+    }
+
+    QString path_;
+    QStringList lines_;
+    CourseLevel level_;
+    qsizetype index_ = 0;
+    int topicLine_ = 0;
+    int examLine_ = 0;
+    int answerLine_ = 0;
+    bool exerciseOpen_ = false;
+};
+} // namespace
+
+CourseLevel CourseParser::ParseLevel(const QString& filePath)
+{
+    QString text = ReadText(filePath);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return LevelReader(filePath, text.split(QLatin1Char('\n'))).Read();
+}
+
+Course CourseParser::ParseDirectory(const QString& directory)
+{
+    const QDir dir(directory);
+    if (!dir.exists())
+        throw CourseError(directory, 0, QStringLiteral("no such folder"));
+    Course course;
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.level")}, QDir::Files | QDir::Readable, QDir::Name);
+    if (files.isEmpty())
+        throw CourseError(directory, 0, QStringLiteral("the folder has no \"*.level\" files"));
+    for (const QString& name : files)
+        course.levels.append(ParseLevel(dir.filePath(name)));
+
+    const QString framePath = dir.filePath(QStringLiteral("theory-frame.html"));
+    if (QFileInfo::exists(framePath)) {
+        const QString frame = ReadText(framePath);
+        const qsizetype marker = frame.indexOf(FrameMarker());
+        if (marker < 0)
+            throw CourseError(framePath, 0,
+                              QStringLiteral("the frame has no \"%1\" marker").arg(FrameMarker()));
+        course.theoryBefore = frame.left(marker);
+        course.theoryAfter = frame.mid(marker + FrameMarker().size());
+    }
+    return course;
+}
