@@ -31,15 +31,17 @@ bool IsNotADatabase(const QString& path)
 }
 } // namespace
 
-template <class Record> QString DataService::CreateTableStatement()
+template <class Record>
+QString DataService::CreateTableStatement()
 {
     return RecordSql::CreateTableStatement<Record>(QStringLiteral("varchar"), true);
 }
 
-template <class Record> QString DataService::CreateIndexStatement()
+template <class Record>
+QString DataService::CreateIndexStatement()
 {
     const QString table = QLatin1String(RecordShape<Record>::table);
-    const QString column = QLatin1String(RecordShape<Record>::fields[0].name);
+    const QString column = QLatin1String(std::get<0>(RecordShape<Record>::fields).name);
     return QStringLiteral("create %3 index if not exists \"%4\" on \"%1\"(\"%2\")")
         .arg(table, column, QStringLiteral("unique"), table + QLatin1Char('_') + column);
 }
@@ -152,7 +154,8 @@ QList<Record> DataService::Rows(const char* column, int id, const char* orderBy)
     return rows;
 }
 
-template <class Record> std::optional<Record> DataService::First(const char* column, int id)
+template <class Record>
+std::optional<Record> DataService::First(const char* column, int id)
 {
     SQLite::Statement query(*_connection,
                             Utf8(RecordSql::Select<Record>(column) + QStringLiteral(" limit 1")));
@@ -163,7 +166,8 @@ template <class Record> std::optional<Record> DataService::First(const char* col
     return RecordSql::Read<Record>(query);
 }
 
-template <class Record> int DataService::Count(const char* column, int id)
+template <class Record>
+int DataService::Count(const char* column, int id)
 {
     SQLite::Statement query(*_connection,
                             Utf8(QStringLiteral("select count(*) from %1 where %2 = ?")
@@ -173,7 +177,8 @@ template <class Record> int DataService::Count(const char* column, int id)
     return query.getColumn(0).getInt();
 }
 
-template <class Record> void DataService::Insert(const Record& record)
+template <class Record>
+void DataService::Insert(const Record& record)
 {
     RecordSql::Insert(*_connection, record);
 }
@@ -187,7 +192,8 @@ bool DataService::TableExists(const QString& table)
     return query.getColumn(0).getInt() > 0;
 }
 
-template <class Record> void DataService::Create()
+template <class Record>
+void DataService::Create()
 {
     const QString table = QLatin1String(RecordShape<Record>::table);
     if (TableExists(table) &&

@@ -79,8 +79,10 @@ public:
     void DeleteAllFavorite_UserDB();
 
     // The statements that create a user table and its key index.
-    template <class Record> static QString CreateTableStatement();
-    template <class Record> static QString CreateIndexStatement();
+    template <class Record>
+    static QString CreateTableStatement();
+    template <class Record>
+    static QString CreateIndexStatement();
 
 private:
     void ProvideFile(const QString& name);
@@ -90,10 +92,14 @@ private:
 
     template <class Record>
     QList<Record> Rows(const char* column, int id, const char* orderBy = nullptr);
-    template <class Record> std::optional<Record> First(const char* column, int id);
-    template <class Record> int Count(const char* column, int id);
-    template <class Record> void Insert(const Record& record);
-    template <class Record> void Create();
+    template <class Record>
+    std::optional<Record> First(const char* column, int id);
+    template <class Record>
+    int Count(const char* column, int id);
+    template <class Record>
+    void Insert(const Record& record);
+    template <class Record>
+    void Create();
 
     QString path_;
     std::unique_ptr<SQLite::Database> _connection;

@@ -11,129 +11,145 @@
 #include "Table_Topic.h"
 
 #include <QString>
-#include <span>
-#include <variant>
+#include <tuple>
 
 // Column name and member of one record field; a record's fields in column order make its shape,
-// which reading, inserting and creating a table all walk.
-template <class Record> struct RecordField
+// which reading, inserting and creating a table all walk. The member's type is part of the
+// field's type, so every walk is resolved at compile time.
+template <class Record, class Value>
+struct RecordField
 {
+    using Type = Value;
     const char* name;
-    std::variant<int Record::*, bool Record::*, QString Record::*> member;
+    Value Record::*member;
 };
 
-template <class Record> struct RecordShape;
+template <class Record>
+struct RecordShape;
 
-#define PRACTICE_FIELD(R, F)                                                                       \
-    RecordField<R>                                                                                 \
-    {                                                                                              \
-#F, &R::F                                                                                  \
-    }
+// Calls fn(field) for every field of Record, in column order.
+template <class Record, class Fn>
+constexpr void ForEachField(Fn&& fn)
+{
+    std::apply([&](const auto&... field) { (fn(field), ...); }, RecordShape<Record>::fields);
+}
 
-template <> struct RecordShape<Table_Level>
+// clang-format off
+#define PRACTICE_FIELD(R, F) RecordField<R, decltype(R::F)>{#F, &R::F}
+// clang-format on
+
+template <>
+struct RecordShape<Table_Level>
 {
     static constexpr const char* table = "Table_Level";
-    static constexpr RecordField<Table_Level> fields[] = {
+    static constexpr std::tuple fields{
         PRACTICE_FIELD(Table_Level, LevelID), PRACTICE_FIELD(Table_Level, LevelName),
         PRACTICE_FIELD(Table_Level, LevelStatus), PRACTICE_FIELD(Table_Level, LevelDescription),
         PRACTICE_FIELD(Table_Level, LevelMixedName)};
 };
 
-template <> struct RecordShape<Table_Topic>
+template <>
+struct RecordShape<Table_Topic>
 {
     static constexpr const char* table = "Table_Topic";
-    static constexpr RecordField<Table_Topic> fields[] = {
+    static constexpr std::tuple fields{
         PRACTICE_FIELD(Table_Topic, TopicID),     PRACTICE_FIELD(Table_Topic, TopicName),
         PRACTICE_FIELD(Table_Topic, TopicStatus), PRACTICE_FIELD(Table_Topic, LevelID),
         PRACTICE_FIELD(Table_Topic, LevelName),   PRACTICE_FIELD(Table_Topic, TopicTheory)};
 };
 
-template <> struct RecordShape<Table_Exam>
+template <>
+struct RecordShape<Table_Exam>
 {
     static constexpr const char* table = "Table_Exam";
-    static constexpr RecordField<Table_Exam> fields[] = {
+    static constexpr std::tuple fields{
         PRACTICE_FIELD(Table_Exam, ExamID), PRACTICE_FIELD(Table_Exam, ExamName),
         PRACTICE_FIELD(Table_Exam, ExamStatus), PRACTICE_FIELD(Table_Exam, TopicID)};
 };
 
-template <> struct RecordShape<Table_Mixed>
+template <>
+struct RecordShape<Table_Mixed>
 {
     static constexpr const char* table = "Table_Mixed";
-    static constexpr RecordField<Table_Mixed> fields[] = {
+    static constexpr std::tuple fields{
         PRACTICE_FIELD(Table_Mixed, MixedID), PRACTICE_FIELD(Table_Mixed, MixedName),
         PRACTICE_FIELD(Table_Mixed, MixedStatus), PRACTICE_FIELD(Table_Mixed, LevelID)};
 };
 
-template <> struct RecordShape<Table_Exercise>
+template <>
+struct RecordShape<Table_Exercise>
 {
     static constexpr const char* table = "Table_Exercise";
-    static constexpr RecordField<Table_Exercise> fields[] = {
-        PRACTICE_FIELD(Table_Exercise, ExerciseID),
-        PRACTICE_FIELD(Table_Exercise, ExerciseQuestion),
-        PRACTICE_FIELD(Table_Exercise, ExerciseImage),
-        PRACTICE_FIELD(Table_Exercise, ExerciseOption1),
-        PRACTICE_FIELD(Table_Exercise, ExerciseOption2),
-        PRACTICE_FIELD(Table_Exercise, ExerciseOption3),
-        PRACTICE_FIELD(Table_Exercise, ExerciseOption4),
-        PRACTICE_FIELD(Table_Exercise, ExerciseAnswer),
-        PRACTICE_FIELD(Table_Exercise, ExerciseRequirement),
-        PRACTICE_FIELD(Table_Exercise, ExerciseExplanation),
-        PRACTICE_FIELD(Table_Exercise, ExerciseStatus),
-        PRACTICE_FIELD(Table_Exercise, ExamID),
-        PRACTICE_FIELD(Table_Exercise, MixedID)};
+    static constexpr std::tuple fields{PRACTICE_FIELD(Table_Exercise, ExerciseID),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseQuestion),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseImage),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseOption1),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseOption2),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseOption3),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseOption4),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseAnswer),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseRequirement),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseExplanation),
+                                       PRACTICE_FIELD(Table_Exercise, ExerciseStatus),
+                                       PRACTICE_FIELD(Table_Exercise, ExamID),
+                                       PRACTICE_FIELD(Table_Exercise, MixedID)};
 };
 
-template <> struct RecordShape<Table_Settings>
+template <>
+struct RecordShape<Table_Settings>
 {
     static constexpr const char* table = "Table_Settings";
-    static constexpr RecordField<Table_Settings> fields[] = {
-        PRACTICE_FIELD(Table_Settings, SettingID), PRACTICE_FIELD(Table_Settings, SettingA),
-        PRACTICE_FIELD(Table_Settings, SettingB),
-        PRACTICE_FIELD(Table_Settings, SettingDescription)};
+    static constexpr std::tuple fields{PRACTICE_FIELD(Table_Settings, SettingID),
+                                       PRACTICE_FIELD(Table_Settings, SettingA),
+                                       PRACTICE_FIELD(Table_Settings, SettingB),
+                                       PRACTICE_FIELD(Table_Settings, SettingDescription)};
 };
 
-template <> struct RecordShape<Table_Exam_UserDB>
+template <>
+struct RecordShape<Table_Exam_UserDB>
 {
     static constexpr const char* table = "Table_Exam_UserDB";
-    static constexpr RecordField<Table_Exam_UserDB> fields[] = {
-        PRACTICE_FIELD(Table_Exam_UserDB, ExamID), PRACTICE_FIELD(Table_Exam_UserDB, ExamCount),
-        PRACTICE_FIELD(Table_Exam_UserDB, ExamScore)};
+    static constexpr std::tuple fields{PRACTICE_FIELD(Table_Exam_UserDB, ExamID),
+                                       PRACTICE_FIELD(Table_Exam_UserDB, ExamCount),
+                                       PRACTICE_FIELD(Table_Exam_UserDB, ExamScore)};
 };
 
-template <> struct RecordShape<Table_Mixed_UserDB>
+template <>
+struct RecordShape<Table_Mixed_UserDB>
 {
     static constexpr const char* table = "Table_Mixed_UserDB";
-    static constexpr RecordField<Table_Mixed_UserDB> fields[] = {
-        PRACTICE_FIELD(Table_Mixed_UserDB, MixedID), PRACTICE_FIELD(Table_Mixed_UserDB, MixedCount),
-        PRACTICE_FIELD(Table_Mixed_UserDB, MixedScore),
-        PRACTICE_FIELD(Table_Mixed_UserDB, LevelID)};
+    static constexpr std::tuple fields{PRACTICE_FIELD(Table_Mixed_UserDB, MixedID),
+                                       PRACTICE_FIELD(Table_Mixed_UserDB, MixedCount),
+                                       PRACTICE_FIELD(Table_Mixed_UserDB, MixedScore),
+                                       PRACTICE_FIELD(Table_Mixed_UserDB, LevelID)};
 };
 
-template <> struct RecordShape<Table_Favorite_UserDB>
+template <>
+struct RecordShape<Table_Favorite_UserDB>
 {
     using F = Table_Favorite_UserDB;
     static constexpr const char* table = "Table_Favorite_UserDB";
-    static constexpr RecordField<F> fields[] = {PRACTICE_FIELD(F, ExerciseID),
-                                                PRACTICE_FIELD(F, ExerciseQuestion),
-                                                PRACTICE_FIELD(F, ExerciseImage),
-                                                PRACTICE_FIELD(F, ExerciseOption1),
-                                                PRACTICE_FIELD(F, ExerciseOption2),
-                                                PRACTICE_FIELD(F, ExerciseOption3),
-                                                PRACTICE_FIELD(F, ExerciseOption4),
-                                                PRACTICE_FIELD(F, ExerciseAnswer),
-                                                PRACTICE_FIELD(F, ExerciseRequirement),
-                                                PRACTICE_FIELD(F, ExerciseExplanation),
-                                                PRACTICE_FIELD(F, ExerciseStatus),
-                                                PRACTICE_FIELD(F, ExamID),
-                                                PRACTICE_FIELD(F, MixedID),
-                                                PRACTICE_FIELD(F, TopicID),
-                                                PRACTICE_FIELD(F, LevelID),
-                                                PRACTICE_FIELD(F, ExamName),
-                                                PRACTICE_FIELD(F, MixedName),
-                                                PRACTICE_FIELD(F, TopicName),
-                                                PRACTICE_FIELD(F, LevelName),
-                                                PRACTICE_FIELD(F, ExercisePath),
-                                                PRACTICE_FIELD(F, ExerciseDate)};
+    static constexpr std::tuple fields{PRACTICE_FIELD(F, ExerciseID),
+                                       PRACTICE_FIELD(F, ExerciseQuestion),
+                                       PRACTICE_FIELD(F, ExerciseImage),
+                                       PRACTICE_FIELD(F, ExerciseOption1),
+                                       PRACTICE_FIELD(F, ExerciseOption2),
+                                       PRACTICE_FIELD(F, ExerciseOption3),
+                                       PRACTICE_FIELD(F, ExerciseOption4),
+                                       PRACTICE_FIELD(F, ExerciseAnswer),
+                                       PRACTICE_FIELD(F, ExerciseRequirement),
+                                       PRACTICE_FIELD(F, ExerciseExplanation),
+                                       PRACTICE_FIELD(F, ExerciseStatus),
+                                       PRACTICE_FIELD(F, ExamID),
+                                       PRACTICE_FIELD(F, MixedID),
+                                       PRACTICE_FIELD(F, TopicID),
+                                       PRACTICE_FIELD(F, LevelID),
+                                       PRACTICE_FIELD(F, ExamName),
+                                       PRACTICE_FIELD(F, MixedName),
+                                       PRACTICE_FIELD(F, TopicName),
+                                       PRACTICE_FIELD(F, LevelName),
+                                       PRACTICE_FIELD(F, ExercisePath),
+                                       PRACTICE_FIELD(F, ExerciseDate)};
 };
 
 #undef PRACTICE_FIELD

@@ -18,7 +18,8 @@ const std::pair<const char*, const char*> kIndexedColumns[] = {
     {"Table_Exercise", "ExamID"},   {"Table_Exercise", "MixedID"}, {"Table_Exercise", "ExerciseID"},
     {"Table_Settings", "SettingID"}};
 
-template <class Record> void CreateTable(SQLite::Database& db)
+template <class Record>
+void CreateTable(SQLite::Database& db)
 {
     db.exec(RecordSql::CreateTableStatement<Record>(QStringLiteral("text"), false).toStdString());
 }
