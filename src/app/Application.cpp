@@ -1,7 +1,18 @@
 #include "Application.h"
 
 #include "AppBridge.h"
+#include "browse/MainScreen.h"
+#include "browse/TopicScreen.h"
 #include "data/DataService.h"
+#include "engagement/AdsController.h"
+#include "engagement/ConfirmPopup.h"
+#include "engagement/GameServices.h"
+#include "engagement/RatePopup.h"
+#include "favorites/FavoritesFilterPopup.h"
+#include "favorites/FavoritesScreen.h"
+#include "favorites/ViewFavoritesScreen.h"
+#include "language/LanguageController.h"
+#include "language/TranslatePopup.h"
 #include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
 #include "platform/NetworkHttpClient.h"
@@ -9,7 +20,13 @@
 #include "platform/Services.h"
 #include "platform/SettingsPreferenceStore.h"
 #include "platform/SystemDevice.h"
+#include "practice/ExamScreen.h"
+#include "practice/MixedScreen.h"
+#include "practice/TestScreen.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
+#include "shell/UIScreenController.h"
+#include "theory/TheoryPopup.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -48,7 +65,9 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
 Application::~Application()
 {
     loop_->StopAll();
-    game_.reset();
+    // Last created, first gone: later controllers may reach earlier ones while they go.
+    while (!controllers_.empty())
+        controllers_.pop_back();
     engine_.reset();
 }
 
@@ -63,16 +82,50 @@ void Application::Load()
                               options_.contentPath);
         RefreshContentCopy();
     }
+    for (auto it = options_.assetOverrides.begin(); it != options_.assetOverrides.end(); ++it)
+        files_->OverrideAsset(it.key(), it.value());
     Services::Install({loop_.get(), preferences_.get(), files_.get(),
                        options_.device ? options_.device : systemDevice_.get(),
                        options_.http ? options_.http : networkHttp_.get()});
     LoadSkin();
 
-    game_ = std::make_unique<GameController>(Services::Current());
+    CreateControllers();
+    for (const auto& controller : controllers_)
+        ViewWiring::Bind(Root(), QString::fromLatin1(controller->Name()),
+                         controller->ViewBindings());
+    for (const auto& controller : controllers_)
+        controller->OnCreate();
+    for (const auto& controller : controllers_)
+        controller->OnStart();
+}
 
-    ViewWiring::Bind(Root(), QStringLiteral("GameController"), game_->ViewBindings());
-
-    game_->Start();
+void Application::CreateControllers()
+{
+    // Launch order: the application controller first, the texts before any screen.
+    auto game = std::make_unique<GameController>(Services::Current());
+    game_ = game.get();
+    controllers_.push_back(std::move(game));
+    const std::optional<QByteArray> pack = files_->ReadPackageAsset(QStringLiteral("language.xml"));
+    if (!pack)
+        DebugLog::Write(QStringLiteral("Language pack error: the package has no language.xml"));
+    controllers_.push_back(
+        std::make_unique<LanguageController>(QString::fromUtf8(pack.value_or(""))));
+    controllers_.push_back(std::make_unique<UIScreenController>(*loop_));
+    controllers_.push_back(std::make_unique<Header>());
+    controllers_.push_back(std::make_unique<MainScreen>());
+    controllers_.push_back(std::make_unique<TopicScreen>());
+    controllers_.push_back(std::make_unique<ExamScreen>());
+    controllers_.push_back(std::make_unique<MixedScreen>());
+    controllers_.push_back(std::make_unique<TestScreen>());
+    controllers_.push_back(std::make_unique<FavoritesScreen>());
+    controllers_.push_back(std::make_unique<ViewFavoritesScreen>());
+    controllers_.push_back(std::make_unique<ConfirmPopup>());
+    controllers_.push_back(std::make_unique<TheoryPopup>());
+    controllers_.push_back(std::make_unique<TranslatePopup>());
+    controllers_.push_back(std::make_unique<FavoritesFilterPopup>());
+    controllers_.push_back(std::make_unique<RatePopup>());
+    controllers_.push_back(std::make_unique<AdsController>());
+    controllers_.push_back(std::make_unique<GameServices>());
 }
 
 void Application::RefreshContentCopy()

@@ -2,14 +2,17 @@
 
 #include "platform/View.h"
 
+#include <QMap>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
 class AppBridge;
 class Device;
 class FrameLoop;
+class Controller;
 class GameController;
 class HttpClient;
 class NetworkHttpClient;
@@ -26,6 +29,8 @@ struct ApplicationOptions
     // Replacements that tests hand in; the real services are used when null.
     Device* device = nullptr;
     HttpClient* http = nullptr;
+    // Package assets read from other files, by asset name (e.g. "language.xml").
+    QMap<QString, QString> assetOverrides;
 };
 
 // The object graph of the running app: services, skin, controllers. Load() creates the
@@ -51,6 +56,7 @@ public:
 
 private:
     void LoadSkin();
+    void CreateControllers();
     void RefreshContentCopy();
 
     ApplicationOptions options_;
@@ -61,5 +67,6 @@ private:
     std::unique_ptr<NetworkHttpClient> networkHttp_;
     std::unique_ptr<AppBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
-    std::unique_ptr<GameController> game_;
+    std::vector<std::unique_ptr<Controller>> controllers_;
+    GameController* game_ = nullptr;
 };

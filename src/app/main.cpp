@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Tour.h"
 #include "platform/FrameLoop.h"
 
 #include <QCommandLineParser>
@@ -6,10 +7,26 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+bool HasArgument(int argc, char* argv[], const char* name)
+{
+    return std::any_of(argv + 1, argv + argc, [name](const char* a) {
+        return std::strncmp(a, name, std::strlen(name)) == 0;
+    });
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // The tour renders offscreen; the platform must be chosen before the application exists.
+    if (HasArgument(argc, argv, "--tour")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("practice"));
     QGuiApplication::setOrganizationName(QStringLiteral("practice"));
@@ -28,10 +45,19 @@ int main(int argc, char* argv[])
                                      QStringLiteral("file"));
     const QCommandLineOption selfTest(QStringLiteral("self-test"),
                                       QStringLiteral("Load everything, run a few frames, exit."));
-    parser.addOptions({dataDir, content, selfTest});
+    const QCommandLineOption tour(
+        QStringLiteral("tour"),
+        QStringLiteral("Walk through the app offscreen, saving screenshots into <dir>."),
+        QStringLiteral("dir"));
+    parser.addOptions({dataDir, content, selfTest, tour});
     parser.process(qtApp);
+    if (parser.isSet(tour))
+        return Tour::Run(parser.value(tour), parser.value(content));
 
-    Application app({parser.value(dataDir), parser.value(content)});
+    ApplicationOptions options;
+    options.dataDir = parser.value(dataDir);
+    options.contentPath = parser.value(content);
+    Application app(options);
     try {
         app.Load();
     } catch (const std::exception& error) {

@@ -1,10 +1,30 @@
+#include "ButtonLevelItem.h"
 #include "data/DataService.h"
 #include "shell/GameController.h"
+#include "shell/UIScreenController.h"
 
 void GameController::LoadListLevelItem()
 {
     DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    const QList<Table_Level> levels = data.GetDataAllLevels();
     myListAllLevel.clear();
-    for (const Table_Level& level : data.GetDataAllLevels())
-        myListAllLevel.append(LevelItemEntity(level.LevelID, CustomDecode(level.LevelName)));
+    for (int i = 0; i < levels.size(); ++i) {
+        const Table_Level& level = levels[i];
+        ButtonLevelItem& item = wrapButtonLevel.ListItem(i).Attached<ButtonLevelItem>();
+        item.buttonLevelID = level.LevelID;
+        item.strButtonLevelName = CustomDecode(level.LevelName);
+        item.txtButtonLevelName.SetText(item.strButtonLevelName);
+        item.strButtonLevelMixedName = CustomDecode(level.LevelMixedName);
+        item.txtButtonLevelDescription.SetText(CustomDecode(level.LevelDescription));
+        item.buttonLevelStatus = level.LevelStatus;
+        myListAllLevel.append(LevelItemEntity(level.LevelID, item.strButtonLevelName));
+    }
+    for (int i = int(levels.size()); i < wrapButtonLevel.ChildCount(); ++i)
+        wrapButtonLevel.Child(i).SetActive(false);
+}
+
+void GameController::ConfirmButtonLevelItem(bool ShowingLoadingPopup)
+{
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TopicScreenId,
+                                                              ShowingLoadingPopup);
 }

@@ -1,17 +1,59 @@
+#include "ButtonTopicItem.h"
+#include "TopicScreen.h"
 #include "data/DataService.h"
+#include "language/LanguageController.h"
 #include "shell/GameController.h"
+#include "shell/UIScreenController.h"
 
 void GameController::LoadAllTopicItem()
 {
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
     myListAllTopic.clear();
+    DataService data(QString::fromLatin1(DataService::ContentDatabase));
     for (const Table_Topic& topic : data.GetDataAllTopics()) {
         const std::optional<Table_Level> level = data.GetDataLevelByLevelID(topic.LevelID);
-        const QString theory = CustomDecode(topic.TopicTheory);
-        myListAllTopic.append(
-            ButtonTopicItemEntity(topic.TopicID, CustomDecode(topic.TopicName), topic.LevelID,
-                                  theory, level ? CustomDecode(level->LevelName) : QString()));
-        if (!theory.isNull())
+        if (!level)
+            throw std::runtime_error(
+                QStringLiteral("topic %1 names no level").arg(topic.TopicID).toStdString());
+        myListAllTopic.append(ButtonTopicItemEntity(topic.TopicID, CustomDecode(topic.TopicName),
+                                                    topic.LevelID, CustomDecode(topic.TopicTheory),
+                                                    CustomDecode(level->LevelName)));
+        if (!topic.TopicTheory.isNull())
             exitsTopicTheory = true;
     }
+}
+
+void GameController::LoadListTopicItem()
+{
+    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    const QString unit =
+        LanguageController::languageController->GetText(QStringLiteral("exercises"));
+    TopicScreen& screen = *TopicScreen::topicScreen;
+    screen.txtButtonMixedName.SetText(tempLevelMixedName);
+    screen.txtButtonMixedInfo.SetText(QString::number(data.CountMixedByLevelID(tempLevelID)) +
+                                      QLatin1Char(' ') + unit);
+    // Child 0 is the mixed-test entry; topic rows start at child 1.
+    int n = 0;
+    for (const ButtonTopicItemEntity& topic : myListAllTopic) {
+        if (topic._LevelID != tempLevelID)
+            continue;
+        ++n;
+        View row = wrapButtonTopic.ListItem(n);
+        row.SetActive(true);
+        ButtonTopicItem& item = row.Attached<ButtonTopicItem>();
+        item.txtButtonTopicNumb.SetText(QString::number(n));
+        item.buttonTopicID = topic._TopicID;
+        item.txtButtonTopicName.SetText(topic._TopicName);
+        item.buttonTopicName = topic._TopicName;
+        item.buttonTopicCountExam = data.CountExamsByTopicID(topic._TopicID);
+        item.txtButtonTopicInfoExam.SetText(QString::number(item.buttonTopicCountExam) +
+                                            QLatin1Char(' ') + unit);
+    }
+    for (int i = n + 1; i < wrapButtonTopic.ChildCount(); ++i)
+        wrapButtonTopic.Child(i).SetActive(false);
+}
+
+void GameController::ConfirmButtonTopicItem(bool ShowingLoadingPopup)
+{
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::ExamScreenId,
+                                                              ShowingLoadingPopup);
 }

@@ -133,6 +133,25 @@ View View::Instantiate(const View& parent) const
     return View(item);
 }
 
+View View::ListItem(int index) const
+{
+    while (ChildCount() <= index)
+        Instantiate(*this);
+    return Child(index);
+}
+
+QObject* View::FindAttachment(const QString& key) const
+{
+    return item_ ? item_->findChild<QObject*>(key, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void View::TypeText(const QString& text)
+{
+    Write(ViewContract::Text, text);
+    const QMetaObject* meta = item_->metaObject();
+    meta->method(meta->indexOfSignal(ViewContract::EditedSignal)).invoke(item_);
+}
+
 void View::Destroy()
 {
     if (QQuickItem* item = AsItem(item_)) {

@@ -2,12 +2,14 @@
 
 #include "Rgba.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-class QObject;
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
 
 // A small value handle on one item of the skin. The logic never sees QML: it shows and hides
 // views, fills their texts and pictures, reads and writes their geometry, makes list rows from
@@ -46,7 +48,14 @@ public:
     View FindChild(const QString& name) const;
     // This view is a template (UiTemplate): make one of its items as the last child of parent.
     View Instantiate(const View& parent) const;
+    // Child `index` of a list; a list (UiList) that holds fewer makes more from its item shape.
+    View ListItem(int index) const;
     void Destroy();
+
+    // The controller of type T attached to this item, made as T(view) on first use; it lives as
+    // long as the item.
+    template <class T>
+    T& Attached() const;
 
     // Geometry in canvas units.
     float X() const;
@@ -107,10 +116,40 @@ public:
     void SetOpacity(float opacity);
     void SetMinimumHeight(float height);
 
+    // Simulates typing: sets the field's text and raises its edit event.
+    void TypeText(const QString& text);
+
 private:
+    template <class T>
+    class Attachment;
+    QObject* FindAttachment(const QString& key) const;
+
     QVariant Read(const char* property) const;
     void Write(const char* property, const QVariant& value);
     void Listen(const char* signal, std::function<void()> callback);
 
     QPointer<QObject> item_;
 };
+
+template <class T>
+class View::Attachment : public QObject
+{
+public:
+    Attachment(QObject* item, const QString& key, const View& view)
+        : QObject(item), value(std::make_unique<T>(view))
+    {
+        setObjectName(key);
+    }
+    std::unique_ptr<T> value;
+};
+
+template <class T>
+T& View::Attached() const
+{
+    if (!item_)
+        throw std::logic_error("a null view has no controller");
+    const QString key = QStringLiteral("controller:") + QLatin1String(typeid(T).name());
+    if (QObject* found = FindAttachment(key))
+        return *static_cast<Attachment<T>*>(found)->value;
+    return *(new Attachment<T>(item_, key, *this))->value;
+}

@@ -21,6 +21,10 @@ void SetBackdropAlpha(View& backdrop, int alpha)
 GameController::GameController(Services& services) : services_(services)
 {
     gameController = this;
+}
+
+void GameController::OnCreate()
+{
     CountOpenApp();
 }
 
@@ -117,7 +121,7 @@ std::vector<ViewWiring::Binding> GameController::ViewBindings()
 #undef BIND
 }
 
-void GameController::Start()
+void GameController::OnStart()
 {
     for (View* popup : {&settingPopup, &confirmPopup, &translatePopup, &theoryPopup, &ratePopup,
                         &loadingPopup, &alertPopup})
@@ -238,6 +242,17 @@ RoutineHandle GameController::DelaySetBackgroundTransfarentHide(View objectTrans
     // Alpha 0 is never set: the caller hides the whole popup when its own delay ends.
     return services_.loop->Start(FadeBackground(objectTransfarent, alphaFrom, 0, -kBackdropStep),
                                  "DelaySetBackgroundTransfarentHide");
+}
+
+RoutineHandle GameController::StartDelayed(double seconds, std::function<void()> step,
+                                           const char* name)
+{
+    return services_.loop->Start(
+        [](double wait, std::function<void()> run) -> Routine {
+            co_await FrameLoop::Wait(wait);
+            run();
+        }(seconds, std::move(step)),
+        QString::fromLatin1(name));
 }
 
 QString GameController::CustormCutStringToShow(int lengthToCut, const QString& stringInput)

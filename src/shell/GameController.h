@@ -7,9 +7,11 @@
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "practice/ExerciseEntity.h"
+#include "shell/Controller.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct Services;
@@ -18,20 +20,20 @@ struct Services;
 // to one another. One instance, in the static slot gameController. Its routines are defined in
 // the folder of the subsystem they belong to (data/, browse/, practice/, ...); this header groups
 // them the same way.
-class GameController
+class GameController : public Controller
 {
 public:
     explicit GameController(Services& services);
-    ~GameController();
+    ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
 
     static GameController* gameController;
 
-    // The name of every view field, for wiring from the skin.
-    std::vector<ViewWiring::Binding> ViewBindings();
-    // Runs once every controller exists and its views are wired.
-    void Start();
+    const char* Name() const override { return "GameController"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     // --- Shell: counters, loading indicators, fades, moves, text ------------------------------
     void CountOpenApp();
@@ -45,6 +47,8 @@ public:
     RoutineHandle DelaySetBackgroundTransfarentShow(View objectTransfarent, int alphaTo);
     RoutineHandle DelaySetBackgroundTransfarentHide(View objectTransfarent, int alphaFrom);
     static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
+    // Waits `seconds` on the frame loop, then runs `step`.
+    RoutineHandle StartDelayed(double seconds, std::function<void()> step, const char* name);
 
     // --- Data: content text encoding and the user tables --------------------------------------
     static QString CustomDecode(const QString& stringInput);
@@ -54,7 +58,26 @@ public:
 
     // --- Browse ---------------------------------------------------------------------------------
     void LoadListLevelItem();
+    void ConfirmButtonLevelItem(bool ShowingLoadingPopup);
     void LoadAllTopicItem();
+    void LoadListTopicItem();
+    void ConfirmButtonTopicItem(bool ShowingLoadingPopup);
+    void ProcessSearchTopic(const QString& txtInputSearch);
+    void DestroyListSearchTopicItem();
+    // True when `key` starts a word of `textInput` (at 0 or after a blank).
+    static bool SearchFirstCharacterOfWords(QChar key, const QString& textInput);
+    // The search rule shared by every search: `query` (lower-cased, trimmed) is a substring of
+    // the lower-cased text, and its first character starts a word there.
+    static bool MatchesSearch(const QString& query, const QString& text);
+    // "<count> <searchResultsFor> <b>query</b>", or "<noSearchResultsFor> <b>query</b>".
+    static QString SearchResultLine(int count, const QString& query);
+    QString GetLevelNameByLevelID(int levelID) const;
+    int GetTopicNumbByTopicID(int topicID) const;
+
+    // --- Theory ---------------------------------------------------------------------------------
+    void ShowHideTheoryPopup();
+    void ShowTheoryTopic(int topicID);
+    bool CheckTheoryTopic(int topicID) const;
 
     // --- Engagement -----------------------------------------------------------------------------
     void ShowWelcomePopup();

@@ -2,6 +2,7 @@
 
 #include "FixedDevice.h"
 #include "FixtureCourse.h"
+#include "app/AppDriver.h"
 #include "app/Application.h"
 #include "platform/DebugLog.h"
 
@@ -15,14 +16,12 @@
 //
 //     AppHarness app;                     // the "basic" fixture course
 //     app.Boot();
-//     app.Tap("buttonTestRandom");
+//     app.Tap(app.Find("wrapButtonLevel").Child(0));
 //     app.Advance(0.5);
-//     EXPECT_EQ(app.Text("txtName_Header"), "Elementary");
+//     EXPECT_EQ(app.Text("txtName_Header"), "First level");
 class AppHarness
 {
 public:
-    static constexpr double kFrame = 1.0 / 60.0;
-
     explicit AppHarness(
         std::shared_ptr<FixtureCourse> course = FixtureCourse::FromFixture("basic"));
     ~AppHarness();
@@ -30,18 +29,23 @@ public:
     // Creates and starts the app; a second call restarts it on the same data folder.
     void Boot();
     void Shutdown();
+    // Package assets read from other files for the next Boot (e.g. "language.xml").
+    void OverrideAsset(const QString& name, const QString& path) { overrides_.insert(name, path); }
 
-    void Frames(int count);
-    void Advance(double seconds);
-    // Runs frames until the condition holds; false after maxSeconds of virtual time.
-    bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds = 10.0);
-
-    View Find(const QString& name) const;
-    void Tap(const QString& name);
+    void Frames(int count) { Driver().Frames(count); }
+    void Advance(double seconds) { Driver().Advance(seconds); }
+    bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds = 10.0)
+    {
+        return Driver().AdvanceUntil(condition, maxSeconds);
+    }
+    View Find(const QString& name) const { return driver_->Find(name); }
+    void Tap(const QString& name) { Driver().Tap(name); }
+    void Tap(const View& view) { Driver().Tap(view); }
+    void Type(const QString& name, const QString& text) { Driver().Type(name, text); }
     void PressBack();
     QString Text(const QString& name) const { return Find(name).Text(); }
     bool IsActive(const QString& name) const { return Find(name).IsActive(); }
-    bool SaveScreenshot(const QString& path);
+    bool SaveScreenshot(const QString& path) { return Driver().SaveScreenshot(path); }
 
     Application& App() { return *app_; }
     FixedDevice& Device() { return device_; }
@@ -52,12 +56,14 @@ public:
     void ClearLog() { log_.clear(); }
 
 private:
-    void ProcessEvents();
+    AppDriver& Driver() { return *driver_; }
 
     std::shared_ptr<FixtureCourse> course_;
     QTemporaryDir dataDir_;
     FixedDevice device_;
+    QMap<QString, QString> overrides_;
     QStringList log_;
     DebugLog::Sink previousSink_;
     std::unique_ptr<Application> app_;
+    std::unique_ptr<AppDriver> driver_;
 };

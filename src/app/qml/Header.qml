@@ -1,20 +1,58 @@
 import QtQuick
 import "components"
 
-// The bar above every screen: title in the middle, actions at the sides.
+// The bar above every screen: back on the left, the title, then theory, translate, share and
+// settings on the right.
 Rectangle {
     height: Theme.headerHeight
     color: Theme.header
 
+    UiIconButton {
+        objectName: "buttonBack"
+        anchors.left: parent.left
+        anchors.leftMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "arrow_back"
+    }
+
     UiLabel {
         objectName: "txtName_Header"
-        anchors.centerIn: parent
-        width: parent.width - 400
-        horizontalAlignment: Text.AlignHCenter
+        anchors.left: parent.left
+        anchors.leftMargin: 180
+        anchors.right: actions.left
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
         color: "white"
         bold: true
         font.pixelSize: Theme.fontTitle
         maximumLineCount: 1
-        text: qsTr("Practice")
+        text: qsTr("Grammar Practice")
+    }
+
+    Row {
+        id: actions
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        UiIconButton { objectName: "buttonTheory"; icon: "menu_book" }
+        UiIconButton {
+            objectName: "buttonTranslate"
+            icon: "translate"
+            iconObjectName: "iconButtonTranslate"
+            Rectangle {
+                objectName: "buttonTranslateChoose"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 22
+                width: 28; height: 28; radius: 14
+                color: Theme.warning
+                border.color: "white"
+                border.width: 4
+            }
+        }
+        UiIconButton { objectName: "buttonShare"; icon: "share" }
+        UiIconButton { objectName: "buttonSetting"; icon: "settings" }
     }
 }

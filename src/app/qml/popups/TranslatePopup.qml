@@ -2,5 +2,5 @@ import QtQuick
 import "../components"
 
 UiPopup {
-
+    UiLabel { objectName: "txtTranslate_TranslatePopup"; visible: false }
 }

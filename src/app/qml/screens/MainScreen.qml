@@ -1,21 +1,76 @@
 import QtQuick
 import "../components"
+import "../items"
 
+// Home: the random test and favorites up top, then one card per level.
 UiScreen {
     id: root
 
     UiScroll {
         objectName: "ListScrollView_HomeScreen"
         anchors.fill: parent
-        contentHeight: levels.height + 2 * Theme.spacing
+        contentHeight: content.height + 2 * Theme.spacing + 200
 
         Column {
-            id: levels
-            objectName: "wrapButtonLevel"
+            id: content
             x: Theme.spacing
             y: Theme.spacing
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
+
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+
+                UiShortcutCard {
+                    objectName: "buttonTestRandom_HomeScreen"
+                    width: (parent.width - Theme.spacing) / 2
+                    icon: "shuffle"
+                    tint: Theme.accent
+                    titleObjectName: "txtRandomTest_HomeScreen"
+                    descriptionObjectName: "txtRandomTestDescription_HomeScreen"
+                }
+                UiShortcutCard {
+                    objectName: "buttonFavorites_HomeScreen"
+                    width: (parent.width - Theme.spacing) / 2
+                    icon: "bookmarks"
+                    tint: Qt.rgba(255 / 255, 168 / 255, 0, 1)
+                    titleObjectName: "txtFavorites_HomeScreen"
+                    descriptionObjectName: "txtFavoriteDescription_HomeScreen"
+                }
+            }
+
+            UiList {
+                objectName: "wrapButtonLevel"
+                width: parent.width
+                spacing: Theme.spacing
+                component: Component { LevelItem { } }
+
+                LevelItem { }
+                LevelItem { }
+                LevelItem { }
+            }
+        }
+    }
+
+    UiButton {
+        objectName: "buttonTheory_HomeScreen"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 56
+        width: 176; height: 176
+        radius: 88
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.accentDark
+        }
+        UiImage {
+            anchors.centerIn: parent
+            width: 88; height: 88
+            picture: "icon:menu_book"
+            color: "white"
         }
     }
 }

@@ -1,25 +1,170 @@
 import QtQuick
 import "../components"
+import "../items"
 
+// The topics of a level, its mixed-test entry first, and a search over all topics.
 UiScreen {
     id: root
 
-    UiScroll {
-        objectName: "ListScrollView_TopicScreen"
-        anchors.fill: parent
-        contentHeight: content.height + 2 * Theme.spacing
+    Item {
+        id: searchBar
+        width: parent.width
+        height: 200
 
-        Column {
-            id: content
-            x: Theme.spacing
-            y: Theme.spacing
-            width: root.width - 2 * Theme.spacing
-            spacing: Theme.spacing
+        UiInput {
+            objectName: "searchInputField"
+            anchors.fill: parent
+            anchors.margins: Theme.spacing
+            anchors.bottomMargin: 20
+        }
+        UiButton {
+            objectName: "buttonSearch_TopicScreen"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing + 20
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -10
+            width: 110; height: 110
+            radius: 55
 
-            Column { objectName: "wrapButtonTopic"; width: parent.width; spacing: Theme.spacing }
-            Column { objectName: "wrapButtonTopicSearch"; width: parent.width; spacing: Theme.spacing }
+            UiImage {
+                objectName: "iconButtonSearch"
+                anchors.centerIn: parent
+                width: 64; height: 64
+                picture: "icon:search"
+                color: Theme.textMuted
+            }
+        }
+        UiImage {
+            objectName: "iconLoadingObject_TopicScreen"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing + 150
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -10
+            width: 60; height: 60
+            visible: false
+            UiImage {
+                objectName: "iconLoadingTransform_TopicScreen"
+                anchors.fill: parent
+                picture: "icon:autorenew"
+                color: Theme.accent
+            }
         }
     }
-    UiTemplate { objectName: "templateItemTopicSearch"; component: Component { Item { } } }
-    UiTemplate { objectName: "templateItemCategoryNameSearch"; component: Component { Item { } } }
+
+    UiScroll {
+        objectName: "ListScrollView_TopicScreen"
+        anchors.top: searchBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: topics.height + 2 * Theme.spacing
+
+        UiList {
+            id: topics
+            objectName: "wrapButtonTopic"
+            x: Theme.spacing
+            width: root.width - 2 * Theme.spacing
+            spacing: Theme.spacing
+            component: Component { TopicItem { } }
+
+            UiButton {
+                objectName: "buttonMixed_TopicScreen"
+                width: parent.width
+                height: 250
+                radius: Theme.radius
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: Theme.accent }
+                        GradientStop { position: 1; color: Theme.accentDark }
+                    }
+                }
+                UiImage {
+                    id: mixedIcon
+                    anchors.left: parent.left
+                    anchors.leftMargin: 48
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 100; height: 100
+                    picture: "icon:emoji_events"
+                    color: "white"
+                }
+                Column {
+                    anchors.left: mixedIcon.right
+                    anchors.leftMargin: 40
+                    anchors.right: mixedArrow.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    UiLabel {
+                        objectName: "txtButtonMixedName"
+                        width: parent.width
+                        color: "white"
+                        bold: true
+                        font.pixelSize: Theme.fontLarge
+                        maximumLineCount: 1
+                    }
+                    UiLabel {
+                        objectName: "txtButtonMixedInfo"
+                        width: parent.width
+                        color: Qt.rgba(1, 1, 1, 0.9)
+                        font.pixelSize: Theme.fontSmall
+                    }
+                }
+                UiImage {
+                    id: mixedArrow
+                    anchors.right: parent.right
+                    anchors.rightMargin: 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 64; height: 64
+                    picture: "icon:chevron_right"
+                    color: "white"
+                }
+            }
+            TopicItem { }
+            TopicItem { }
+            TopicItem { }
+            TopicItem { }
+            TopicItem { }
+            TopicItem { }
+        }
+    }
+
+    // The search results cover the topic list while a search is active.
+    Rectangle {
+        objectName: "listSearchResult"
+        anchors.top: searchBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        color: Theme.background
+        visible: false
+
+        UiScroll {
+            anchors.fill: parent
+            contentHeight: results.height + 2 * Theme.spacing
+
+            Column {
+                id: results
+                x: Theme.spacing
+                width: root.width - 2 * Theme.spacing
+                spacing: 24
+
+                UiLabel {
+                    objectName: "textSearchResults"
+                    width: parent.width
+                    richText: true
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                }
+                Column {
+                    objectName: "wrapButtonTopicSearch"
+                    width: parent.width
+                    spacing: 24
+                }
+            }
+        }
+    }
+
+    UiTemplate { objectName: "templateItemTopicSearch"; component: Component { TopicItem { } } }
+    UiTemplate { objectName: "templateItemCategoryNameSearch"; component: Component { CategoryHeader { } } }
 }

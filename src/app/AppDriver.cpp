@@ -1,0 +1,64 @@
+#include "AppDriver.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <stdexcept>
+
+void AppDriver::ProcessEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void AppDriver::Frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        app_.Tick(kFrame);
+        ProcessEvents();
+    }
+}
+
+void AppDriver::Advance(double seconds)
+{
+    Frames(int(seconds / kFrame + 0.5));
+}
+
+bool AppDriver::AdvanceUntil(const std::function<bool()>& condition, double maxSeconds)
+{
+    for (int frame = 0; frame < int(maxSeconds / kFrame); ++frame) {
+        if (condition())
+            return true;
+        Frames(1);
+    }
+    return condition();
+}
+
+View AppDriver::Find(const QString& name) const
+{
+    const View view = app_.Root().FindChild(name);
+    if (view.IsNull())
+        throw std::runtime_error(("no view named " + name).toStdString());
+    return view;
+}
+
+void AppDriver::Tap(const View& view)
+{
+    View target = view;
+    if (!target.IsActive())
+        throw std::runtime_error(("cannot tap the hidden view " + target.Name()).toStdString());
+    target.Tap();
+    ProcessEvents();
+}
+
+void AppDriver::Type(const QString& name, const QString& text)
+{
+    Find(name).TypeText(text);
+    ProcessEvents();
+}
+
+bool AppDriver::SaveScreenshot(const QString& path)
+{
+    ProcessEvents();
+    return app_.Window()->grabWindow().save(path);
+}

@@ -1,0 +1,53 @@
+import QtQuick
+
+// A wide card with an icon, a title and a line of description (random test, favorites).
+UiButton {
+    id: root
+
+    property string icon: ""
+    property color tint: Theme.accent
+    property alias titleObjectName: title.objectName
+    property alias descriptionObjectName: description.objectName
+
+    height: 330
+    radius: Theme.radius
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: root.tint
+    }
+    UiImage {
+        id: glyph
+        anchors.left: parent.left
+        anchors.leftMargin: 44
+        anchors.top: parent.top
+        anchors.topMargin: 40
+        width: 84; height: 84
+        picture: "icon:" + root.icon
+        color: "white"
+    }
+    UiLabel {
+        id: title
+        anchors.left: parent.left
+        anchors.leftMargin: 44
+        anchors.right: parent.right
+        anchors.rightMargin: 32
+        anchors.top: glyph.bottom
+        anchors.topMargin: 16
+        color: "white"
+        bold: true
+        font.pixelSize: Theme.fontLarge
+        maximumLineCount: 1
+    }
+    UiLabel {
+        id: description
+        anchors.left: title.left
+        anchors.right: title.right
+        anchors.top: title.bottom
+        anchors.topMargin: 6
+        color: Qt.rgba(1, 1, 1, 0.88)
+        font.pixelSize: Theme.fontCaption
+        maximumLineCount: 2
+    }
+}

@@ -1,0 +1,38 @@
+#include "ButtonLevelItem.h"
+
+#include "platform/FrameLoop.h"
+#include "platform/Services.h"
+#include "platform/ViewWiring.h"
+#include "shell/GameController.h"
+
+ButtonLevelItem::ButtonLevelItem(View item)
+{
+    ViewWiring::Bind(item, QStringLiteral("ButtonLevelItem"),
+                     {{"txtButtonLevelName", &txtButtonLevelName},
+                      {"txtButtonLevelDescription", &txtButtonLevelDescription}});
+    item.OnTap([this] { ClickButtonLevelItem(); });
+}
+
+void ButtonLevelItem::ClickButtonLevelItem()
+{
+    ButtonLevelItemFree();
+}
+
+void ButtonLevelItem::ButtonLevelItemFree()
+{
+    GameController& game = *GameController::gameController;
+    game.tempLevelName = strButtonLevelName;
+    game.tempLevelID = buttonLevelID;
+    game.tempLevelMixedID = buttonLevelID;
+    game.tempLevelMixedName = strButtonLevelMixedName;
+    if (game.tempLevelID == game.tempLevelIDChoosed) {
+        game.ConfirmButtonLevelItem(false);
+    } else {
+        // The loading popup is drawn before the topic list is built.
+        game.ShowPopupLoading();
+        game.StartDelayed(
+            0.01, [] { GameController::gameController->ConfirmButtonLevelItem(true); },
+            "DelayConfirmButtonLevelItem");
+    }
+    game.tempLevelIDChoosed = game.tempLevelID;
+}

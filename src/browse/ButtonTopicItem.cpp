@@ -1,0 +1,50 @@
+#include "ButtonTopicItem.h"
+
+#include "platform/ViewWiring.h"
+#include "shell/GameController.h"
+
+ButtonTopicItem* ButtonTopicItem::buttonTopicItem = nullptr;
+
+ButtonTopicItem::ButtonTopicItem(View item)
+{
+    ViewWiring::Bind(item, QStringLiteral("ButtonTopicItem"),
+                     {{"txtButtonTopicNumb", &txtButtonTopicNumb},
+                      {"txtButtonTopicName", &txtButtonTopicName},
+                      {"txtButtonTopicInfoExam", &txtButtonTopicInfoExam},
+                      {"imageIconTopic", &imageIconTopic},
+                      {"IconTheory", &IconTheory},
+                      {"iconArrow", &iconArrow}});
+    item.OnTap([this] { ClickButtonTopicItem(); });
+    buttonTopicItem = this;
+}
+
+ButtonTopicItem::~ButtonTopicItem()
+{
+    if (buttonTopicItem == this)
+        buttonTopicItem = nullptr;
+}
+
+void ButtonTopicItem::ClickButtonTopicItem()
+{
+    ButtonTopicItemFree();
+}
+
+void ButtonTopicItem::ButtonTopicItemFree()
+{
+    GameController& game = *GameController::gameController;
+    if (typeButtonTopic == QLatin1String("theory")) {
+        game.ShowTheoryTopic(buttonTopicID);
+        return;
+    }
+    game.tempTopicID = buttonTopicID;
+    game.tempTopicName = buttonTopicName;
+    if (game.tempTopicID == game.tempTopicIDChoosed) {
+        game.ConfirmButtonTopicItem(false);
+    } else {
+        game.ShowPopupLoading();
+        game.StartDelayed(
+            0.001, [] { GameController::gameController->ConfirmButtonTopicItem(true); },
+            "DelayConfirmButtonTopicItem");
+    }
+    game.tempTopicIDChoosed = game.tempTopicID;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/View.h"
+
+// One topic row: in the topic list, or a hit (or its theory row) in the search results.
+class ButtonTopicItem
+{
+public:
+    explicit ButtonTopicItem(View item);
+    ~ButtonTopicItem();
+
+    // The row made most recently; the code that has just made a row fills it through here.
+    static ButtonTopicItem* buttonTopicItem;
+
+    void ClickButtonTopicItem();
+    void ButtonTopicItemFree();
+
+    View txtButtonTopicNumb, txtButtonTopicName, txtButtonTopicInfoExam, imageIconTopic, IconTheory,
+        iconArrow;
+    QString buttonTopicName;
+    QString typeButtonTopic;
+    int buttonTopicID = 0;
+    int buttonTopicCountExam = 0;
+};

@@ -1,0 +1,69 @@
+#include "MainScreen.h"
+
+#include "language/LanguageController.h"
+#include "shell/GameController.h"
+#include "shell/Header.h"
+#include "shell/UIScreenController.h"
+
+MainScreen* MainScreen::mainScreen = nullptr;
+
+MainScreen::MainScreen()
+{
+    mainScreen = this;
+}
+
+MainScreen::~MainScreen()
+{
+    if (mainScreen == this)
+        mainScreen = nullptr;
+}
+
+std::vector<ViewWiring::Binding> MainScreen::ViewBindings()
+{
+    return {{"buttonTheory_HomeScreen", &buttonTheory},
+            {"buttonTestRandom_HomeScreen", &buttonTestRandom},
+            {"buttonFavorites_HomeScreen", &buttonFavorites}};
+}
+
+void MainScreen::OnCreate()
+{
+    GameController::gameController->mainScreen.OnBecameVisible([this] { OnLoadMainScreen(); });
+    buttonTestRandom.OnTap([this] { ButtonTestRandom(); });
+    buttonFavorites.OnTap([this] { ButtonFavorites(); });
+    buttonTheory.OnTap([this] { ButtonTheory(); });
+}
+
+void MainScreen::OnLoadMainScreen()
+{
+    Header::header->HideAllButtonHeader();
+    LanguageController& language = *LanguageController::languageController;
+    language.txtName_Header.SetText(language.tempAppName);
+    GameController::gameController->ListScrollView_HomeScreen.SetNormalizedPosition(0, 1);
+    CheckButtonTheoryMainScreen();
+}
+
+void MainScreen::OnLoadedMainScreen()
+{
+    Header::header->HideAllButtonHeader();
+}
+
+void MainScreen::CheckButtonTheoryMainScreen()
+{
+    buttonTheory.SetActive(GameController::gameController->exitsTopicTheory);
+}
+
+void MainScreen::ButtonTestRandom()
+{
+    GameController::gameController->typeTestScreen = QStringLiteral("randomTest");
+}
+
+void MainScreen::ButtonFavorites()
+{
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::FavoritesScreenId,
+                                                              true);
+}
+
+void MainScreen::ButtonTheory()
+{
+    GameController::gameController->ShowHideTheoryPopup();
+}

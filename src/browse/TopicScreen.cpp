@@ -1,0 +1,84 @@
+#include "TopicScreen.h"
+
+#include "language/LanguageController.h"
+#include "shell/GameController.h"
+#include "shell/Header.h"
+#include "shell/UIScreenController.h"
+
+TopicScreen* TopicScreen::topicScreen = nullptr;
+
+TopicScreen::TopicScreen()
+{
+    topicScreen = this;
+}
+
+TopicScreen::~TopicScreen()
+{
+    if (topicScreen == this)
+        topicScreen = nullptr;
+}
+
+std::vector<ViewWiring::Binding> TopicScreen::ViewBindings()
+{
+    return {{"txtButtonMixedName", &txtButtonMixedName},
+            {"txtButtonMixedInfo", &txtButtonMixedInfo},
+            {"textSearchResults", &textSearchResults},
+            {"listSearchResult", &listSearchResult},
+            {"searchInputField", &searchInputField},
+            {"iconButtonSearch", &iconButtonSearch},
+            {"iconLoadingObject_TopicScreen", &iconLoadingObject},
+            {"iconLoadingTransform_TopicScreen", &iconLoadingTransform},
+            {"buttonSearch_TopicScreen", &buttonSearch},
+            {"buttonMixed_TopicScreen", &buttonMixedEntry}};
+}
+
+void TopicScreen::OnCreate()
+{
+    UIScreenController::PushWhenVisible(GameController::gameController->topicScreen,
+                                        UIScreenController::TopicScreenId);
+    searchInputField.OnEdited([this] { InputTextToSearch(); });
+    buttonSearch.OnTap([this] { ButtonClearSearch(); });
+    buttonMixedEntry.OnTap([this] { ButtonMixed(); });
+}
+
+void TopicScreen::OnLoadTopicScreen()
+{
+    GameController& game = *GameController::gameController;
+    game.LoadListTopicItem();
+    game.HidePopupLoading();
+    LoadTopicScreen();
+    game.ListScrollView_TopicScreen.SetNormalizedPosition(0, 1);
+}
+
+void TopicScreen::OnLoadedTopicScreen()
+{
+    LoadTopicScreen();
+}
+
+void TopicScreen::LoadTopicScreen()
+{
+    Header::header->HideAllButtonHeader();
+    Header::header->buttonBack.SetActive(true);
+    iconLoadingObject.SetActive(false);
+    LanguageController::languageController->txtName_Header.SetText(
+        GameController::gameController->tempLevelName);
+}
+
+void TopicScreen::InputTextToSearch()
+{
+    GameController::gameController->ProcessSearchTopic(searchInputField.Text());
+}
+
+void TopicScreen::ButtonClearSearch()
+{
+    if (searchInputField.Text().isEmpty())
+        return;
+    searchInputField.SetText(QStringLiteral(""));
+    GameController::gameController->ProcessSearchTopic(QStringLiteral(""));
+}
+
+void TopicScreen::ButtonMixed()
+{
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::MixedScreenId,
+                                                              true);
+}

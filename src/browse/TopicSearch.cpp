@@ -1,0 +1,116 @@
+#include "ButtonTopicItem.h"
+#include "ItemCategoryNameSearch.h"
+#include "TopicScreen.h"
+#include "language/LanguageController.h"
+#include "shell/GameController.h"
+
+bool GameController::SearchFirstCharacterOfWords(QChar key, const QString& textInput)
+{
+    if (textInput.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < textInput.size(); ++i) {
+        if (textInput[i] == key && (i == 0 || textInput[i - 1] == QLatin1Char(' ')))
+            return true;
+    }
+    return false;
+}
+
+bool GameController::MatchesSearch(const QString& query, const QString& text)
+{
+    const QString lower = text.toLower();
+    return !query.isEmpty() && SearchFirstCharacterOfWords(query[0], lower) &&
+           lower.contains(query);
+}
+
+QString GameController::SearchResultLine(int count, const QString& query)
+{
+    const LanguageController& language = *LanguageController::languageController;
+    const QString bold = QStringLiteral(" <b>") + query + QStringLiteral("</b>");
+    if (count > 0)
+        return QString::number(count) + QLatin1Char(' ') +
+               language.GetText(QStringLiteral("searchResultsFor")) + bold;
+    return language.GetText(QStringLiteral("noSearchResultsFor")) + bold;
+}
+
+QString GameController::GetLevelNameByLevelID(int levelID) const
+{
+    for (const LevelItemEntity& level : myListAllLevel) {
+        if (level._LevelID == levelID)
+            return level._LevelName;
+    }
+    return QStringLiteral("");
+}
+
+int GameController::GetTopicNumbByTopicID(int topicID) const
+{
+    for (int i = 0; i < myListAllTopic.size(); ++i) {
+        if (myListAllTopic[i]._TopicID == topicID)
+            return i;
+    }
+    return 0;
+}
+
+void GameController::DestroyListSearchTopicItem()
+{
+    while (wrapButtonTopicSearch.ChildCount() > 0)
+        wrapButtonTopicSearch.Child(0).Destroy();
+}
+
+void GameController::ProcessSearchTopic(const QString& txtInputSearch)
+{
+    TopicScreen& screen = *TopicScreen::topicScreen;
+    DestroyListSearchTopicItem();
+    const QString query = txtInputSearch.toLower().trimmed();
+    listTopicIDSearch.clear();
+    listLevelIdInListTopicIDSearch.clear();
+    if (query.isEmpty()) {
+        screen.listSearchResult.SetActive(false);
+        screen.iconButtonSearch.SetPicture(iconSearch.Picture());
+        return;
+    }
+    ShowLoadingIcon(screen.iconLoadingObject, screen.iconLoadingTransform);
+    screen.listSearchResult.SetActive(true);
+    screen.iconButtonSearch.SetPicture(iconClose.Picture());
+
+    for (const ButtonTopicItemEntity& topic : myListAllTopic) {
+        if (!MatchesSearch(query, topic._TopicName))
+            continue;
+        listTopicIDSearch.append(topic._TopicID);
+        if (!listLevelIdInListTopicIDSearch.contains(topic._LevelID))
+            listLevelIdInListTopicIDSearch.append(topic._LevelID);
+    }
+
+    int n = 0;
+    for (int levelID : listLevelIdInListTopicIDSearch) {
+        templateItemCategoryNameSearch.Instantiate(wrapButtonTopicSearch)
+            .Attached<ItemCategoryNameSearch>();
+        ItemCategoryNameSearch::itemCategoryNameSearch->txtCategoryName.SetText(
+            GetLevelNameByLevelID(levelID));
+        for (int topicID : listTopicIDSearch) {
+            const ButtonTopicItemEntity& topic = myListAllTopic[GetTopicNumbByTopicID(topicID)];
+            if (topic._LevelID != levelID)
+                continue;
+            const auto makeRow = [&](const QString& number) -> ButtonTopicItem& {
+                templateItemTopicSearch.Instantiate(wrapButtonTopicSearch)
+                    .Attached<ButtonTopicItem>();
+                ButtonTopicItem& item = *ButtonTopicItem::buttonTopicItem;
+                item.txtButtonTopicNumb.SetText(number);
+                item.buttonTopicID = topicID;
+                item.txtButtonTopicName.SetText(topic._TopicName);
+                item.buttonTopicName = topic._TopicName;
+                item.txtButtonTopicInfoExam.SetText(topic._LevelName);
+                return item;
+            };
+            makeRow(QString::number(++n)).IconTheory.SetActive(false);
+            if (CheckTheoryTopic(topicID)) {
+                ButtonTopicItem& theory = makeRow(QStringLiteral(""));
+                theory.IconTheory.SetActive(true);
+                theory.iconArrow.SetActive(false);
+                theory.imageIconTopic.SetColor(Rgba::FromBytes(120, 200, 35));
+                theory.typeButtonTopic = QStringLiteral("theory");
+            }
+        }
+    }
+    screen.textSearchResults.SetText(SearchResultLine(int(listTopicIDSearch.size()), query));
+    HideLoadingIcon(screen.iconLoadingObject);
+}

@@ -1,0 +1,3 @@
+#include "AdsController.h"
+
+AdsController* AdsController::adsController = nullptr;

@@ -1,0 +1,10 @@
+#include "GameServices.h"
+
+#include "platform/DebugLog.h"
+
+GameServices* GameServices::gameServices = nullptr;
+
+void GameServices::ShareGameButton()
+{
+    DebugLog::Write(QStringLiteral("ShareGameButton"));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/View.h"
+#include "shell/Controller.h"
+
+// Sharing, rating, feedback mail and reminders.
+class GameServices : public Controller
+{
+public:
+    GameServices() { gameServices = this; }
+    ~GameServices() override
+    {
+        if (gameServices == this)
+            gameServices = nullptr;
+    }
+
+    static GameServices* gameServices;
+
+    const char* Name() const override { return "GameServices"; }
+    void ShareGameButton();
+};

@@ -1,0 +1,167 @@
+#include "LanguageController.h"
+
+#include "platform/DebugLog.h"
+
+#include <pugixml.hpp>
+#include <stdexcept>
+
+LanguageController* LanguageController::languageController = nullptr;
+
+namespace {
+// The concatenated text of all descendants, entities decoded, not trimmed.
+QString ContentOf(const pugi::xml_node& node)
+{
+    QString text;
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += QString::fromUtf8(child.value());
+        else if (child.type() == pugi::node_element)
+            text += ContentOf(child);
+    }
+    return text;
+}
+
+QStringList Phrases(const pugi::xml_document& document, const char* xpath)
+{
+    QStringList phrases;
+    for (const pugi::xpath_node& match : document.select_nodes(xpath))
+        phrases << ContentOf(match.node());
+    return phrases;
+}
+} // namespace
+
+LanguageController::LanguageController(QString xml) : languageXml(std::move(xml))
+{
+    languageController = this;
+}
+
+LanguageController::~LanguageController()
+{
+    if (languageController == this)
+        languageController = nullptr;
+}
+
+std::vector<ViewWiring::Binding> LanguageController::ViewBindings()
+{
+    std::vector<ViewWiring::Binding> bindings{{"txtName_Header", &txtName_Header},
+                                              {"txtConfirmTitle", &txtConfirmTitle},
+                                              {"txtConfirmContent", &txtConfirmContent}};
+    for (const LabelRow& row : LabelRows())
+        bindings.push_back({row.name, row.label});
+    return bindings;
+}
+
+std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
+{
+    return {{"testRandom", &txtRandomTest_HomeScreen, false, "txtRandomTest_HomeScreen"},
+            {"testRandomDescription", &txtRandomTestDescription_HomeScreen, false,
+             "txtRandomTestDescription_HomeScreen"},
+            {"favorites", &txtFavorites_HomeScreen, false, "txtFavorites_HomeScreen"},
+            {"favoriteDescriptiton", &txtFavoriteDescription_HomeScreen, false,
+             "txtFavoriteDescription_HomeScreen"},
+            {"emptyFavorites", &txtEmptyFavorites_FavoritesScreen, false,
+             "txtEmptyFavorites_FavoritesScreen"},
+            {"next", &txtNext_TestScreen, false, "txtNext_TestScreen"},
+            {"prev", &txtPrev_TestScreen, false, "txtPrev_TestScreen"},
+            {"explanation", &txtExplanation_TestScreen, false, "txtExplanation_TestScreen"},
+            {"correct", &txtCorrect_ResultScreen, false, "txtCorrect_ResultScreen"},
+            {"inCorrect", &txtInCorrect_ResultScreen, false, "txtInCorrect_ResultScreen"},
+            {"replay", &txtReplay_ResultScreen, false, "txtReplay_ResultScreen"},
+            {"nextExercise", &txtNextExercise_ResultScreen, false, "txtNextExercise_ResultScreen"},
+            {"pullToRefresh", &txtPullToRefresh_FavoriteScreen, false,
+             "txtPullToRefresh_FavoriteScreen"},
+            {"rateUs", &txtRateUs, false, "txtRateUs"},
+            {"share", &txtShare, false, "txtShare"},
+            {"more", &txtMore, false, "txtMore"},
+            {"about", &txtAboutTitle, true, "txtAboutTitle"},
+            {"info", &txtAboutText, false, "txtAboutText"},
+            {"sendFeedback", &txtSendFeedback, false, "txtSendFeedback"},
+            {"translate", &txtTranslate_TranslatePopup, false, "txtTranslate_TranslatePopup"},
+            {"no", &txtNo, false, "txtNo"},
+            {"yes", &txtYes, true, "txtYes"},
+            {"rate", &txtRate, false, "txtRate"},
+            {"later", &txtLater, false, "txtLater"},
+            {"never", &txtNever, false, "txtNever"},
+            {"rateTitle", &txtRateTitle, true, "txtRateTitle"},
+            {"rateMessage", &txtRateContent, false, "txtRateContent"},
+            {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd"}};
+}
+
+bool LanguageController::SetLanguage()
+{
+    if (!ReadPack()) {
+        DebugLog::Write(QStringLiteral("Language pack error: %1").arg(packError_));
+        return false;
+    }
+    FillLabels();
+    return true;
+}
+
+bool LanguageController::ReadPack()
+{
+    const QByteArray bytes = languageXml.toUtf8();
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.constData(), bytes.size());
+    if (!parsed) {
+        packError_ = QStringLiteral("not well-formed XML at byte %1: %2")
+                         .arg(parsed.offset)
+                         .arg(QString::fromUtf8(parsed.description()));
+        return false;
+    }
+    QList<Dictionary> read;
+    for (const pugi::xpath_node& match : document.select_nodes("//language")) {
+        objDictionary.clear();
+        for (pugi::xml_node entry : match.node().children()) {
+            if (entry.type() != pugi::node_element)
+                continue;
+            const QString key = QString::fromUtf8(entry.name());
+            if (objDictionary.contains(key)) {
+                packError_ = QStringLiteral("the key \"%1\" is repeated in language %2")
+                                 .arg(key)
+                                 .arg(read.size() + 1);
+                return false;
+            }
+            objDictionary.insert(key, ContentOf(entry));
+        }
+        read.append(objDictionary);
+    }
+    if (read.isEmpty()) {
+        packError_ = QStringLiteral("the pack has no \"language\" element");
+        return false;
+    }
+    languages = read;
+
+    for (const pugi::xpath_node& match : document.select_nodes("//remindList/remind")) {
+        const pugi::xml_node title = match.node().first_child();
+        listRemind.append(ItemListData(ContentOf(title), ContentOf(title.next_sibling())));
+    }
+    listWelcomeMorning = Phrases(document, "//welcomeList/welcomeMorningList/welcomeMorning");
+    listWelcomeAfternoon = Phrases(document, "//welcomeList/welcomeAfternoonList/welcomeAfternoon");
+    listWelcomeEvening = Phrases(document, "//welcomeList/welcomeEveningList/welcomeEvening");
+    listComplimentTrue = Phrases(document, "//complimentList/trueList/true");
+    listComplimentFalse = Phrases(document, "//complimentList/falseList/false");
+    listComplimentComboTrue = Phrases(document, "//complimentList/comboTrueList/comboTrue");
+    listComplimentHightScore =
+        Phrases(document, "//complimentList/complimentHightScoreList/complimentHightScore");
+    listCongratulationGood = Phrases(document, "//congratulationList/goodList/good");
+    listCongratulationBad = Phrases(document, "//congratulationList/badList/bad");
+    return true;
+}
+
+void LanguageController::FillLabels()
+{
+    languageID = 0;
+    tempAppName = languages.first().value(QStringLiteral("appName"));
+    txtName_Header.SetText(tempAppName);
+    for (const LabelRow& row : LabelRows()) {
+        tempStr = GetText(QString::fromLatin1(row.key));
+        row.label->SetText(row.upperCase ? tempStr.toUpper() : tempStr);
+    }
+}
+
+QString LanguageController::GetText(const QString& key) const
+{
+    if (languageID < 0 || languageID >= languages.size())
+        return QString();
+    return languages.at(languageID).value(key);
+}

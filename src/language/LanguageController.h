@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ItemListData.h"
+#include "platform/View.h"
+#include "platform/ViewWiring.h"
+#include "shell/Controller.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <vector>
+
+// Every interface text comes from one XML language pack, read once when the controller is
+// created. The first "language" element is the current language; GetText looks keys up in it
+// and gives no text (a null string) for a key it lacks. The phrase lists are read from the
+// whole document by XPath.
+//
+//     LanguageController::languageController->GetText("questions")   // "questions"
+class LanguageController : public Controller
+{
+public:
+    using Dictionary = QHash<QString, QString>;
+
+    // `languageXml` is the text of the pack.
+    explicit LanguageController(QString languageXml);
+    ~LanguageController() override;
+    LanguageController(const LanguageController&) = delete;
+    LanguageController& operator=(const LanguageController&) = delete;
+
+    static LanguageController* languageController;
+
+    const char* Name() const override { return "LanguageController"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    // The pack is read when the controller is created, before any screen is shown.
+    void OnCreate() override { SetLanguage(); }
+    // Reads the pack and fills the labels. A broken pack is reported in the log; the labels then
+    // keep the texts the skin was built with. Returns whether the pack was sound.
+    bool SetLanguage();
+    QString GetText(const QString& key) const;
+    // Why the pack was not read; empty when it was.
+    QString PackError() const { return packError_; }
+
+    QString languageXml;
+    View txtName_Header, txtRandomTest_HomeScreen, txtRandomTestDescription_HomeScreen,
+        txtFavorites_HomeScreen, txtFavoriteDescription_HomeScreen,
+        txtEmptyFavorites_FavoritesScreen, txtNext_TestScreen, txtPrev_TestScreen,
+        txtExplanation_TestScreen, txtCorrect_ResultScreen, txtInCorrect_ResultScreen,
+        txtReplay_ResultScreen, txtNextExercise_ResultScreen, txtPullToRefresh_FavoriteScreen,
+        txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback,
+        txtTranslate_TranslatePopup, txtNo, txtYes, txtRate, txtLater, txtNever, txtRateTitle,
+        txtRateContent, txtYesShowAd;
+    View txtConfirmTitle, txtConfirmContent;
+
+    QList<Dictionary> languages;
+    Dictionary objDictionary;
+    QList<ItemListData> listRemind;
+    QStringList listWelcomeMorning, listWelcomeAfternoon, listWelcomeEvening;
+    QStringList listComplimentTrue, listComplimentFalse, listComplimentComboTrue,
+        listComplimentHightScore;
+    QStringList listCongratulationGood, listCongratulationBad;
+    int languageID = 0;
+    QString tempStr;
+    QString tempAppName;
+
+private:
+    struct LabelRow
+    {
+        const char* key;
+        View* label;
+        bool upperCase;
+        const char* name;
+    };
+    bool ReadPack();
+    void FillLabels();
+    std::vector<LabelRow> LabelRows();
+
+    QString packError_;
+};

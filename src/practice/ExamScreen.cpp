@@ -1,0 +1,44 @@
+#include "ExamScreen.h"
+
+#include "language/LanguageController.h"
+#include "shell/GameController.h"
+#include "shell/Header.h"
+#include "shell/UIScreenController.h"
+
+ExamScreen* ExamScreen::examScreen = nullptr;
+
+ExamScreen::ExamScreen()
+{
+    examScreen = this;
+}
+
+ExamScreen::~ExamScreen()
+{
+    if (examScreen == this)
+        examScreen = nullptr;
+}
+
+void ExamScreen::OnCreate()
+{
+    UIScreenController::PushWhenVisible(GameController::gameController->examScreen,
+                                        UIScreenController::ExamScreenId);
+}
+
+void ExamScreen::OnLoadExamScreen()
+{
+    LoadExamScreen();
+    GameController::gameController->HidePopupLoading();
+}
+
+void ExamScreen::OnLoadedExamScreen()
+{
+    LoadExamScreen();
+}
+
+void ExamScreen::LoadExamScreen()
+{
+    Header::header->HideAllButtonHeader();
+    Header::header->buttonBack.SetActive(true);
+    LanguageController::languageController->txtName_Header.SetText(
+        GameController::gameController->tempTopicName);
+}

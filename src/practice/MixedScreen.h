@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/Controller.h"
+
+// The mixed tests of the chosen level, taken one after another.
+class MixedScreen : public Controller
+{
+public:
+    MixedScreen();
+    ~MixedScreen() override;
+
+    static MixedScreen* mixedScreen;
+
+    const char* Name() const override { return "MixedScreen"; }
+    void OnCreate() override;
+
+    void OnLoadMixedScreen();
+    void OnLoadedMixedScreen();
+    void LoadMixedScreen();
+};
