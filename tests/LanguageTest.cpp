@@ -1,0 +1,132 @@
+#include "AppHarness.h"
+#include "language/LanguageController.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+const char* kTwoLanguages = R"(<?xml version="1.0"?>
+<root>
+  <remindList>
+    <remind><t>Title one</t><v>Text one</v></remind>
+    <remind><a>Title two</a><b>Text &amp; two</b></remind>
+    <remind><only>Lonely</only></remind>
+  </remindList>
+  <language>
+    <appName>App</appName>
+    <yes>yes</yes>
+    <about>About us</about>
+    <padded>  spaced
+ text </padded>
+    <nested>a<b>b</b>c</nested>
+    <complimentList><trueList><true>Inside</true></trueList></complimentList>
+  </language>
+  <language>
+    <appName>Zweite</appName>
+    <yes>ja</yes>
+  </language>
+  <complimentList><trueList><true>Outside</true></trueList></complimentList>
+  <welcomeList><welcomeMorningList><welcomeMorning>Morning</welcomeMorning></welcomeMorningList></welcomeList>
+</root>)";
+} // namespace
+
+TEST(LanguagePack, ReadsEveryLanguageAndUsesTheFirst)
+{
+    LanguageController pack(kTwoLanguages);
+    ASSERT_TRUE(pack.SetLanguage());
+    ASSERT_EQ(pack.languages.size(), 2);
+    EXPECT_EQ(pack.languages[1].value("appName"), "Zweite");
+    EXPECT_EQ(pack.GetText("yes"), "yes");
+    EXPECT_EQ(pack.tempAppName, "App");
+    EXPECT_EQ(pack.GetText("padded"), "  spaced\n text ");
+    EXPECT_EQ(pack.GetText("nested"), "abc");
+    EXPECT_TRUE(pack.GetText("missing").isNull());
+    // Phrase lists are read from the whole document, inside and outside a language, once each.
+    EXPECT_EQ(pack.listComplimentTrue, QStringList({"Inside", "Outside"}));
+    EXPECT_EQ(pack.listWelcomeMorning, QStringList({"Morning"}));
+    ASSERT_EQ(pack.listRemind.size(), 3);
+    EXPECT_EQ(pack.listRemind[1].itemName, "Title two");
+    EXPECT_EQ(pack.listRemind[1].itemValue, "Text & two");
+    EXPECT_EQ(pack.listRemind[2].itemValue, "");
+}
+
+TEST(LanguagePack, BrokenPacksAreReportedAndLeaveNoTexts)
+{
+    struct Case
+    {
+        QString xml;
+        QString error;
+    };
+    const Case cases[] = {
+        {"<root><language><a>x</a></root>", "not well-formed"},
+        {"<root><other/></root>", "no \"language\" element"},
+        {"<root><language><a>x</a><a>y</a></language></root>", "the key \"a\" is repeated in language 1"},
+        {"", "not well-formed"},
+    };
+    for (const Case& c : cases) {
+        LanguageController pack(c.xml);
+        EXPECT_FALSE(pack.SetLanguage());
+        EXPECT_TRUE(pack.PackError().contains(c.error)) << pack.PackError().toStdString();
+        EXPECT_TRUE(pack.languages.isEmpty());
+        EXPECT_TRUE(pack.GetText("a").isNull());
+    }
+}
+
+TEST(LanguagePack, FillsTheLabelsWithThreeInCapitals)
+{
+    AppHarness app;
+    app.Boot();
+    EXPECT_EQ(app.Text("txtName_Header"), "Grammar Practice");
+    EXPECT_EQ(app.Text("txtRandomTest_HomeScreen"), "Random test");
+    EXPECT_EQ(app.Text("txtYes"), "YES");
+    EXPECT_EQ(app.Text("txtAboutTitle"), "ABOUT");
+    EXPECT_EQ(app.Text("txtRateTitle"), "ENJOYING THE APP?");
+    EXPECT_EQ(LanguageController::languageController->GetText("yes"), "Yes");
+}
+
+TEST(LanguagePack, TheBundledPackHoldsEveryKeyLookedUp)
+{
+    QFile file(":/assets/language.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    LanguageController pack(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(pack.SetLanguage()) << pack.PackError().toStdString();
+    for (const char* key :
+         {"appName", "testRandom", "testRandomDescription", "favorites", "favoriteDescriptiton",
+          "emptyFavorites", "next", "prev", "explanation", "correct", "inCorrect", "replay",
+          "nextExercise", "pullToRefresh", "rateUs", "share", "more", "about", "info",
+          "sendFeedback", "translate", "no", "yes", "rate", "later", "never", "rateTitle",
+          "rateMessage", "yesShowAd", "allTopic", "favoritesItemIn", "noFavoritesItemIn", "answer",
+          "close", "defaultExerciseRequirement", "deleteAllFavorites", "exercise", "exercises",
+          "favoriteAdd", "favoriteRemove", "mixed", "questions", "searchResultsFor",
+          "noSearchResultsFor", "translateChooseLanguage", "translateError", "confirmTitleExit",
+          "confirmContentExit", "confirmTitleExplanation", "confirmContentExplanation",
+          "confirmTitleUnlock", "confirmContentUnlock", "confirmTitleUpdate",
+          "confirmContentUpdate", "confirmTitleDeleteAllFavorites", "alertMaxFavorites",
+          "confirmSendEmailFeedback", "shareGameTitle", "emailFeedbackApp", "emailFeedbackData",
+          "feedbackTitleEmailAndroid", "reportTitleEmailAndroid", "explanationTitleEmailAndroid"})
+        EXPECT_FALSE(pack.GetText(key).isEmpty()) << key;
+    for (const QStringList* list :
+         {&pack.listComplimentTrue, &pack.listComplimentFalse, &pack.listComplimentComboTrue,
+          &pack.listComplimentHightScore, &pack.listCongratulationGood, &pack.listCongratulationBad})
+        EXPECT_GE(list->size(), 6);
+    for (const QStringList* list :
+         {&pack.listWelcomeMorning, &pack.listWelcomeAfternoon, &pack.listWelcomeEvening})
+        EXPECT_GE(list->size(), 4);
+    EXPECT_GE(pack.listRemind.size(), 5);
+}
+
+TEST(LanguagePack, ABrokenPackStillStartsTheAppWithTheSkinsTexts)
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath("language.xml");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<root><language><appName>half");
+    file.close();
+    AppHarness app;
+    app.OverrideAsset("language.xml", broken);
+    app.Boot();
+    EXPECT_EQ(app.Log().filter("Language pack error: not well-formed").size(), 1);
+    EXPECT_TRUE(app.IsActive("mainScreen"));
+    EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtButtonLevelName").Text(), "First level");
+}
