@@ -31,7 +31,8 @@ TEST(LevelList, FillsPreparedItemsInOrderAndMakesMoreWhenNeeded)
         for (int i = 0; i < list.ChildCount(); ++i) {
             EXPECT_EQ(list.Child(i).IsActive(), i < levels) << levels << " levels, item " << i;
             if (i < levels) {
-                EXPECT_EQ(list.Child(i).FindChild("txtButtonLevelName").Text(), QStringLiteral("L%1").arg(i + 1));
+                EXPECT_EQ(list.Child(i).FindChild("txtButtonLevelName").Text(),
+                          QStringLiteral("L%1").arg(i + 1));
                 EXPECT_EQ(list.Child(i).FindChild("txtButtonLevelDescription").Text(),
                           QStringLiteral("About L%1").arg(i + 1));
             }
@@ -82,7 +83,8 @@ TEST(TopicList, ShowsTheLevelsTopicsWithCountsAfterTheMixedEntry)
     EXPECT_EQ(app.Text("txtButtonMixedName"), "First mixed tests");
     // Six exercises in mixed tests of four: two mixed tests.
     EXPECT_EQ(app.Text("txtButtonMixedInfo"), "2 exercises");
-    const QStringList expected[] = {{"1", "Topic one", "2 exercises"}, {"2", "Topic two", "1 exercises"}};
+    const QStringList expected[] = {{"1", "Topic one", "2 exercises"},
+                                    {"2", "Topic two", "1 exercises"}};
     for (int i = 0; i < 2; ++i) {
         const View row = topics.Child(i + 1);
         EXPECT_TRUE(row.IsActive());
@@ -115,8 +117,8 @@ TEST(TopicSearch, MatchingRules)
         bool match;
     };
     const Case cases[] = {
-        {"s", "Road signs", true},  {"s", "Roads", false},     {"ign", "Road signs", false},
-        {"d s", "Road signs", false}, {"si", "Signs", true},   {"sign", "  Sign ", true},
+        {"s", "Road signs", true},      {"s", "Roads", false}, {"ign", "Road signs", false},
+        {"d s", "Road signs", false},   {"si", "Signs", true}, {"sign", "  Sign ", true},
         {"road s", "Road signs", true}, {"x", "", false},      {"r", "road", true},
     };
     for (const Case& c : cases)

@@ -60,7 +60,8 @@ TEST(LanguagePack, BrokenPacksAreReportedAndLeaveNoTexts)
     const Case cases[] = {
         {"<root><language><a>x</a></root>", "not well-formed"},
         {"<root><other/></root>", "no \"language\" element"},
-        {"<root><language><a>x</a><a>y</a></language></root>", "the key \"a\" is repeated in language 1"},
+        {"<root><language><a>x</a><a>y</a></language></root>",
+         "the key \"a\" is repeated in language 1"},
         {"", "not well-formed"},
     };
     for (const Case& c : cases) {
@@ -90,24 +91,76 @@ TEST(LanguagePack, TheBundledPackHoldsEveryKeyLookedUp)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     LanguageController pack(QString::fromUtf8(file.readAll()));
     ASSERT_TRUE(pack.SetLanguage()) << pack.PackError().toStdString();
-    for (const char* key :
-         {"appName", "testRandom", "testRandomDescription", "favorites", "favoriteDescriptiton",
-          "emptyFavorites", "next", "prev", "explanation", "correct", "inCorrect", "replay",
-          "nextExercise", "pullToRefresh", "rateUs", "share", "more", "about", "info",
-          "sendFeedback", "translate", "no", "yes", "rate", "later", "never", "rateTitle",
-          "rateMessage", "yesShowAd", "allTopic", "favoritesItemIn", "noFavoritesItemIn", "answer",
-          "close", "defaultExerciseRequirement", "deleteAllFavorites", "exercise", "exercises",
-          "favoriteAdd", "favoriteRemove", "mixed", "questions", "searchResultsFor",
-          "noSearchResultsFor", "translateChooseLanguage", "translateError", "confirmTitleExit",
-          "confirmContentExit", "confirmTitleExplanation", "confirmContentExplanation",
-          "confirmTitleUnlock", "confirmContentUnlock", "confirmTitleUpdate",
-          "confirmContentUpdate", "confirmTitleDeleteAllFavorites", "alertMaxFavorites",
-          "confirmSendEmailFeedback", "shareGameTitle", "emailFeedbackApp", "emailFeedbackData",
-          "feedbackTitleEmailAndroid", "reportTitleEmailAndroid", "explanationTitleEmailAndroid"})
+    for (const char* key : {"appName",
+                            "finish",
+                            "testLoadError",
+                            "testRandomError",
+                            "testRandom",
+                            "testRandomDescription",
+                            "favorites",
+                            "favoriteDescriptiton",
+                            "emptyFavorites",
+                            "next",
+                            "prev",
+                            "explanation",
+                            "correct",
+                            "inCorrect",
+                            "replay",
+                            "nextExercise",
+                            "pullToRefresh",
+                            "rateUs",
+                            "share",
+                            "more",
+                            "about",
+                            "info",
+                            "sendFeedback",
+                            "translate",
+                            "no",
+                            "yes",
+                            "rate",
+                            "later",
+                            "never",
+                            "rateTitle",
+                            "rateMessage",
+                            "yesShowAd",
+                            "allTopic",
+                            "favoritesItemIn",
+                            "noFavoritesItemIn",
+                            "answer",
+                            "close",
+                            "defaultExerciseRequirement",
+                            "deleteAllFavorites",
+                            "exercise",
+                            "exercises",
+                            "favoriteAdd",
+                            "favoriteRemove",
+                            "mixed",
+                            "questions",
+                            "searchResultsFor",
+                            "noSearchResultsFor",
+                            "translateChooseLanguage",
+                            "translateError",
+                            "confirmTitleExit",
+                            "confirmContentExit",
+                            "confirmTitleExplanation",
+                            "confirmContentExplanation",
+                            "confirmTitleUnlock",
+                            "confirmContentUnlock",
+                            "confirmTitleUpdate",
+                            "confirmContentUpdate",
+                            "confirmTitleDeleteAllFavorites",
+                            "alertMaxFavorites",
+                            "confirmSendEmailFeedback",
+                            "shareGameTitle",
+                            "emailFeedbackApp",
+                            "emailFeedbackData",
+                            "feedbackTitleEmailAndroid",
+                            "reportTitleEmailAndroid",
+                            "explanationTitleEmailAndroid"})
         EXPECT_FALSE(pack.GetText(key).isEmpty()) << key;
-    for (const QStringList* list :
-         {&pack.listComplimentTrue, &pack.listComplimentFalse, &pack.listComplimentComboTrue,
-          &pack.listComplimentHightScore, &pack.listCongratulationGood, &pack.listCongratulationBad})
+    for (const QStringList* list : {&pack.listComplimentTrue, &pack.listComplimentFalse,
+                                    &pack.listComplimentComboTrue, &pack.listComplimentHightScore,
+                                    &pack.listCongratulationGood, &pack.listCongratulationBad})
         EXPECT_GE(list->size(), 6);
     for (const QStringList* list :
          {&pack.listWelcomeMorning, &pack.listWelcomeAfternoon, &pack.listWelcomeEvening})
@@ -128,5 +181,6 @@ TEST(LanguagePack, ABrokenPackStillStartsTheAppWithTheSkinsTexts)
     app.Boot();
     EXPECT_EQ(app.Log().filter("Language pack error: not well-formed").size(), 1);
     EXPECT_TRUE(app.IsActive("mainScreen"));
-    EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtButtonLevelName").Text(), "First level");
+    EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtButtonLevelName").Text(),
+              "First level");
 }

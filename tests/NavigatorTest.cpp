@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QStringList kScreens = {"mainScreen", "topicScreen", "examScreen", "mixedScreen",
+const QStringList kScreens = {"mainScreen", "topicScreen",    "examScreen",        "mixedScreen",
                               "testScreen", "favoritescreen", "viewFavoriteScreen"};
 
 class Navigator : public ::testing::Test
@@ -103,7 +103,9 @@ TEST_F(Navigator, BackOnTheTestScreenAsksOnlyOnceTheTestIsUnderWay)
     };
     for (const Case c : {Case{true, 0, false, false}, Case{true, 0, true, true},
                          Case{true, 3, false, true}, Case{false, 3, true, false}}) {
-        Nav().ProcessShowScreen("testScreen", true);
+        Game().typeTestScreen = "randomTest";
+        ASSERT_TRUE(Game().LoadDataRandomExercises());
+        Nav().ProcessShowScreen("testScreen", false);
         TestScreen::testScreen->bodyTestScreenStatus = c.questionShown;
         TestScreen::testScreen->tempStatusChoice = c.answered;
         Game().tempCurrentExerciseNumb = c.questionNumber;
@@ -165,7 +167,7 @@ TEST_F(Navigator, HeaderTheoryAndTranslateFollowTheScreen)
     // Translate does nothing outside the test screen and the favorite viewer.
     Header::header->ButtonTranslateClick();
     EXPECT_FALSE(Header::header->buttonTranslateChoose.IsActive());
-    Nav().ProcessShowScreen("testScreen", true);
+    app.Tap("buttonTestRandom_HomeScreen");
     Header::header->ButtonTranslateClick();
     EXPECT_TRUE(TestScreen::testScreen->buttonTranslateStatus);
     EXPECT_TRUE(Header::header->buttonTranslateChoose.IsActive());

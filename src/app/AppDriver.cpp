@@ -45,7 +45,7 @@ View AppDriver::Find(const QString& name) const
 void AppDriver::Tap(const View& view)
 {
     View target = view;
-    if (!target.IsActive())
+    if (!target.IsShownOnScreen())
         throw std::runtime_error(("cannot tap the hidden view " + target.Name()).toStdString());
     target.Tap();
     ProcessEvents();

@@ -5,9 +5,11 @@
 #include "browse/TopicScreen.h"
 #include "data/DataService.h"
 #include "engagement/AdsController.h"
+#include "engagement/AlertPopup.h"
 #include "engagement/ConfirmPopup.h"
 #include "engagement/GameServices.h"
 #include "engagement/RatePopup.h"
+#include "engagement/SoundController.h"
 #include "favorites/FavoritesFilterPopup.h"
 #include "favorites/FavoritesScreen.h"
 #include "favorites/ViewFavoritesScreen.h"
@@ -19,6 +21,7 @@
 #include "platform/PackageAppFiles.h"
 #include "platform/Services.h"
 #include "platform/SettingsPreferenceStore.h"
+#include "platform/SoundEffectPlayer.h"
 #include "platform/SystemDevice.h"
 #include "practice/ExamScreen.h"
 #include "practice/MixedScreen.h"
@@ -59,6 +62,8 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
         systemDevice_ = std::make_unique<SystemDevice>();
     if (!options_.http)
         networkHttp_ = std::make_unique<NetworkHttpClient>();
+    if (!options_.audio)
+        soundPlayer_ = std::make_unique<SoundEffectPlayer>();
     bridge_ = std::make_unique<AppBridge>(*loop_);
 }
 
@@ -86,7 +91,8 @@ void Application::Load()
         files_->OverrideAsset(it.key(), it.value());
     Services::Install({loop_.get(), preferences_.get(), files_.get(),
                        options_.device ? options_.device : systemDevice_.get(),
-                       options_.http ? options_.http : networkHttp_.get()});
+                       options_.http ? options_.http : networkHttp_.get(),
+                       options_.audio ? options_.audio : soundPlayer_.get()});
     LoadSkin();
 
     CreateControllers();
@@ -120,6 +126,9 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<FavoritesScreen>());
     controllers_.push_back(std::make_unique<ViewFavoritesScreen>());
     controllers_.push_back(std::make_unique<ConfirmPopup>());
+    controllers_.push_back(std::make_unique<AlertPopup>());
+    controllers_.push_back(
+        std::make_unique<SoundController>(*Services::Current().audio, *preferences_));
     controllers_.push_back(std::make_unique<TheoryPopup>());
     controllers_.push_back(std::make_unique<TranslatePopup>());
     controllers_.push_back(std::make_unique<FavoritesFilterPopup>());

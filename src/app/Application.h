@@ -12,7 +12,9 @@ class QQuickWindow;
 class AppBridge;
 class Device;
 class FrameLoop;
+class AudioPlayer;
 class Controller;
+class SoundEffectPlayer;
 class GameController;
 class HttpClient;
 class NetworkHttpClient;
@@ -29,6 +31,7 @@ struct ApplicationOptions
     // Replacements that tests hand in; the real services are used when null.
     Device* device = nullptr;
     HttpClient* http = nullptr;
+    AudioPlayer* audio = nullptr;
     // Package assets read from other files, by asset name (e.g. "language.xml").
     QMap<QString, QString> assetOverrides;
 };
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<PackageAppFiles> files_;
     std::unique_ptr<SystemDevice> systemDevice_;
     std::unique_ptr<NetworkHttpClient> networkHttp_;
+    std::unique_ptr<SoundEffectPlayer> soundPlayer_;
     std::unique_ptr<AppBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::vector<std::unique_ptr<Controller>> controllers_;

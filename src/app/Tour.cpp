@@ -1,6 +1,8 @@
 #include "Tour.h"
 
 #include "AppDriver.h"
+#include "platform/PreferenceStore.h"
+#include "shell/GameController.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,17 +14,99 @@ struct Step
 {
     const char* file;
     const char* caption;
-    std::function<void(AppDriver&)> action;
+    std::function<void(AppDriver&, Application&)> action;
 };
 
+// Taps an option of the question on screen: the right one, or a wrong one.
+void Answer(AppDriver& d, Application& app, bool right)
+{
+    const GameController& game = app.Game();
+    const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
+    for (int p = 0; p < exercise._ExerciseOption.size(); ++p) {
+        if ((exercise._ExerciseOption[p]._OptionID == exercise._ExerciseAnswer - 1) == right) {
+            d.Tap(d.Find("wrapButtonChoices_TestScreen").Child(p));
+            d.Advance(0.4);
+            return;
+        }
+    }
+}
+
+void Next(AppDriver& d)
+{
+    d.Tap("buttonNext");
+    d.Advance(0.3);
+}
+
+void FinishTest(AppDriver& d, Application& app)
+{
+    while (app.Game().tempCurrentExerciseNumb < app.Game().tempCountExercise) {
+        Answer(d, app, app.Game().tempCurrentExerciseNumb % 4 != 1);
+        Next(d);
+    }
+    d.Advance(2.0);
+}
+
 const Step kSteps[] = {
-    {"01-home.png", "Home: random test, favorites and the levels", [](AppDriver&) {}},
+    {"01-home.png", "Home: random test, favorites and the levels", [](AppDriver&, Application&) {}},
     {"02-topics.png", "A level: its mixed tests and topics",
-     [](AppDriver& d) { d.Tap(d.Find("wrapButtonLevel").Child(0)); }},
+     [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonLevel").Child(0)); }},
     {"03-search.png", "Searching all topics",
-     [](AppDriver& d) { d.Type("searchInputField", "pre"); }},
+     [](AppDriver& d, Application&) { d.Type("searchInputField", "pre"); }},
     {"04-search-none.png", "A search without hits",
-     [](AppDriver& d) { d.Type("searchInputField", "zebra"); }},
+     [](AppDriver& d, Application&) { d.Type("searchInputField", "zebra"); }},
+    {"05-question.png", "A question",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonSearch_TopicScreen");
+         d.Tap(d.Find("wrapButtonTopic").Child(1));
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+     }},
+    {"06-right.png", "A right answer, with its explanation",
+     [](AppDriver& d, Application& app) { Answer(d, app, true); }},
+    {"07-wrong.png", "A wrong answer: the right option is marked too",
+     [](AppDriver& d, Application& app) {
+         Next(d);
+         Answer(d, app, false);
+     }},
+    {"08-result.png", "The result screen",
+     [](AppDriver& d, Application& app) {
+         Next(d);
+         FinishTest(d, app);
+     }},
+    {"09-result-list.png", "Every question on the result screen",
+     [](AppDriver& d, Application&) {
+         d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0.6f);
+         d.Advance(0.4);
+     }},
+    {"10-exam-list.png", "The exam list with the stored result",
+     [](AppDriver& d, Application&) {
+         d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+         d.Advance(0.4);
+         d.Tap("buttonQuit_Result");
+     }},
+    {"11-quick-off.png", "Quick results off: the choice is only recorded",
+     [](AppDriver& d, Application& app) {
+         app.Preferences().SetInt(QStringLiteral("settingQuickResultOnOff"), 0);
+         d.Tap(d.Find("wrapButtonExam").Child(1));
+         Answer(d, app, false);
+     }},
+    {"12-mixed.png", "The mixed tests of a level, taken one after another",
+     [](AppDriver& d, Application& app) {
+         app.Preferences().SetInt(QStringLiteral("settingQuickResultOnOff"), 1);
+         d.Tap("buttonBack");
+         d.Advance(0.2);
+         d.Tap("buttonYes");
+         d.Advance(0.2);
+         d.Tap("buttonBack");
+         d.Advance(0.2);
+         d.Tap("buttonMixed_TopicScreen");
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonMixed").Child(0).FindChild("btnMixedItem"));
+         FinishTest(d, app);
+         d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+         d.Advance(0.4);
+         d.Tap("buttonQuit_Result");
+     }},
 };
 } // namespace
 
@@ -38,7 +122,7 @@ int Tour::Run(const QString& outputDir, const QString& contentPath)
         app.Load();
         AppDriver driver(app);
         for (const Step& step : kSteps) {
-            step.action(driver);
+            step.action(driver, app);
             driver.Advance(0.6);
             const QString path = QDir(outputDir).filePath(QString::fromLatin1(step.file));
             if (!driver.SaveScreenshot(path))

@@ -54,7 +54,15 @@ void MainScreen::CheckButtonTheoryMainScreen()
 
 void MainScreen::ButtonTestRandom()
 {
-    GameController::gameController->typeTestScreen = QStringLiteral("randomTest");
+    GameController& game = *GameController::gameController;
+    game.typeTestScreen = QStringLiteral("randomTest");
+    if (!game.LoadDataRandomExercises()) {
+        game.ShowAlertPopup(
+            LanguageController::languageController->GetText(QStringLiteral("testRandomError")));
+        return;
+    }
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
+                                                              false);
 }
 
 void MainScreen::ButtonFavorites()

@@ -79,6 +79,14 @@ void TopicScreen::ButtonClearSearch()
 
 void TopicScreen::ButtonMixed()
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::MixedScreenId,
-                                                              true);
+    GameController& game = *GameController::gameController;
+    if (game.tempLevelMixedID == game.tempLevelMixedIDChoosed) {
+        game.ConfirmButtonLevelMixed(false);
+    } else {
+        game.ShowPopupLoading();
+        game.StartDelayed(
+            0.001, [] { GameController::gameController->ConfirmButtonLevelMixed(true); },
+            "DelayConfirmButtonLevelMixed");
+    }
+    game.tempLevelMixedIDChoosed = game.tempLevelMixedID;
 }

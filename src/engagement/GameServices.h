@@ -18,4 +18,7 @@ public:
 
     const char* Name() const override { return "GameServices"; }
     void ShareGameButton();
+    void ScheduleRatePopUp() {}
+    void UpdateGameButton() {}
+    void SendEmailFeedbackQuestion(int exerciseNumb) { (void)exerciseNumb; }
 };

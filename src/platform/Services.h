@@ -5,6 +5,7 @@ class PreferenceStore;
 class AppFiles;
 class Device;
 class HttpClient;
+class AudioPlayer;
 
 // The platform services the logic runs on. app/ (or the test harness) builds one set, installs
 // it, and then creates the controllers; a test replaces only the services it must fix.
@@ -15,6 +16,7 @@ struct Services
     AppFiles* files = nullptr;
     Device* device = nullptr;
     HttpClient* http = nullptr;
+    AudioPlayer* audio = nullptr;
 
     static Services& Current();
     static void Install(const Services& services);

@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <private/qquickitem_p.h>
 #include <stdexcept>
 
 namespace {
@@ -73,8 +74,13 @@ void View::SetActive(bool active)
 
 bool View::IsActive() const
 {
+    // Shown in itself, whatever its parents: a row of a hidden screen keeps its own state.
+    if (QQuickItem* item = AsItem(item_))
+        return QQuickItemPrivate::get(item)->explicitVisible;
     return Read(ViewContract::Visible).toBool();
 }
+
+bool View::IsShownOnScreen() const { return Read(ViewContract::Visible).toBool(); }
 
 void View::OnBecameVisible(std::function<void()> callback)
 {

@@ -37,8 +37,11 @@ public:
     QString Name() const;
 
     // Shown or hidden. Showing a hidden view runs its became-visible callbacks before returning.
+    // IsActive is the view's own flag; a shown view inside a hidden parent is still active.
     void SetActive(bool active);
     bool IsActive() const;
+    // Shown and inside shown parents: what a person can see.
+    bool IsShownOnScreen() const;
     void OnBecameVisible(std::function<void()> callback);
 
     // Children in order; FindChild searches the whole subtree, depth first.

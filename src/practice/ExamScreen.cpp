@@ -26,8 +26,12 @@ void ExamScreen::OnCreate()
 
 void ExamScreen::OnLoadExamScreen()
 {
+    GameController& game = *GameController::gameController;
+    game.LoadListExamItem();
+    game.StartDelayed(
+        0.001, [] { GameController::gameController->HidePopupLoading(); }, "DelayHidePopupLoading");
     LoadExamScreen();
-    GameController::gameController->HidePopupLoading();
+    game.ListScrollView_ExamScreen.SetNormalizedPosition(0, 1);
 }
 
 void ExamScreen::OnLoadedExamScreen()
@@ -39,6 +43,8 @@ void ExamScreen::LoadExamScreen()
 {
     Header::header->HideAllButtonHeader();
     Header::header->buttonBack.SetActive(true);
+    GameController::gameController->CheckButtonTheory(GameController::gameController->tempTopicID,
+                                                      Header::header->buttonTheory);
     LanguageController::languageController->txtName_Header.SetText(
         GameController::gameController->tempTopicName);
 }

@@ -1,6 +1,7 @@
 #include "MixedScreen.h"
 
 #include "language/LanguageController.h"
+#include "platform/DebugLog.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
@@ -26,13 +27,18 @@ void MixedScreen::OnCreate()
 
 void MixedScreen::OnLoadMixedScreen()
 {
+    GameController& game = *GameController::gameController;
+    game.LoadMixedItem();
+    game.StartDelayed(
+        0.001, [] { GameController::gameController->HidePopupLoading(); }, "DelayHidePopupLoading");
     LoadMixedScreen();
-    GameController::gameController->HidePopupLoading();
+    game.ListScrollView_MixedScreen.SetNormalizedPosition(0, 1);
 }
 
 void MixedScreen::OnLoadedMixedScreen()
 {
     LoadMixedScreen();
+    DebugLog::Write(QStringLiteral("OnLoadedMixedScreen"));
 }
 
 void MixedScreen::LoadMixedScreen()

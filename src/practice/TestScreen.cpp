@@ -1,10 +1,35 @@
 #include "TestScreen.h"
 
+#include "ButtonChoiceItem.h"
+#include "engagement/GameServices.h"
+#include "engagement/SoundController.h"
+#include "language/LanguageController.h"
+#include "platform/DebugLog.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
+#include "platform/Tween.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 TestScreen* TestScreen::testScreen = nullptr;
+
+namespace {
+// The explanation panel waits above its clipped slot and slides down into view.
+constexpr float kExplanationHidden = -1000.0f;
+constexpr float kBottomBarHidden = -350.0f;
+// How far the result page must be scrolled before the bottom bar slides in.
+constexpr float kBottomBarThreshold = 2035.0f;
+
+FrameLoop& Loop()
+{
+    return *Services::Current().loop;
+}
+QString Text(const char* key)
+{
+    return LanguageController::languageController->GetText(QString::fromLatin1(key));
+}
+} // namespace
 
 TestScreen::TestScreen()
 {
@@ -19,27 +44,298 @@ TestScreen::~TestScreen()
 
 std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
 {
-    return {{"bodyBackground", &bodyBackground}, {"bodyViewport", &bodyViewport}};
+    return {{"bodyTestScreen", &bodyTestScreen},
+            {"bodyBackground", &bodyBackground},
+            {"bodyResultScreen", &bodyResultScreen},
+            {"buttonNext", &buttonNext},
+            {"buttonPrev", &buttonPrev},
+            {"wrapContentTestScreen", &wrapContentTestScreen},
+            {"wrapExplanation", &wrapExplanation},
+            {"wrapTextExplanation", &wrapTextExplanation},
+            {"wrapSpacing", &wrapSpacing},
+            {"buttonTranslateQuestion", &buttonTranslateQuestion},
+            {"buttonTranslateRequirement", &buttonTranslateRequirement},
+            {"buttonTranslateOption1", &buttonTranslateOption1},
+            {"buttonTranslateOption2", &buttonTranslateOption2},
+            {"buttonTranslateOption3", &buttonTranslateOption3},
+            {"buttonTranslateOption4", &buttonTranslateOption4},
+            {"buttonTranslateExplanation", &buttonTranslateExplanation},
+            {"buttonNextExam", &buttonNextExam},
+            {"buttonBookmark_TestScreen", &buttonBookmark},
+            {"countTrueFalse", &countTrueFalse},
+            {"BoxTextRequirement", &BoxTextRequirement},
+            {"BoxTextQuestionItem", &BoxTextQuestionItem},
+            {"light_Result", &light_Result},
+            {"buttonTheory_Result", &buttonTheory_Result},
+            {"bottomBar_Result", &bottomBar_Result},
+            {"listResultContent", &listResultContent},
+            {"ScrollView_ResultScreenQuestion", &ListScrollView_Result},
+            {"bodyViewport", &bodyViewport},
+            {"processBarCountTrue", &processBarCountTrue},
+            {"processBarTrue_Result", &processBarTrue_Result},
+            {"processBarFalse_Result", &processBarFalse_Result},
+            {"avatarBook", &avatarBook},
+            {"avatarBook_Result", &avatarBook_Result},
+            {"buttonBookmarkIcon_TestScreen", &buttonBookmarkIcon},
+            {"buttonReplay_Result", &buttonReplay},
+            {"buttonQuit_Result", &buttonQuit},
+            {"TextQuestion", &TextQuestion},
+            {"TextRequirement", &TextRequirement},
+            {"TextExplanation", &TextExplanation},
+            {"TextCountNumber", &TextCountNumber},
+            {"TextNumbCorrect", &TextNumbCorrect},
+            {"TextNumbIncorrect", &TextNumbIncorrect},
+            {"TextCompliment", &TextCompliment},
+            {"TextTotal_Result", &TextTotal_Result},
+            {"TextNumbTotal_Result", &TextNumbTotal_Result},
+            {"TextCorrect_Result", &TextCorrect_Result},
+            {"TextNumbCorrect_Result", &TextNumbCorrect_Result},
+            {"TextIncorrect_Result", &TextIncorrect_Result},
+            {"TextNumbIncorrect_Result", &TextNumbIncorrect_Result},
+            {"TextPercentScore_Result", &TextPercentScore_Result},
+            {"TextCongralution_Result", &TextCongralution_Result}};
 }
 
 void TestScreen::OnCreate()
 {
-    GameController::gameController->testScreen.OnBecameVisible([this] {
+    GameController& game = *GameController::gameController;
+    game.testScreen.OnBecameVisible([this] {
         typeTest = QStringLiteral("");
         UIScreenController::uIScreenController->PushScreen(UIScreenController::TestScreenId);
     });
+    const View choices = game.testScreen.FindChild(QStringLiteral("wrapButtonChoices_TestScreen"));
+    game.listButtonChoices.clear();
+    for (int i = 0; i < choices.ChildCount(); ++i) {
+        game.listButtonChoices.append(choices.Child(i));
+        choices.Child(i).Attached<ButtonChoiceItem>();
+    }
+    wrapExplanation.SetY(kExplanationHidden);
+    buttonNext.OnTap([this] { ButtonNextQuestion(); });
+    buttonReplay.OnTap([this] { ButtonReplay(); });
+    buttonQuit.OnTap([this] { ButtonQuit(); });
+    buttonNextExam.OnTap([this] { ButtonNextExam(); });
+    ListScrollView_Result.OnScrolled([this] { CheckScrollViewResultShowHideButton(); });
 }
 
 void TestScreen::OnLoadTestScreen()
 {
-    OnLoadedTestScreen();
+    GameController& game = *GameController::gameController;
+    try {
+        game.LoadAllExerciseItem();
+    } catch (const std::exception& error) {
+        AbandonTest(QString::fromUtf8(error.what()));
+        return;
+    }
+    if (game.tempCountExercise == 0) {
+        AbandonTest(QStringLiteral("the test has no exercises"));
+        return;
+    }
+    LoadTestScreen();
+    game.ProcessExerciseItem();
 }
 
 void TestScreen::OnLoadedTestScreen()
 {
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
-    Header::header->buttonTranslate.SetActive(true);
+    LoadTestScreen();
+    GameController::gameController->ProcessExerciseItem();
+}
+
+void TestScreen::AbandonTest(const QString& why)
+{
+    DebugLog::Write(QStringLiteral("The test cannot be shown: %1").arg(why));
+    bodyTestScreenStatus = false;
+    UIScreenController::uIScreenController->CancelScreen();
+    GameController::gameController->ShowAlertPopup(Text("testLoadError"));
+}
+
+void TestScreen::LoadTestScreen()
+{
+    GameController& game = *GameController::gameController;
+    Header& header = *Header::header;
+    bodyTestScreenStatus = true;
+    tempStatusChoice = false;
+    buttonTranslateStatus = false;
+    bodyTestScreen.SetActive(true);
+    bodyResultScreen.SetActive(false);
+    bodyBackground.SetActive(false);
+    bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
+    header.HideAllButtonHeader();
+    header.buttonBack.SetActive(true);
+    header.buttonTranslate.SetActive(true);
+    buttonNext.SetInteractable(false);
+    wrapTextExplanation.SetActive(false);
+    fillAmountProcessBarCountTrue = 0.0f;
+
+    const QString exercise = Text("exercise");
+    View& title = LanguageController::languageController->txtName_Header;
+    if (game.typeTestScreen == QLatin1String("randomTest")) {
+        buttonBookmark.SetActive(false);
+        game.CheckButtonTheory(header.buttonTheory);
+        title.SetText(Text("testRandom"));
+    } else if (game.typeTestScreen == QLatin1String("topicTest")) {
+        buttonBookmark.SetActive(true);
+        game.CheckButtonTheory(game.tempTopicID, header.buttonTheory);
+        title.SetText(exercise + QLatin1Char(' ') + QString::number(game.tempExamNumb + 1));
+    } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
+        buttonBookmark.SetActive(false);
+        game.CheckButtonTheory(header.buttonTheory);
+        title.SetText(exercise + QLatin1Char(' ') + QString::number(game.tempMixedNumb + 1));
+    }
+    HideAllButtonTranslate();
+    countTrueChoices = 0;
+    countFalseChoices = 0;
+    countComboTrue = 0;
+    percentScore = 0.0f;
+    game.tempCurrentExerciseNumb = 0;
+    processBarCountTrue.SetFillAmount(0.0f);
+    CheckShowHideCountTrueFalse();
+    game.CreateArray_tempUserChoices_Exam();
+}
+
+int TestScreen::RandomIndex(int size) const
+{
+    return size > 0 ? Services::Current().device->RandomRange(0, size) : -1;
+}
+
+void TestScreen::ShowExplanation(bool choiceAnswer)
+{
+    GameController::gameController->ProcessShowExplanation(choiceAnswer);
+    ChangeSizeWrapContentTestScreenByExplanation();
+    // The panel's text is laid out by the next frame; make room for its final height then too.
+    GameController::gameController->StartDelayed(
+        0.0, [this] { ChangeSizeWrapContentTestScreenByExplanation(); }, "ResizeForExplanation");
+}
+
+void TestScreen::ShowAnswerTrue()
+{
+    GameController& game = *GameController::gameController;
+    // The right option is the one whose column is the answer, wherever it stands on screen.
+    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
+    for (const View& button : game.listButtonChoices) {
+        ButtonChoiceItem& choice = button.Attached<ButtonChoiceItem>();
+        if (button.IsActive() && choice.buttonChoiceID == answerColumn)
+            choice.ShowMarked(true);
+    }
+}
+
+void TestScreen::ShowComplimentTrue()
+{
+    GameController& game = *GameController::gameController;
+    const LanguageController& language = *LanguageController::languageController;
+    const auto phrase = [this](const QStringList& list) {
+        const int i = RandomIndex(int(list.size()));
+        return i < 0 ? QString() : list[i];
+    };
+    const auto avatar = [&](int index) {
+        if (index >= 0 && index < game.avatarTrue.size())
+            avatarBook.SetPicture(game.avatarTrue[index].Picture());
+    };
+    if (countComboTrue > 1) {
+        TextCompliment.SetText(QStringLiteral("x") + QString::number(countComboTrue) +
+                               QLatin1Char(' ') + phrase(language.listComplimentComboTrue));
+        const double r = double(float(countComboTrue) / float(game.tempCountExercise));
+        avatar(r < 0.2 ? 0 : r < 0.4 ? 1 : r < 0.6 ? 2 : r < 0.8 ? 3 : 4);
+    } else if (countTrueChoices > 6) {
+        TextCompliment.SetText(phrase(language.listComplimentHightScore));
+        avatar(2 + RandomIndex(2));
+    } else {
+        TextCompliment.SetText(phrase(language.listComplimentTrue));
+        avatar(RandomIndex(2));
+    }
+}
+
+void TestScreen::ShowComplimentFalse()
+{
+    GameController& game = *GameController::gameController;
+    const QStringList& phrases = LanguageController::languageController->listComplimentFalse;
+    const int i = RandomIndex(int(phrases.size()));
+    TextCompliment.SetText(i < 0 ? QString() : phrases[i]);
+    const int a = RandomIndex(int(game.avatarFalse.size()));
+    if (a >= 0)
+        avatarBook.SetPicture(game.avatarFalse[a].Picture());
+}
+
+void TestScreen::CheckShowHideCountTrueFalse()
+{
+    countTrueFalse.SetActive(GameController::gameController->CheckShowQuickResult());
+}
+
+void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()
+{
+    wrapSpacing.SetMinimumHeight(wrapTextExplanation.Height() + 100.0f);
+}
+
+void TestScreen::ResetChangeSizeWrapContentTestScreenByExplanation()
+{
+    wrapSpacing.SetMinimumHeight(0.0f);
+}
+
+void TestScreen::HideTextExplanation()
+{
+    wrapExplanation.SetActive(false);
+}
+
+void TestScreen::SetProcessBarCountTrue(float fillAmountTo, View objectFillAmount)
+{
+    DelaySetProcessBarCountTrue(fillAmountProcessBarCountTrue, fillAmountTo, objectFillAmount,
+                                0.008f);
+    fillAmountProcessBarCountTrue = fillAmountTo;
+}
+
+RoutineHandle TestScreen::DelaySetProcessBarCountTrue(float fillAmountFrom, float fillAmountTo,
+                                                      View objectFillAmount, float timeDuration)
+{
+    return Loop().Start(FillBar(fillAmountFrom, fillAmountTo, objectFillAmount, timeDuration),
+                        QStringLiteral("DelaySetProcessBarCountTrue"));
+}
+
+Routine TestScreen::FillBar(float from, float to, View image, float step)
+{
+    for (float value = from; value < to; value += 0.01f) {
+        image.SetFillAmount(value);
+        co_await FrameLoop::Wait(step);
+    }
+}
+
+void TestScreen::SetContentOpacity(float opacity)
+{
+    wrapContentTestScreen.SetOpacity(opacity);
+}
+
+void TestScreen::ButtonNextQuestion()
+{
+    Loop().Start(ProcessButtonNextQuestion(), QStringLiteral("ProcessButtonNextQuestion"));
+}
+
+Routine TestScreen::ProcessButtonNextQuestion()
+{
+    GameController& game = *GameController::gameController;
+    const auto fade = [this](float from, float to) {
+        Loop().Start(
+            Tween::Float(Loop(), from, to, 0.1f, [this](float v) { SetContentOpacity(v); }),
+            QStringLiteral("FadeContent"));
+    };
+    buttonNext.SetInteractable(false);
+    buttonPrev.SetInteractable(false);
+    if (buttonTranslateStatus)
+        Header::header->ButtonTranslateOFF_TestScreen();
+    fade(1.0f, 0.0f);
+    co_await FrameLoop::Wait(0.1);
+
+    ++game.tempCurrentExerciseNumb;
+    wrapTextExplanation.SetActive(false);
+    wrapExplanation.SetY(kExplanationHidden);
+    TextExplanation.SetText(QStringLiteral(""));
+    if (game.tempCurrentExerciseNumb < game.tempCountExercise)
+        game.ProcessExerciseItem();
+    else
+        OnLoadShowResultScreen();
+    wrapContentTestScreen.SetActive(false);
+    co_await FrameLoop::Wait(0.1);
+
+    wrapContentTestScreen.SetActive(true);
+    fade(0.0f, 1.0f);
+    ResetChangeSizeWrapContentTestScreenByExplanation();
 }
 
 void TestScreen::ShowAllButtonTranslate()
@@ -50,4 +346,129 @@ void TestScreen::ShowAllButtonTranslate()
 void TestScreen::HideAllButtonTranslate()
 {
     buttonTranslateStatus = false;
+}
+
+void TestScreen::OnLoadShowResultScreen()
+{
+    GameController& game = *GameController::gameController;
+    const LanguageController& language = *LanguageController::languageController;
+    bodyTestScreen.SetActive(false);
+    bodyTestScreenStatus = false;
+    bodyResultScreen.SetActive(true);
+    statusShowHideBottomBar_Result = false;
+    Header::header->buttonTranslate.SetActive(false);
+    Header::header->buttonTheory.SetActive(false);
+    bottomBar_Result.SetActive(false);
+
+    TextTotal_Result.SetText(Text("exercises"));
+    TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
+    TextCorrect_Result.SetText(Text("correct"));
+    TextNumbCorrect_Result.SetText(QString::number(countTrueChoices));
+    TextIncorrect_Result.SetText(Text("inCorrect"));
+    TextNumbIncorrect_Result.SetText(QString::number(countFalseChoices));
+
+    const float ratio = float(countTrueChoices) / float(game.tempCountExercise);
+    percentScore = ratio * 100.0f;
+    ShowScore(int(percentScore));
+    DelaySetProcessBarCountTrue(0.0f, 1.0f, processBarFalse_Result, 0.00001f);
+    DelaySetProcessBarCountTrue(0.0f, ratio, processBarTrue_Result, 0.00001f);
+    game.SaveScoreUserTest();
+
+    const int band = GameController::ScoreBand(percentScore);
+    const QStringList& phrases =
+        band >= 7 ? language.listCongratulationGood : language.listCongratulationBad;
+    const int phrase = RandomIndex(int(phrases.size()));
+    TextCongralution_Result.SetText(phrase < 0 ? QString() : phrases[phrase]);
+    light_Result.SetActive(band >= 7);
+    avatarBook_Result.SetPicture(game.ResultAvatar(band).Picture());
+
+    game.ShowResultScreenQuestion();
+    game.ScrollView_ResultScreenQuestion.SetNormalizedPosition(0, 1);
+    // The rows are laid out by the next frames; a page that cannot scroll gets its bar then.
+    game.StartDelayed(
+        0.05, [this] { CheckScrollViewResultShowHideButton(); }, "CheckResultBottomBar");
+    ShowResultButtons();
+    // A random test belongs to no exam row.
+    if (game.typeTestScreen == QLatin1String("topicTest")) {
+        try {
+            game.UpdateExamItem(game.tempExamNumb, game.tempExamID, game.tempCountExercise,
+                                countTrueChoices);
+        } catch (const std::exception&) {
+        }
+    }
+    GameServices::gameServices->ScheduleRatePopUp();
+}
+
+void TestScreen::ShowResultButtons()
+{
+    GameController& game = *GameController::gameController;
+    if (game.typeTestScreen == QLatin1String("randomTest")) {
+        buttonNextExam.SetActive(true);
+        buttonTheory_Result.SetActive(true);
+    } else if (game.typeTestScreen == QLatin1String("topicTest")) {
+        buttonNextExam.SetActive(true);
+        game.CheckButtonTheory(game.tempTopicID, buttonTheory_Result);
+        buttonNextExam.SetActive(game.CheckNextExamInTopic());
+    } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
+        buttonNextExam.SetActive(true);
+        buttonTheory_Result.SetActive(true);
+        buttonNextExam.SetActive(game.CheckNextExamInMixed());
+    } else {
+        buttonNextExam.SetActive(false);
+    }
+}
+
+RoutineHandle TestScreen::ShowScore(int score)
+{
+    return Loop().Start(CountUp(score), QStringLiteral("ShowScore"));
+}
+
+Routine TestScreen::CountUp(int score)
+{
+    for (int i = 0; i <= score; ++i) {
+        TextPercentScore_Result.SetText(QString::number(i) + QLatin1Char('%'));
+        co_await FrameLoop::Wait(0.001);
+    }
+    SoundController::soundcontroller->PlaySoundResult();
+}
+
+void TestScreen::ButtonReplay()
+{
+    OnLoadedTestScreen();
+}
+
+void TestScreen::ButtonQuit()
+{
+    Header::header->ButtonBackClick();
+}
+
+void TestScreen::ButtonNextExam()
+{
+    GameController::gameController->ProcessNextExam();
+}
+
+void TestScreen::CheckScrollViewResultShowHideButton()
+{
+    GameController& game = *GameController::gameController;
+    // listResultContent reads how far the page is scrolled (y) and how far it can scroll
+    // (height). A page too short to scroll past the threshold shows the bar at its end, so
+    // replay, next and quit are always within reach.
+    const float y = listResultContent.Y();
+    const bool pastThreshold = y > kBottomBarThreshold || y >= listResultContent.Height() - 1.0f;
+    if (statusShowHideBottomBar_Result && !pastThreshold) {
+        game.AnimationObjectMoveY(bottomBar_Result, kBottomBarHidden, 0.1f);
+        statusShowHideBottomBar_Result = false;
+        // Scrolled back down within the slide: the bar stays.
+        game.StartDelayed(
+            0.1,
+            [this] {
+                if (!statusShowHideBottomBar_Result)
+                    bottomBar_Result.SetActive(false);
+            },
+            "DelayHideBottomBar_Result");
+    } else if (!statusShowHideBottomBar_Result && pastThreshold) {
+        bottomBar_Result.SetActive(true);
+        game.AnimationObjectMoveY(bottomBar_Result, 0.0f, 0.2f);
+        statusShowHideBottomBar_Result = true;
+    }
 }

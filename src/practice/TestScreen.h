@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/FrameLoop.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
-// The question flow and the result screen of the running test.
+// The test screen: the question part, where one exercise at a time is answered, and the result
+// part shown after the last one.
 class TestScreen : public Controller
 {
 public:
@@ -16,16 +18,71 @@ public:
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
 
+    // Assembly.
     void OnLoadTestScreen();
     void OnLoadedTestScreen();
+    void LoadTestScreen();
+
+    // Question flow.
+    void ShowExplanation(bool choiceAnswer);
+    void ShowAnswerTrue();
+    void ShowComplimentTrue();
+    void ShowComplimentFalse();
+    void CheckShowHideCountTrueFalse();
+    void ChangeSizeWrapContentTestScreenByExplanation();
+    void ResetChangeSizeWrapContentTestScreenByExplanation();
+    void HideTextExplanation();
+    void SetProcessBarCountTrue(float fillAmountTo, View objectFillAmount);
+    RoutineHandle DelaySetProcessBarCountTrue(float fillAmountFrom, float fillAmountTo,
+                                              View objectFillAmount, float timeDuration);
+    void ButtonNextQuestion();
+    void SetContentOpacity(float opacity);
     void ShowAllButtonTranslate();
     void HideAllButtonTranslate();
 
-    View bodyBackground, bodyViewport;
-    // A question is on screen (not the result).
-    bool bodyTestScreenStatus = false;
-    // An answer was chosen on the question on screen.
+    // Results.
+    void OnLoadShowResultScreen();
+    RoutineHandle ShowScore(int score);
+    void ButtonReplay();
+    void ButtonQuit();
+    void ButtonNextExam();
+    void CheckScrollViewResultShowHideButton();
+
+    View bodyTestScreen, bodyBackground, bodyResultScreen, buttonNext, buttonPrev,
+        wrapContentTestScreen, wrapExplanation, wrapTextExplanation, wrapSpacing,
+        buttonTranslateQuestion, buttonTranslateRequirement, buttonTranslateOption1,
+        buttonTranslateOption2, buttonTranslateOption3, buttonTranslateOption4,
+        buttonTranslateExplanation, buttonNextExam, buttonBookmark, countTrueFalse,
+        BoxTextRequirement, BoxTextQuestionItem, light_Result, buttonTheory_Result,
+        bottomBar_Result, listResultContent, ListScrollView_Result, bodyViewport,
+        processBarCountTrue, processBarTrue_Result, processBarFalse_Result, avatarBook,
+        avatarBook_Result, buttonBookmarkIcon;
+    View buttonReplay, buttonQuit;
     bool tempStatusChoice = false;
     bool buttonTranslateStatus = false;
+    // A question is on screen (not the result).
+    bool bodyTestScreenStatus = false;
+    bool statusShowHideBottomBar_Result = false;
+    bool buttonBookmarkStatus = false;
+    int countTrueChoices = 0;
+    int countFalseChoices = 0;
+    int countComboTrue = 0;
+    QString pathExercise;
     QString typeTest;
+    float percentScore = 0.0f;
+    float fillAmountProcessBarCountTrue = 0.0f;
+    View TextQuestion, TextRequirement, TextExplanation, TextCountNumber, TextNumbCorrect,
+        TextNumbIncorrect, TextCompliment;
+    View TextTotal_Result, TextNumbTotal_Result, TextCorrect_Result, TextNumbCorrect_Result,
+        TextIncorrect_Result, TextNumbIncorrect_Result, TextPercentScore_Result,
+        TextCongralution_Result;
+
+private:
+    Routine ProcessButtonNextQuestion();
+    Routine FillBar(float from, float to, View image, float step);
+    Routine CountUp(int score);
+    // Leaves a test that cannot be shown, with a notice; nothing is stored.
+    void AbandonTest(const QString& why);
+    int RandomIndex(int size) const;
+    void ShowResultButtons();
 };

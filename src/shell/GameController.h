@@ -3,6 +3,7 @@
 #include "browse/ButtonTopicItemEntity.h"
 #include "browse/LevelItemEntity.h"
 #include "favorites/FavoriteEntity.h"
+#include "language/ItemListData.h"
 #include "platform/FrameLoop.h"
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
@@ -78,9 +79,51 @@ public:
     void ShowHideTheoryPopup();
     void ShowTheoryTopic(int topicID);
     bool CheckTheoryTopic(int topicID) const;
+    void CheckButtonTheory(int topicID, View buttonTheory);
+    void CheckButtonTheory(View buttonTheory);
+
+    // --- Practice: exam list, assembly, question flow, results, mixed tests ----------------------
+    void LoadListExamItem();
+    void DestroyListExamItem();
+    void UpdateExamItem(int examNumb, int examID, int examCount, int examScore);
+    void ConfirmButtonExamItem();
+    void LoadAllExerciseItem();
+    // False when no random test can be drawn (no exercises, or rows that never read).
+    bool LoadDataRandomExercises();
+    void CreateArray_tempUserChoices_Exam();
+    void RandomizeList(QList<ItemListData>& list);
+    void DebugExerciseItem();
+    void ProcessExerciseItem();
+    static QString DetectChoicesNumb(int numb);
+    bool CheckQuestionChoices(int choices) const;
+    bool CheckShowQuickResult() const;
+    void ProcessShowExplanation(bool choiceAnswer);
+    void ShowResultScreenQuestion();
+    void SaveScoreUserTest();
+    bool CheckNextExamInTopic();
+    void ProcessNextExam();
+    // The result band of a score in per cent: 0 for none, then one per started 10 %.
+    static int ScoreBand(float percentScore);
+    View ResultAvatar(int band) const;
+    void LoadMixedItem();
+    void DestroyAllMixedItem();
+    void UpdateMixedItem(int mixedNumb, int mixedID, int mixedCount, int mixedScore);
+    void UpdateMixedItemForNext(int mixedNumb);
+    void DefaultMixedItem(View tempObj);
+    void ConfirmButtonLevelMixed(bool ShowingLoadingPopup);
+    void ConfirmButtonMixedItem();
+    bool CheckNextExamInMixed();
+
+    // --- Favorites ------------------------------------------------------------------------------
+    bool CheckFavoriteID(int exerciseID);
+    void ButtonBookmarkTestScreen_SetOn();
+    void ButtonBookmarkTestScreen_SetOff();
+    void ProcessButtonBookmark_ResultScreen(int numb);
+    void DeleteAllFavorite();
 
     // --- Engagement -----------------------------------------------------------------------------
     void ShowWelcomePopup();
+    void ShowAlertPopup(const QString& textContent);
 
     // --- Views (wired from the skin, never assigned by code) ------------------------------------
     View wrapScreen, iconLoadingTransform;
@@ -171,6 +214,8 @@ private:
     Routine DelayHideLoadingIcon(View iconRotate);
     Routine FadeBackground(View objectTransfarent, int alphaStart, int alphaEnd, int step);
     void StopLoadingSpin();
+    Routine ProcessLoadListExamItem();
+    Routine ProcessLoadMixedItem();
 
     Services& services_;
 };

@@ -160,6 +160,14 @@ void UIScreenController::ConfirmButtonBackClick_TestScreen()
     ProcessShowScreen(TopScreen(), true);
 }
 
+void UIScreenController::CancelScreen()
+{
+    if (stack_ScreensShowing.size() < 2)
+        return;
+    stack_ScreensShowing.removeLast();
+    ProcessShowScreen(TopScreen(), false);
+}
+
 void UIScreenController::DebugListScreen()
 {
     DebugLog::Write(QStringLiteral("List Screen----------------------"));

@@ -40,6 +40,8 @@ public:
     void ShowBackScreen();
     void ConfirmButtonBackClick_TestScreen();
     void DebugListScreen();
+    // Leaves the screen on top without loading the one below again, as it was left.
+    void CancelScreen();
     // The stack protocol's push: a screen calls this when its view becomes visible.
     void PushScreen(const QString& id);
     // Makes `screen` push `id` each time it becomes visible.

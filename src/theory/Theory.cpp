@@ -19,3 +19,13 @@ bool GameController::CheckTheoryTopic(int topicID) const
     }
     return false;
 }
+
+void GameController::CheckButtonTheory(int topicID, View buttonTheory)
+{
+    buttonTheory.SetActive(CheckTheoryTopic(topicID));
+}
+
+void GameController::CheckButtonTheory(View buttonTheory)
+{
+    buttonTheory.SetActive(exitsTopicTheory);
+}

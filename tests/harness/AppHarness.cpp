@@ -21,6 +21,7 @@ void AppHarness::Boot()
     options.dataDir = dataDir_.path();
     options.contentPath = course_ ? course_->DatabasePath() : QString();
     options.device = &device_;
+    options.audio = &audio_;
     options.assetOverrides = overrides_;
     app_ = std::make_unique<Application>(options);
     driver_ = std::make_unique<AppDriver>(*app_);

@@ -2,6 +2,7 @@
 
 #include "FixedDevice.h"
 #include "FixtureCourse.h"
+#include "RecordingAudio.h"
 #include "app/AppDriver.h"
 #include "app/Application.h"
 #include "platform/DebugLog.h"
@@ -49,6 +50,7 @@ public:
 
     Application& App() { return *app_; }
     FixedDevice& Device() { return device_; }
+    RecordingAudio& Audio() { return audio_; }
     QString DataDir() const { return dataDir_.path(); }
     QString DataFile(const QString& name) const { return dataDir_.filePath(name); }
     const QStringList& Log() const { return log_; }
@@ -61,6 +63,7 @@ private:
     std::shared_ptr<FixtureCourse> course_;
     QTemporaryDir dataDir_;
     FixedDevice device_;
+    RecordingAudio audio_;
     QMap<QString, QString> overrides_;
     QStringList log_;
     DebugLog::Sink previousSink_;

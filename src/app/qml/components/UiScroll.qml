@@ -21,6 +21,7 @@ Flickable {
         contentX = normalizedX * rangeX
         contentY = (1 - normalizedY) * rangeY
         syncing = false
+        scrolled()
     }
     onNormalizedXChanged: if (!syncing) place()
     onNormalizedYChanged: if (!syncing) place()

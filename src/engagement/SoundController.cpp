@@ -1,0 +1,55 @@
+#include "SoundController.h"
+
+#include "platform/AudioPlayer.h"
+#include "platform/PreferenceStore.h"
+
+SoundController* SoundController::soundcontroller = nullptr;
+
+namespace {
+const QString kSoundKey = QStringLiteral("settingSoundOnOff");
+} // namespace
+
+SoundController::SoundController(AudioPlayer& player, PreferenceStore& preferences)
+    : MusicSource(player), preferences_(preferences)
+{
+    soundcontroller = this;
+}
+
+SoundController::~SoundController()
+{
+    if (soundcontroller == this)
+        soundcontroller = nullptr;
+}
+
+bool SoundController::IsSoundOn() const
+{
+    return preferences_.GetInt(kSoundKey, 1) == 1;
+}
+
+void SoundController::Play(const QString& clip)
+{
+    if (IsSoundOn())
+        MusicSource.Play(clip, 1.0f);
+}
+
+void SoundController::PlaySoundButton()
+{
+    Play(soundButton);
+}
+void SoundController::PlaySoundTrue()
+{
+    Play(soundTrue);
+}
+void SoundController::PlaySoundFalse()
+{
+    Play(soundFalse);
+}
+void SoundController::PlaySoundResult()
+{
+    Play(soundResult);
+}
+
+void SoundController::ChangeStatusSound()
+{
+    preferences_.SetInt(kSoundKey, IsSoundOn() ? 0 : 1);
+}

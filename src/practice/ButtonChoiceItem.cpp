@@ -1,0 +1,100 @@
+#include "ButtonChoiceItem.h"
+
+#include "TestScreen.h"
+#include "engagement/SoundController.h"
+#include "platform/ViewWiring.h"
+#include "shell/GameController.h"
+
+ButtonChoiceItem* ButtonChoiceItem::buttonChoiceItem = nullptr;
+
+namespace {
+constexpr Rgba kWhite = Rgba::FromBytes(255, 255, 255);
+constexpr Rgba kGreen = Rgba::FromBytes(120, 200, 35);
+constexpr Rgba kRed = Rgba::FromBytes(255, 105, 105);
+constexpr Rgba kYellow = Rgba::FromBytes(255, 223, 25);
+} // namespace
+
+ButtonChoiceItem::ButtonChoiceItem(View item) : btnChoiceItem(item)
+{
+    ViewWiring::Bind(item, QStringLiteral("ButtonChoiceItem"),
+                     {{"txtButtonChoiceName", &txtButtonChoiceName},
+                      {"iconTrueFalse_Object", &iconTrueFalse_Object},
+                      {"iconTrueFalse_Text", &iconTrueFalse_Text},
+                      {"buttonChoiceText_Object", &buttonChoiceText_Object},
+                      {"iconTrueFalse_Image", &iconTrueFalse_Image}});
+    item.OnTap([this] { ClickButtonChoiceItem(); });
+    buttonChoiceItem = this;
+}
+
+ButtonChoiceItem::~ButtonChoiceItem()
+{
+    if (buttonChoiceItem == this)
+        buttonChoiceItem = nullptr;
+}
+
+void ButtonChoiceItem::Reset()
+{
+    const GameController& game = *GameController::gameController;
+    iconTrueFalse_Text.SetActive(true);
+    iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
+    iconTrueFalse_Object.SetColor(kWhite);
+    buttonChoiceText_Object.SetPicture(game.bgButtonChoice.Picture());
+    buttonChoiceText_Object.SetColor(kWhite);
+    txtButtonChoiceName.SetColor(Rgba::FromBytes(47, 46, 46));
+}
+
+void ButtonChoiceItem::ShowMarked(bool right)
+{
+    const GameController& game = *GameController::gameController;
+    iconTrueFalse_Text.SetActive(false);
+    iconTrueFalse_Image.SetPicture(right ? game.iconTrue.Picture() : game.iconFalse.Picture());
+    buttonChoiceText_Object.SetPicture(game.bgButtonChoice_Choose.Picture());
+    buttonChoiceText_Object.SetColor(right ? kGreen : kRed);
+    txtButtonChoiceName.SetColor(kWhite);
+}
+
+void ButtonChoiceItem::ClickButtonChoiceItem()
+{
+    GameController& game = *GameController::gameController;
+    TestScreen& screen = *TestScreen::testScreen;
+    if (screen.tempStatusChoice || screen.buttonTranslateStatus)
+        return;
+    game.tempUserChoices_Exam[game.tempCurrentExerciseNumb] = buttonChoiceID;
+    const bool right = game.CheckQuestionChoices(buttonChoiceID);
+    SoundController& sound = *SoundController::soundcontroller;
+    if (right) {
+        ++screen.countTrueChoices;
+        ++screen.countComboTrue;
+    } else {
+        screen.countComboTrue = 0;
+        ++screen.countFalseChoices;
+    }
+    if (game.CheckShowQuickResult()) {
+        ShowMarked(right);
+        if (right) {
+            sound.PlaySoundTrue();
+            screen.ShowComplimentTrue();
+        } else {
+            sound.PlaySoundFalse();
+            screen.ShowAnswerTrue();
+            screen.ShowComplimentFalse();
+        }
+        screen.ShowExplanation(right);
+        screen.TextNumbCorrect.SetText(QString::number(screen.countTrueChoices));
+        screen.TextNumbIncorrect.SetText(QString::number(screen.countFalseChoices));
+    } else {
+        // Recorded only: the learner sees which option was chosen, not whether it was right.
+        buttonChoiceText_Object.SetPicture(game.bgButtonChoice_Choose.Picture());
+        buttonChoiceText_Object.SetColor(kYellow);
+        if (right)
+            screen.ShowComplimentTrue();
+        else
+            screen.ShowComplimentFalse();
+        sound.PlaySoundButton();
+    }
+    screen.tempStatusChoice = true;
+    screen.buttonNext.SetInteractable(true);
+    screen.SetProcessBarCountTrue(float(game.tempCurrentExerciseNumb + 1) /
+                                      float(game.tempCountExercise),
+                                  screen.processBarCountTrue);
+}

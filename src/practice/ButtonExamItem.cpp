@@ -1,0 +1,53 @@
+#include "ButtonExamItem.h"
+
+#include "platform/ViewWiring.h"
+#include "shell/GameController.h"
+
+ButtonExamItem* ButtonExamItem::buttonExamItem = nullptr;
+
+ButtonExamItem::ButtonExamItem(View item) : btnExamItem(item)
+{
+    ViewWiring::Bind(item, QStringLiteral("ButtonExamItem"),
+                     {{"objectScoreItem", &objectScoreItem},
+                      {"imageIconPercent", &imageIconPercent},
+                      {"txtButtonExamNumb", &txtButtonExamNumb},
+                      {"txtButtonExamName", &txtButtonExamName},
+                      {"txtButtonExamScore", &txtButtonExamScore},
+                      {"txtButtonExamCount", &txtButtonExamCount},
+                      {"txtButtonExamCountTrue", &txtButtonExamCountTrue},
+                      {"txtButtonExamCountFalse", &txtButtonExamCountFalse},
+                      {"imageIconExam", &imageIconExam}});
+    item.OnTap([this] { ClickButtonExamItem(); });
+    buttonExamItem = this;
+}
+
+ButtonExamItem::~ButtonExamItem()
+{
+    if (buttonExamItem == this)
+        buttonExamItem = nullptr;
+}
+
+void ButtonExamItem::ShowNotTaken()
+{
+    imageIconExam.SetColor(Rgba::FromBytes(234, 234, 234));
+    txtButtonExamNumb.SetColor(Rgba::FromBytes(128, 128, 128));
+    imageIconPercent.SetActive(false);
+    txtButtonExamScore.SetText(QStringLiteral(""));
+    objectScoreItem.SetActive(false);
+}
+
+void ButtonExamItem::ClickButtonExamItem()
+{
+    ButtonExamItemFree();
+}
+
+void ButtonExamItem::ButtonExamItemFree()
+{
+    GameController& game = *GameController::gameController;
+    game.tempExamID = buttonExamID;
+    game.tempExamNumb = buttonExamNumb;
+    game.tempExamName = buttonExamName;
+    game.tempExerciseTopicOrMixed = true;
+    game.tempExamIDChoosed = game.tempExamID;
+    game.ConfirmButtonExamItem();
+}

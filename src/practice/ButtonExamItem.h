@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/View.h"
+
+// One exam of the exam list, with its stored result once taken.
+class ButtonExamItem
+{
+public:
+    explicit ButtonExamItem(View item);
+    ~ButtonExamItem();
+
+    // The row made most recently; the list builder fills each new row through it.
+    static ButtonExamItem* buttonExamItem;
+
+    void ClickButtonExamItem();
+    void ButtonExamItemFree();
+    // The look of an exam never taken.
+    void ShowNotTaken();
+
+    View btnExamItem, objectScoreItem, imageIconPercent, txtButtonExamNumb, txtButtonExamName,
+        txtButtonExamScore, txtButtonExamCount, txtButtonExamCountTrue, txtButtonExamCountFalse,
+        imageIconExam;
+    QString buttonExamName;
+    int buttonExamID = 0;
+    int buttonExamNumb = 0;
+    int buttonExamStatus = 0;
+};

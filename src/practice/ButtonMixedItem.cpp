@@ -1,0 +1,49 @@
+#include "ButtonMixedItem.h"
+
+#include "platform/ViewWiring.h"
+#include "shell/GameController.h"
+
+ButtonMixedItem* ButtonMixedItem::buttonMixedItem = nullptr;
+
+ButtonMixedItem::ButtonMixedItem(View item)
+{
+    ViewWiring::Bind(item, QStringLiteral("ButtonMixedItem"),
+                     {{"btnMixedItem", &btnMixedItem},
+                      {"objectScoreItem", &objectScoreItem},
+                      {"imageIconPercent", &imageIconPercent},
+                      {"imageLine", &imageLine},
+                      {"backgroundDoneMixedItem", &backgroundDoneMixedItem},
+                      {"txtButtonMixedNumb", &txtButtonMixedNumb},
+                      {"txtButtonMixedName", &txtButtonMixedName},
+                      {"txtButtonMixedScore", &txtButtonMixedScore},
+                      {"txtButtonMixedCount", &txtButtonMixedCount},
+                      {"txtButtonMixedCountTrue", &txtButtonMixedCountTrue},
+                      {"txtButtonMixedCountFalse", &txtButtonMixedCountFalse},
+                      {"imageIconMixed", &imageIconMixed},
+                      {"imageIconBook", &imageIconBook},
+                      {"backgroundWhiteMixedItem", &backgroundWhiteMixedItem}});
+    btnMixedItem.OnTap([this] { ClickButtonMixedItem(); });
+    buttonMixedItem = this;
+}
+
+ButtonMixedItem::~ButtonMixedItem()
+{
+    if (buttonMixedItem == this)
+        buttonMixedItem = nullptr;
+}
+
+void ButtonMixedItem::ClickButtonMixedItem()
+{
+    ButtonMixedItemFree();
+}
+
+void ButtonMixedItem::ButtonMixedItemFree()
+{
+    GameController& game = *GameController::gameController;
+    game.tempMixedID = buttonMixedID;
+    game.tempMixedNumb = buttonMixedNumb;
+    game.tempMixedName = buttonMixedName;
+    game.tempExerciseTopicOrMixed = false;
+    game.ConfirmButtonMixedItem();
+    game.tempMixedIDChoosed = game.tempMixedID;
+}

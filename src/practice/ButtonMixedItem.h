@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/View.h"
+
+// One mixed test of the progression: taken, next to take, or locked.
+class ButtonMixedItem
+{
+public:
+    explicit ButtonMixedItem(View item);
+    ~ButtonMixedItem();
+
+    static ButtonMixedItem* buttonMixedItem;
+
+    void ClickButtonMixedItem();
+    void ButtonMixedItemFree();
+
+    View btnMixedItem, objectScoreItem, imageIconPercent, imageLine, backgroundDoneMixedItem,
+        txtButtonMixedNumb, txtButtonMixedName, txtButtonMixedScore, txtButtonMixedCount,
+        txtButtonMixedCountTrue, txtButtonMixedCountFalse, imageIconMixed, imageIconBook,
+        backgroundWhiteMixedItem;
+    QString buttonMixedName;
+    int buttonMixedID = 0;
+    int buttonMixedNumb = 0;
+    int buttonMixedStatus = 0;
+};

@@ -1,0 +1,168 @@
+#include "ButtonMixedItem.h"
+#include "data/DataService.h"
+#include "language/LanguageController.h"
+#include "platform/FrameLoop.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+#include "shell/UIScreenController.h"
+
+namespace {
+// Row height of the progression; the list's height and scroll position are counted in rows.
+constexpr int kRowHeight = 225;
+// How many rows past the next test the list shows.
+constexpr int kRowsAhead = 20;
+constexpr Rgba kGrey = Rgba::FromBytes(234, 234, 234);
+constexpr Rgba kMutedGrey = Rgba::FromBytes(128, 128, 128);
+constexpr Rgba kWhite = Rgba::FromBytes(255, 255, 255);
+constexpr Rgba kLight = Rgba::FromBytes(217, 217, 217);
+
+struct Look
+{
+    Rgba status, numb, name, count, background;
+    bool score, interactable, highlight;
+};
+
+void Apply(ButtonMixedItem& row, const Look& look)
+{
+    row.imageLine.SetActive(true);
+    row.imageIconMixed.SetColor(look.status);
+    row.imageLine.SetColor(look.status);
+    row.imageIconPercent.SetActive(look.score);
+    row.objectScoreItem.SetActive(look.score);
+    if (!look.score)
+        row.txtButtonMixedScore.SetText(QStringLiteral(""));
+    row.txtButtonMixedNumb.SetColor(look.numb);
+    row.txtButtonMixedName.SetColor(look.name);
+    row.txtButtonMixedCount.SetColor(look.count);
+    row.imageIconBook.SetColor(look.count);
+    row.btnMixedItem.SetInteractable(look.interactable);
+    row.backgroundDoneMixedItem.SetActive(look.highlight);
+    row.backgroundWhiteMixedItem.SetColor(look.background);
+}
+} // namespace
+
+void GameController::LoadMixedItem()
+{
+    DestroyAllMixedItem();
+    services_.loop->Start(ProcessLoadMixedItem(), QStringLiteral("ProcessLoadMixedItem"));
+}
+
+void GameController::DestroyAllMixedItem()
+{
+    while (wrapButtonMixed.ChildCount() > 0)
+        wrapButtonMixed.Child(0).Destroy();
+}
+
+Routine GameController::ProcessLoadMixedItem()
+{
+    co_await FrameLoop::Wait(0.001);
+    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    const QList<Table_Mixed> mixed = data.GetDataMixedByLevelID(tempLevelID);
+    const int count = data.CountMixedByLevelID(tempLevelID);
+    const LanguageController& language = *LanguageController::languageController;
+    const QString exercise = language.GetText(QStringLiteral("exercise"));
+    const QString questions = language.GetText(QStringLiteral("questions"));
+    listMixedID.clear();
+    try {
+        currentMixedNumb = userDB.CountMixedByLevelID_UserDB(tempLevelID);
+    } catch (const std::exception&) {
+        currentMixedNumb = 0;
+    }
+    for (int p = 0; p < mixed.size(); ++p) {
+        templateItemMixed.Instantiate(wrapButtonMixed).Attached<ButtonMixedItem>();
+        ButtonMixedItem& row = *ButtonMixedItem::buttonMixedItem;
+        row.txtButtonMixedNumb.SetText(QString::number(p + 1));
+        row.buttonMixedNumb = p;
+        row.buttonMixedID = mixed[p].MixedID;
+        row.buttonMixedName = exercise + QLatin1Char(' ') + QString::number(p + 1);
+        row.txtButtonMixedName.SetText(row.buttonMixedName);
+        row.buttonMixedStatus = mixed[p].MixedStatus;
+        listMixedID.append(mixed[p].MixedID);
+        if (p + 1 == count) {
+            row.txtButtonMixedCount.SetText(
+                QString::number(data.CountExercisesByMixedID(mixed[p].MixedID)) + QLatin1Char(' ') +
+                questions);
+            if (p > 0)
+                wrapButtonMixed.Child(p - 1).Attached<ButtonMixedItem>().imageLine.SetActive(false);
+        } else {
+            row.txtButtonMixedCount.SetText(QString::number(countExercisesMixedTest) +
+                                            QLatin1Char(' ') + questions);
+        }
+        View rowView = wrapButtonMixed.Child(p);
+        try {
+            const auto stored = userDB.GetDataMixedByMixedID_UserDB(mixed[p].MixedID);
+            if (stored)
+                UpdateMixedItem(p, mixed[p].MixedID, stored->MixedCount, stored->MixedScore);
+            else
+                DefaultMixedItem(rowView);
+        } catch (const std::exception&) {
+            DefaultMixedItem(rowView);
+        }
+        if (p + 1 >= currentMixedNumb + kRowsAhead)
+            break;
+    }
+    if (currentMixedNumb < wrapButtonMixed.ChildCount())
+        UpdateMixedItemForNext(currentMixedNumb);
+    wrapButtonMixed.SetHeight(float(currentMixedNumb * kRowHeight +
+                                    (currentMixedNumb < count - 5 ? 10 : 3) * kRowHeight));
+    const int n = currentMixedNumb;
+    if (n <= 5) {
+        ListScrollView_MixedScreen.SetNormalizedPosition(0, 1);
+    } else {
+        const int e = n <= 10 ? 0 : n <= 160 ? 3 : 5;
+        ListScrollView_MixedScreen.SetNormalizedPosition(0, 1.0f - float(n + e) / float(n + 10));
+    }
+}
+
+void GameController::UpdateMixedItem(int mixedNumb, int mixedID, int mixedCount, int mixedScore)
+{
+    (void)mixedID;
+    if (mixedScore < 0)
+        return;
+    ButtonMixedItem& row = wrapButtonMixed.Child(mixedNumb).Attached<ButtonMixedItem>();
+    // The pass mark is 14 of 20, scaled to the test's length.
+    const bool passed = mixedScore * 20 >= 14 * mixedCount;
+    Apply(row, {passed ? Rgba::FromBytes(120, 200, 35) : Rgba::FromBytes(255, 168, 0), kWhite,
+                Rgba::FromBytes(52, 52, 52), kMutedGrey, kWhite, true, true, false});
+    row.txtButtonMixedCountTrue.SetText(QString::number(mixedScore));
+    row.txtButtonMixedCountFalse.SetText(QString::number(mixedCount - mixedScore));
+    const float ratio = float(mixedScore) / float(mixedCount);
+    row.txtButtonMixedScore.SetText(QString::number(int(ratio * 100.0f)) + QLatin1Char('%'));
+    row.imageIconPercent.SetFillAmount(ratio);
+}
+
+void GameController::UpdateMixedItemForNext(int mixedNumb)
+{
+    Apply(wrapButtonMixed.Child(mixedNumb).Attached<ButtonMixedItem>(),
+          {kGrey, kMutedGrey, kWhite, kWhite, Rgba::FromBytes(120, 200, 35), false, true, true});
+}
+
+void GameController::DefaultMixedItem(View tempObj)
+{
+    Apply(tempObj.Attached<ButtonMixedItem>(),
+          {kGrey, kMutedGrey, kLight, kLight, kWhite, false, false, false});
+}
+
+void GameController::ConfirmButtonLevelMixed(bool ShowingLoadingPopup)
+{
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::MixedScreenId,
+                                                              ShowingLoadingPopup);
+}
+
+void GameController::ConfirmButtonMixedItem()
+{
+    typeTestScreen = QStringLiteral("mixedTest");
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
+                                                              true);
+}
+
+bool GameController::CheckNextExamInMixed()
+{
+    if (tempMixedNumb < listMixedID.size() - 1) {
+        tempMixedNextID = listMixedID[tempMixedNumb + 1];
+        return true;
+    }
+    tempMixedNextID = -1;
+    return false;
+}

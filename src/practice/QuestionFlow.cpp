@@ -1,0 +1,112 @@
+#include "ButtonChoiceItem.h"
+#include "TestScreen.h"
+#include "language/LanguageController.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+
+QString GameController::DetectChoicesNumb(int numb)
+{
+    switch (numb) {
+    case 1:
+        return QStringLiteral("B");
+    case 2:
+        return QStringLiteral("C");
+    case 3:
+        return QStringLiteral("D");
+    default:
+        return QStringLiteral("A");
+    }
+}
+
+bool GameController::CheckQuestionChoices(int choices) const
+{
+    return myListExercise[tempCurrentExerciseNumb]._ExerciseAnswer == choices + 1;
+}
+
+bool GameController::CheckShowQuickResult() const
+{
+    return services_.preferences->GetInt(QStringLiteral("settingQuickResultOnOff"), 1) == 1;
+}
+
+void GameController::ProcessExerciseItem()
+{
+    TestScreen& screen = *TestScreen::testScreen;
+    const LanguageController& language = *LanguageController::languageController;
+    ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
+    tempCurrentExerciseID = exercise._ExerciseID;
+    screen.pathExercise = QStringLiteral("");
+
+    const bool hasRequirement = !exercise._ExerciseRequirement.isEmpty();
+    tempExerciseStringFeedback =
+        QStringLiteral("# ") + QString::number(exercise._ExerciseID) + QStringLiteral("\n\n");
+    screen.TextQuestion.SetText(exercise._ExerciseQuestion);
+    screen.TextRequirement.SetText(exercise._ExerciseRequirement);
+    screen.BoxTextRequirement.SetActive(hasRequirement);
+    tempExerciseStringFeedback += hasRequirement
+                                      ? QStringLiteral("[") + exercise._ExerciseRequirement +
+                                            QStringLiteral("] \n") + exercise._ExerciseQuestion
+                                      : exercise._ExerciseQuestion;
+
+    for (const View& button : listButtonChoices)
+        button.Attached<ButtonChoiceItem>().Reset();
+    const QList<ExerciseOptionEntity>& options = exercise._ExerciseOption;
+    for (int p = 0; p < listButtonChoices.size(); ++p) {
+        View button = listButtonChoices[p];
+        button.SetActive(p < options.size());
+        if (p >= options.size())
+            continue;
+        ButtonChoiceItem& choice = button.Attached<ButtonChoiceItem>();
+        choice.buttonChoiceID = options[p]._OptionID;
+        choice.buttonChoiceName = options[p]._OptionName;
+        choice.txtButtonChoiceName.SetText(options[p]._OptionName);
+        // On screen the letters follow the position; the report names each option's column.
+        choice.iconTrueFalse_Text.SetText(DetectChoicesNumb(p));
+        choice.txtButtonChoiceName.SetColor(Rgba::FromBytes(85, 85, 85));
+        tempExerciseStringFeedback += QStringLiteral("\n ") +
+                                      DetectChoicesNumb(options[p]._OptionID) +
+                                      QStringLiteral(": ") + options[p]._OptionName;
+    }
+    tempExerciseStringFeedback +=
+        QStringLiteral("\n-> ") + language.GetText(QStringLiteral("answer")) +
+        QStringLiteral(": ") + DetectChoicesNumb(exercise._ExerciseAnswer - 1);
+    exercise._ExerciseFeedbackContent = tempExerciseStringFeedback;
+
+    screen.HideAllButtonTranslate();
+    exercise._ExerciseBookmarked = CheckFavoriteID(tempCurrentExerciseID);
+    if (exercise._ExerciseBookmarked)
+        ButtonBookmarkTestScreen_SetOn();
+    else
+        ButtonBookmarkTestScreen_SetOff();
+
+    View nextLabel = language.txtNext_TestScreen;
+    if (tempCurrentExerciseNumb == 0)
+        nextLabel.SetText(language.GetText(QStringLiteral("next")));
+    else if (tempCurrentExerciseNumb == tempCountExercise - 1)
+        nextLabel.SetText(language.GetText(QStringLiteral("finish")));
+
+    screen.TextCountNumber.SetText(QString::number(tempCurrentExerciseNumb + 1) + QLatin1Char('/') +
+                                   QString::number(tempCountExercise));
+    screen.TextNumbCorrect.SetText(QString::number(screen.countTrueChoices));
+    screen.TextNumbIncorrect.SetText(QString::number(screen.countFalseChoices));
+    screen.tempStatusChoice = false;
+    screen.HideTextExplanation();
+}
+
+void GameController::ProcessShowExplanation(bool choiceAnswer)
+{
+    TestScreen& screen = *TestScreen::testScreen;
+    const QString& explanation = myListExercise[tempCurrentExerciseNumb]._ExerciseExplanation;
+    screen.wrapExplanation.SetActive(true);
+    if (!explanation.isEmpty()) {
+        screen.wrapTextExplanation.SetActive(true);
+        screen.TextExplanation.SetText(explanation);
+    } else if (!explanation.isNull()) {
+        screen.wrapTextExplanation.SetActive(false);
+    }
+    screen.wrapExplanation.SetColor(choiceAnswer ? Rgba::FromBytes(222, 253, 190)
+                                                 : Rgba::FromBytes(249, 224, 224));
+    screen.TextCompliment.SetColor(choiceAnswer ? Rgba::FromBytes(107, 165, 48)
+                                                : Rgba::FromBytes(215, 64, 55));
+    AnimationObjectMoveY(screen.wrapExplanation, 0.0f, 0.15f);
+}

@@ -1,0 +1,59 @@
+#include "QuestionResultItem.h"
+
+#include "engagement/GameServices.h"
+#include "platform/ViewWiring.h"
+#include "shell/GameController.h"
+
+ItemtAnswer* ItemtAnswer::itemtAnswer = nullptr;
+QuestionResultItem* QuestionResultItem::questionResultItem = nullptr;
+
+ItemtAnswer::ItemtAnswer(View item) : row(item)
+{
+    ViewWiring::Bind(item, QStringLiteral("ItemtAnswer"),
+                     {{"txtItemAnswer", &txtItemAnswer},
+                      {"iconTrueFalse_Text", &iconTrueFalse_Text},
+                      {"iconTrueFalse_Image", &iconTrueFalse_Image}});
+    itemtAnswer = this;
+}
+
+ItemtAnswer::~ItemtAnswer()
+{
+    if (itemtAnswer == this)
+        itemtAnswer = nullptr;
+}
+
+QuestionResultItem::QuestionResultItem(View item)
+{
+    ViewWiring::Bind(item, QStringLiteral("QuestionResultItem"),
+                     {{"txtQuestionResultItem", &txtQuestionResultItem},
+                      {"txtRequirementResultItem", &txtRequirementResultItem},
+                      {"txtTextResult", &txtTextResult},
+                      {"wrapItemAnswer", &wrapItemAnswer},
+                      {"wrapTextResult", &wrapTextResult},
+                      {"buttonBookmark", &buttonBookmark},
+                      {"imgTrueFalseBackground", &imgTrueFalseBackground},
+                      {"buttonBookmarkIcon", &buttonBookmarkIcon},
+                      {"wrapResult", &wrapResult},
+                      {"buttonReport", &buttonReport}});
+    for (int i = 0; i < wrapItemAnswer.ChildCount(); ++i)
+        listItemAnswer.append(&wrapItemAnswer.Child(i).Attached<ItemtAnswer>());
+    buttonBookmark.OnTap([this] { BookmarkExercise(); });
+    buttonReport.OnTap([this] { ReportExercise(); });
+    questionResultItem = this;
+}
+
+QuestionResultItem::~QuestionResultItem()
+{
+    if (questionResultItem == this)
+        questionResultItem = nullptr;
+}
+
+void QuestionResultItem::ReportExercise()
+{
+    GameServices::gameServices->SendEmailFeedbackQuestion(questionResultItemNumb);
+}
+
+void QuestionResultItem::BookmarkExercise()
+{
+    GameController::gameController->ProcessButtonBookmark_ResultScreen(questionResultItemNumb);
+}

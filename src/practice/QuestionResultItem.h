@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <QList>
+
+// One answer row of a result row: the option's text, letter and mark.
+class ItemtAnswer
+{
+public:
+    explicit ItemtAnswer(View item);
+    ~ItemtAnswer();
+    static ItemtAnswer* itemtAnswer;
+
+    View row, txtItemAnswer, iconTrueFalse_Text, iconTrueFalse_Image;
+};
+
+// One exercise on the result screen: the question, the answers with the chosen and the right
+// one marked, and the explanation.
+class QuestionResultItem
+{
+public:
+    explicit QuestionResultItem(View item);
+    ~QuestionResultItem();
+    static QuestionResultItem* questionResultItem;
+
+    void ReportExercise();
+    void BookmarkExercise();
+
+    View txtQuestionResultItem, txtRequirementResultItem, txtTextResult, wrapItemAnswer,
+        wrapTextResult, buttonBookmark, imgTrueFalseBackground, buttonBookmarkIcon, wrapResult,
+        buttonReport;
+    int questionResultItemNumb = 0;
+    int exerciseID = 0;
+    QList<ItemtAnswer*> listItemAnswer;
+};

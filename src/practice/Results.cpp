@@ -1,0 +1,142 @@
+#include "QuestionResultItem.h"
+#include "TestScreen.h"
+#include "data/DataService.h"
+#include "language/LanguageController.h"
+#include "shell/GameController.h"
+
+namespace {
+constexpr Rgba kGreen = Rgba::FromBytes(120, 200, 35);
+constexpr Rgba kRed = Rgba::FromBytes(255, 105, 105);
+
+void ShowAnswerRow(ItemtAnswer& answer, const ExerciseOptionEntity& option, int right, int chosen)
+{
+    const GameController& game = *GameController::gameController;
+    answer.row.SetActive(true);
+    answer.txtItemAnswer.SetText(option._OptionName);
+    answer.txtItemAnswer.SetColor(Rgba::FromBytes(39, 38, 38));
+    answer.txtItemAnswer.SetBold(false);
+    answer.iconTrueFalse_Image.SetColor(Rgba::FromBytes(239, 239, 239));
+    answer.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
+    answer.iconTrueFalse_Text.SetActive(true);
+    // Marked by column: an option keeps its column even when an earlier one is empty.
+    const bool isRight = option._OptionID == right;
+    if (!isRight && option._OptionID != chosen)
+        return;
+    answer.txtItemAnswer.SetColor(isRight ? Rgba::FromBytes(0, 172, 64)
+                                          : Rgba::FromBytes(242, 61, 61));
+    answer.txtItemAnswer.SetBold(true);
+    answer.iconTrueFalse_Image.SetPicture(isRight ? game.iconTrue.Picture()
+                                                  : game.iconFalse.Picture());
+    answer.iconTrueFalse_Text.SetActive(false);
+}
+} // namespace
+
+int GameController::ScoreBand(float percentScore)
+{
+    if (percentScore == 0.0f)
+        return 0;
+    for (int band = 1; band < 10; ++band) {
+        if (percentScore <= float(band * 10))
+            return band;
+    }
+    return 10;
+}
+
+View GameController::ResultAvatar(int band) const
+{
+    const View* avatars[] = {&avatarBookResult0, &avatarBookResult1, &avatarBookResult2,
+                             &avatarBookResult3, &avatarBookResult4, &avatarBookResult5,
+                             &avatarBookResult6, &avatarBookResult7, &avatarBookResult8,
+                             &avatarBookResult9, &avatarBookResult10};
+    return *avatars[std::clamp(band, 0, 10)];
+}
+
+void GameController::ShowResultScreenQuestion()
+{
+    for (int i = 0; i < tempCountExercise; ++i) {
+        View row = wrapTestResultContent.ListItem(i);
+        row.SetActive(true);
+        QuestionResultItem& item = row.Attached<QuestionResultItem>();
+        const ExerciseEntity& exercise = myListExercise[i];
+        const int right = exercise._ExerciseAnswer - 1;
+        const int chosen = tempUserChoices_Exam[i];
+        item.questionResultItemNumb = i;
+        item.exerciseID = exercise._ExerciseID;
+        item.imgTrueFalseBackground.SetColor(chosen == right ? kGreen : kRed);
+        item.txtRequirementResultItem.SetText(QString::number(i + 1) + QStringLiteral(". ") +
+                                              exercise._ExerciseRequirement);
+        item.txtQuestionResultItem.SetText(exercise._ExerciseQuestion);
+        for (ItemtAnswer* answer : item.listItemAnswer)
+            answer->row.SetActive(false);
+        for (int k = 0; k < std::min(exercise._ExerciseOption.size(), item.listItemAnswer.size());
+             ++k)
+            ShowAnswerRow(*item.listItemAnswer[k], exercise._ExerciseOption[k], right, chosen);
+        item.wrapTextResult.SetActive(false);
+        if (!exercise._ExerciseExplanation.isEmpty()) {
+            item.wrapTextResult.SetActive(true);
+            item.txtTextResult.SetText(exercise._ExerciseExplanation);
+            item.wrapResult.SetColor(chosen == right ? Rgba::FromBytes(222, 253, 190)
+                                                     : Rgba::FromBytes(249, 224, 224));
+        }
+        const bool topicTest = typeTestScreen == QLatin1String("topicTest");
+        item.buttonBookmark.SetActive(topicTest);
+        if (topicTest)
+            item.buttonBookmarkIcon.SetPicture(
+                exercise._ExerciseBookmarked ? iconBookmark.Picture() : iconNotBookmark.Picture());
+    }
+    for (int i = tempCountExercise; i < wrapTestResultContent.ChildCount(); ++i)
+        wrapTestResultContent.Child(i).SetActive(false);
+}
+
+void GameController::SaveScoreUserTest()
+{
+    // A random test has no row of its own and must not overwrite an exam's or mixed test's.
+    const bool topicTest = typeTestScreen == QLatin1String("topicTest");
+    if (!topicTest && typeTestScreen != QLatin1String("mixedTest"))
+        return;
+    const int score = TestScreen::testScreen->countTrueChoices;
+    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    try {
+        if (topicTest)
+            userDB.InsertExam_UserDB(tempExamID, tempCountExercise, score);
+        else
+            userDB.InsertMixed_UserDB(tempMixedID, tempCountExercise, score, tempLevelID);
+    } catch (const std::exception&) {
+        if (topicTest)
+            userDB.UpdateDataExamByExamID_UserDB(tempExamID, score);
+        else
+            userDB.UpdateDataMixedByMixedID_UserDB(tempMixedID, score);
+    }
+}
+
+bool GameController::CheckNextExamInTopic()
+{
+    if (tempExamNumb < listExamID.size() - 1) {
+        tempExamNextID = listExamID[tempExamNumb + 1];
+        return true;
+    }
+    tempExamNextID = -1;
+    return false;
+}
+
+void GameController::ProcessNextExam()
+{
+    TestScreen& screen = *TestScreen::testScreen;
+    if (typeTestScreen == QLatin1String("topicTest")) {
+        tempExamID = tempExamNextID;
+        ++tempExamNumb;
+        screen.OnLoadTestScreen();
+    } else if (typeTestScreen == QLatin1String("mixedTest")) {
+        tempMixedID = tempMixedNextID;
+        ++tempMixedNumb;
+        LoadMixedItem();
+        screen.OnLoadTestScreen();
+    } else if (typeTestScreen == QLatin1String("randomTest")) {
+        if (!LoadDataRandomExercises()) {
+            ShowAlertPopup(
+                LanguageController::languageController->GetText(QStringLiteral("testRandomError")));
+            return;
+        }
+        screen.OnLoadedTestScreen();
+    }
+}

@@ -1,0 +1,126 @@
+#include "TestScreen.h"
+#include "data/DataService.h"
+#include "language/ItemListData.h"
+#include "language/LanguageController.h"
+#include "platform/DebugLog.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+
+#include <QSet>
+
+namespace {
+// A random draw whose rows fail to read is drawn again, this many times at the most.
+constexpr int kRandomDrawAttempts = 5;
+
+QList<ExerciseOptionEntity> Options(const Table_Exercise& row)
+{
+    QList<ExerciseOptionEntity> options;
+    const QString* columns[] = {&row.ExerciseOption1, &row.ExerciseOption2, &row.ExerciseOption3,
+                                &row.ExerciseOption4};
+    for (int k = 0; k < 4; ++k) {
+        if (!columns[k]->isNull())
+            options.append(ExerciseOptionEntity(k, GameController::CustomDecode(*columns[k])));
+    }
+    return options;
+}
+
+ExerciseEntity Exercise(const Table_Exercise& row, const QString& requirement,
+                        const QString& explanation)
+{
+    return ExerciseEntity(row.ExerciseID, GameController::CustomDecode(row.ExerciseQuestion),
+                          GameController::CustomDecode(row.ExerciseImage), Options(row),
+                          row.ExerciseAnswer, requirement, explanation, QStringLiteral(""), false);
+}
+} // namespace
+
+void GameController::LoadAllExerciseItem()
+{
+    myListExercise.clear();
+    tempCountExercise = 0;
+    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    const QString defaultRequirement = LanguageController::languageController->GetText(
+        QStringLiteral("defaultExerciseRequirement"));
+    const QList<Table_Exercise> rows = tempExerciseTopicOrMixed
+                                           ? data.GetDataExerciseByExamID(tempExamID)
+                                           : data.GetDataExerciseByMixedID(tempMixedID);
+    for (const Table_Exercise& row : rows) {
+        const QString requirement = row.ExerciseRequirement.isNull()
+                                        ? defaultRequirement
+                                        : CustomDecode(row.ExerciseRequirement);
+        QString explanation = CustomDecode(row.ExerciseExplanation);
+        if (tempExerciseTopicOrMixed && explanation.isNull())
+            explanation = QStringLiteral("");
+        myListExercise.append(Exercise(row, requirement, explanation));
+    }
+    tempCountExercise = int(myListExercise.size());
+}
+
+bool GameController::LoadDataRandomExercises()
+{
+    Device& device = *services_.device;
+    for (int attempt = 0; attempt < kRandomDrawAttempts; ++attempt) {
+        listRandomExerciseID.clear();
+        DataService data(QString::fromLatin1(DataService::ContentDatabase));
+        if (listAllExerciseID.isEmpty()) {
+            for (const Table_Exercise& row : data.GetDataAllExercises())
+                listAllExerciseID.append(row.ExerciseID);
+        }
+        // A course smaller than a random test gives a shorter one instead of an endless draw.
+        const int count =
+            std::min(countExercisesRandomTest,
+                     int(QSet<int>(listAllExerciseID.begin(), listAllExerciseID.end()).size()));
+        if (count == 0)
+            break;
+        tempCountExercise = count;
+        while (listRandomExerciseID.size() < count) {
+            const int id = listAllExerciseID[device.RandomRange(0, int(listAllExerciseID.size()))];
+            if (!listRandomExerciseID.contains(id))
+                listRandomExerciseID.append(id);
+        }
+        myListExercise.clear();
+        try {
+            for (int id : listRandomExerciseID) {
+                const std::optional<Table_Exercise> row = data.GetDataExerciseByExerciseID(id);
+                if (!row)
+                    throw std::runtime_error("a drawn exercise is missing");
+                myListExercise.append(Exercise(*row, CustomDecode(row->ExerciseRequirement),
+                                               CustomDecode(row->ExerciseExplanation)));
+            }
+            return true;
+        } catch (const std::exception&) {
+            DebugLog::Write(QStringLiteral("Error, Reload"));
+        }
+    }
+    myListExercise.clear();
+    listRandomExerciseID.clear();
+    tempCountExercise = 0;
+    return false;
+}
+
+void GameController::CreateArray_tempUserChoices_Exam()
+{
+    tempUserChoices_Exam = QList<int>(tempCountExercise, 0);
+}
+
+void GameController::RandomizeList(QList<ItemListData>& list)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list.swapItemsAt(i, services_.device->RandomRange(int(i), int(list.size())));
+}
+
+void GameController::DebugExerciseItem()
+{
+    for (int i = 0; i < myListExercise.size(); ++i) {
+        const ExerciseEntity& e = myListExercise[i];
+        DebugLog::Write(QStringLiteral("CurrentExercise: %1 ---------------------").arg(i));
+        DebugLog::Write(QStringLiteral("ID: %1").arg(e._ExerciseID));
+        DebugLog::Write(QStringLiteral("Question: ") + e._ExerciseQuestion);
+        DebugLog::Write(QStringLiteral("Requirement: ") + e._ExerciseRequirement);
+        DebugLog::Write(QStringLiteral("Explanation: ") + e._ExerciseExplanation);
+        DebugLog::Write(QStringLiteral("Answer: %1").arg(e._ExerciseAnswer));
+        for (const ExerciseOptionEntity& option : e._ExerciseOption)
+            DebugLog::Write(
+                QStringLiteral("Choices %1 : %2").arg(option._OptionID).arg(option._OptionName));
+    }
+}

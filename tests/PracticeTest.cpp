@@ -1,0 +1,345 @@
+#include "PracticeFixtures.h"
+#include "data/DataService.h"
+#include "engagement/ConfirmPopup.h"
+#include "language/LanguageController.h"
+#include "platform/FrameLoop.h"
+#include "platform/PreferenceStore.h"
+#include "practice/TestScreen.h"
+#include "shell/GameController.h"
+#include "shell/UIScreenController.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+using namespace PracticeFixtures;
+
+namespace {
+class Practice : public ::testing::Test
+{
+protected:
+    void SetUp() override { app.Boot(); }
+    GameController& Game() { return app.App().Game(); }
+    TestScreen& Screen() { return *TestScreen::testScreen; }
+    void StoreExam(int examID, int count, int score)
+    {
+        DataService user("UserDB.db");
+        user.InsertExam_UserDB(examID, count, score);
+    }
+    std::optional<Table_Exam_UserDB> Stored(int examID)
+    {
+        DataService user("UserDB.db");
+        return user.GetDataExamByExamID_UserDB(examID);
+    }
+    // Takes the test on screen, answering right on the questions listed, wrong elsewhere.
+    void TakeTest(const QList<int>& rightOnes)
+    {
+        const int count = Game().tempCountExercise;
+        for (int i = 0; i < count; ++i) {
+            Answer(app, rightOnes.contains(i) ? 0 : 1);
+            Next(app);
+        }
+    }
+    static QString Text(const View& row, const char* name) { return row.FindChild(name).Text(); }
+
+    AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
+};
+} // namespace
+
+TEST_F(Practice, ExamListShowsCountsAndStoredResults)
+{
+    StoreExam(1, 10, 7);
+    StoreExam(2, 10, 8);
+    StoreExam(3, 10, 0);
+    OpenTopic(app, 1);
+    ASSERT_EQ(app.Find("wrapButtonExam").ChildCount(), 3);
+    EXPECT_EQ(Game().listExamID, QList<int>({1, 2, 3}));
+    struct Row
+    {
+        QString name, count, score, right, wrong;
+        Rgba icon;
+        float fill;
+    };
+    const Rgba green = Rgba::FromBytes(120, 200, 35), orange = Rgba::FromBytes(255, 168, 0);
+    const Row rows[] = {{"Exercise 1", "10 questions", "70%", "7", "3", orange, 0.7f},
+                        {"Exercise 2", "10 questions", "80%", "8", "2", green, 0.8f},
+                        {"Exercise 3", "7 questions", "0%", "0", "10", orange, 0.0f}};
+    for (int i = 0; i < 3; ++i) {
+        const View row = ExamRow(app, i);
+        EXPECT_EQ(Text(row, "txtButtonExamNumb"), QString::number(i + 1));
+        EXPECT_EQ(Text(row, "txtButtonExamName"), rows[i].name);
+        EXPECT_EQ(Text(row, "txtButtonExamCount"), rows[i].count);
+        EXPECT_EQ(Text(row, "txtButtonExamScore"), rows[i].score);
+        EXPECT_EQ(Text(row, "txtButtonExamCountTrue"), rows[i].right);
+        EXPECT_EQ(Text(row, "txtButtonExamCountFalse"), rows[i].wrong);
+        EXPECT_EQ(row.FindChild("imageIconExam").Color(), rows[i].icon) << i;
+        EXPECT_NEAR(row.FindChild("imageIconPercent").FillAmount(), rows[i].fill, 1e-6);
+        EXPECT_TRUE(row.FindChild("objectScoreItem").IsActive());
+    }
+
+    app.PressBack();
+    app.Frames(1);
+    app.Tap(app.Find("wrapButtonTopic").Child(2));
+    app.Advance(0.1);
+    const View untaken = ExamRow(app, 0);
+    EXPECT_FALSE(untaken.FindChild("objectScoreItem").IsActive());
+    EXPECT_EQ(Text(untaken, "txtButtonExamScore"), "");
+    EXPECT_EQ(untaken.FindChild("imageIconExam").Color(), Rgba::FromBytes(234, 234, 234));
+    EXPECT_EQ(untaken.FindChild("txtButtonExamNumb").Color(), Rgba::FromBytes(128, 128, 128));
+}
+
+TEST_F(Practice, RightAndWrongAnswersAreMarkedAndCounted)
+{
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    EXPECT_EQ(app.Text("txtName_Header"), "Exercise 1");
+    EXPECT_EQ(app.Text("TextCountNumber"), "1/10");
+    EXPECT_EQ(app.Text("TextRequirement"), "Pick the right one.");
+    EXPECT_FALSE(app.Find("buttonNext").IsInteractable());
+
+    Answer(app, 0);
+    const View right = Choice(app, 0);
+    EXPECT_EQ(right.FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
+    EXPECT_EQ(right.FindChild("buttonChoiceText_Object").Color(), Rgba::FromBytes(120, 200, 35));
+    EXPECT_FALSE(right.FindChild("iconTrueFalse_Text").IsActive());
+    EXPECT_EQ(app.Text("TextNumbCorrect"), "1");
+    EXPECT_EQ(app.Text("TextNumbIncorrect"), "0");
+    EXPECT_TRUE(app.IsActive("wrapExplanation"));
+    EXPECT_EQ(app.Text("TextExplanation"), "Because A is right.");
+    EXPECT_EQ(app.Find("wrapExplanation").Color(), Rgba::FromBytes(222, 253, 190));
+    EXPECT_TRUE(app.Find("buttonNext").IsInteractable());
+    EXPECT_EQ(app.Audio().played.last(), "right.wav");
+    app.Advance(0.3);
+    EXPECT_FLOAT_EQ(app.Find("wrapExplanation").Y(), 0.0f);
+
+    // A second tap after answering changes nothing.
+    Answer(app, 1);
+    EXPECT_EQ(Game().tempUserChoices_Exam[0], 0);
+    EXPECT_EQ(Screen().countFalseChoices, 0);
+
+    Next(app);
+    EXPECT_EQ(app.Text("TextCountNumber"), "2/10");
+    Answer(app, 1);
+    const View chosen = Choice(app, 1);
+    EXPECT_EQ(chosen.FindChild("iconTrueFalse_Image").Picture(), "icon:cancel");
+    EXPECT_EQ(chosen.FindChild("buttonChoiceText_Object").Color(), Rgba::FromBytes(255, 105, 105));
+    EXPECT_EQ(Choice(app, 0).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
+    EXPECT_EQ(Screen().countComboTrue, 0);
+    EXPECT_EQ(app.Text("TextNumbIncorrect"), "1");
+    EXPECT_EQ(app.Find("wrapExplanation").Color(), Rgba::FromBytes(249, 224, 224));
+    EXPECT_EQ(app.Audio().played.last(), "wrong.wav");
+}
+
+TEST_F(Practice, AMissingOptionColumnMarksTheRightOptionByItsColumn)
+{
+    OpenTopic(app, 2);
+    app.Tap(ExamRow(app, 0));
+    // Columns A, C, D on screen as A, B, C; the answer is column C, shown second.
+    EXPECT_EQ(Choice(app, 1).FindChild("txtButtonChoiceName").Text(), "right");
+    EXPECT_EQ(Choice(app, 1).FindChild("iconTrueFalse_Text").Text(), "B");
+    EXPECT_FALSE(Choice(app, 3).IsActive());
+    EXPECT_TRUE(Game().tempExerciseStringFeedback.contains("\n C: right"));
+    EXPECT_TRUE(Game().tempExerciseStringFeedback.endsWith("-> Answer: C"));
+
+    Answer(app, 2);
+    EXPECT_EQ(Choice(app, 1).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
+    EXPECT_EQ(Choice(app, 2).FindChild("iconTrueFalse_Image").Picture(), "icon:cancel");
+    EXPECT_NE(Choice(app, 0).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
+    Next(app);
+    // No explanation: the panel shows without its text block.
+    Answer(app, 0);
+    EXPECT_FALSE(app.IsActive("wrapTextExplanation"));
+    Next(app);
+
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    const View row = app.Find("wrapTestResultContent").Child(0);
+    const View answers = row.FindChild("wrapItemAnswer");
+    EXPECT_EQ(row.FindChild("imgTrueFalseBackground").Color(), Rgba::FromBytes(255, 105, 105));
+    EXPECT_EQ(answers.Child(1).FindChild("txtItemAnswer").Color(), Rgba::FromBytes(0, 172, 64));
+    EXPECT_EQ(answers.Child(1).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
+    EXPECT_EQ(answers.Child(2).FindChild("txtItemAnswer").Color(), Rgba::FromBytes(242, 61, 61));
+    EXPECT_EQ(answers.Child(2).FindChild("iconTrueFalse_Image").Picture(), "icon:cancel");
+    EXPECT_EQ(answers.Child(0).FindChild("txtItemAnswer").Color(), Rgba::FromBytes(39, 38, 38));
+    EXPECT_FALSE(answers.Child(3).IsActive());
+    EXPECT_EQ(row.FindChild("txtRequirementResultItem").Text(), "1. Choose the correct answer.");
+}
+
+TEST_F(Practice, QuickResultsOffOnlyRecordsTheChoice)
+{
+    app.App().Preferences().SetInt("settingQuickResultOnOff", 0);
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    EXPECT_FALSE(app.IsActive("countTrueFalse"));
+    Answer(app, 1);
+    const View chosen = Choice(app, 1);
+    EXPECT_EQ(chosen.FindChild("buttonChoiceText_Object").Color(), Rgba::FromBytes(255, 223, 25));
+    EXPECT_TRUE(chosen.FindChild("iconTrueFalse_Text").IsActive());
+    EXPECT_EQ(chosen.FindChild("iconTrueFalse_Image").Picture(), "icon:radio_button_unchecked");
+    EXPECT_FALSE(app.IsActive("wrapExplanation"));
+    EXPECT_EQ(Screen().countFalseChoices, 1);
+    EXPECT_FALSE(app.Text("TextCompliment").isEmpty());
+    EXPECT_EQ(app.Audio().played.last(), "button.wav");
+}
+
+TEST_F(Practice, ComplimentsFollowTheRunOfRightAnswers)
+{
+    const LanguageController& language = *LanguageController::languageController;
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    // Three right in a row of ten: "x3 " and the avatar for a run of 0.3.
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            Next(app);
+        app.Device().randomQueue = {0, 1};
+        Answer(app, 0);
+    }
+    EXPECT_TRUE(app.Text("TextCompliment").startsWith("x3 " + language.listComplimentComboTrue[0]));
+    EXPECT_EQ(app.Find("avatarBook").Picture(), Game().avatarTrue[1].Picture());
+    // A wrong answer, then right answers up to seven: the high-score phrases.
+    Next(app);
+    Answer(app, 1);
+    for (int i = 0; i < 4; ++i) {
+        Next(app);
+        app.Device().randomQueue = {2, 1};
+        Answer(app, 0);
+    }
+    EXPECT_EQ(Screen().countTrueChoices, 7);
+    EXPECT_EQ(Screen().countComboTrue, 4);
+    Next(app);
+    Answer(app, 1);
+    Next(app);
+    app.Device().randomQueue = {3, 1};
+    Answer(app, 0);
+    EXPECT_EQ(Screen().countComboTrue, 1);
+    EXPECT_EQ(app.Text("TextCompliment"), language.listComplimentHightScore[3]);
+    EXPECT_EQ(app.Find("avatarBook").Picture(), Game().avatarTrue[3].Picture());
+}
+
+TEST(ScoreBands, SinglePrecisionPutsBoundaryScoresInTheBandAbove)
+{
+    struct Case
+    {
+        int right, total, shown, band;
+    };
+    for (const Case c :
+         {Case{0, 10, 0, 0}, Case{1, 10, 10, 1}, Case{3, 10, 30, 4}, Case{5, 10, 50, 5},
+          Case{6, 10, 60, 7}, Case{7, 10, 70, 7}, Case{8, 10, 80, 8}, Case{12, 20, 60, 7},
+          Case{9, 15, 60, 7}, Case{10, 10, 100, 10}, Case{7, 9, 77, 8}}) {
+        const float percent = float(c.right) / float(c.total) * 100.0f;
+        EXPECT_EQ(int(percent), c.shown) << c.right << "/" << c.total;
+        EXPECT_EQ(GameController::ScoreBand(percent), c.band) << c.right << "/" << c.total;
+    }
+}
+
+TEST_F(Practice, TheResultScreenCountsUpStoresAndOffersTheNextExam)
+{
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 1));
+    TakeTest({0, 1, 2, 3, 4, 5, 6, 7});
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    EXPECT_FALSE(Screen().bodyTestScreenStatus);
+    EXPECT_EQ(app.Text("TextNumbTotal_Result"), "10");
+    EXPECT_EQ(app.Text("TextNumbCorrect_Result"), "8");
+    EXPECT_EQ(app.Text("TextNumbIncorrect_Result"), "2");
+    EXPECT_TRUE(app.IsActive("light_Result"));
+    EXPECT_EQ(app.Find("avatarBook_Result").Picture(), Game().avatarBookResult8.Picture());
+    EXPECT_TRUE(LanguageController::languageController->listCongratulationGood.contains(
+        app.Text("TextCongralution_Result")));
+    app.Advance(2.0);
+    EXPECT_EQ(app.Text("TextPercentScore_Result"), "80%");
+    EXPECT_NEAR(app.Find("processBarTrue_Result").FillAmount(), 0.8f, 0.011f);
+    EXPECT_NEAR(app.Find("processBarFalse_Result").FillAmount(), 1.0f, 0.011f);
+    EXPECT_EQ(app.Audio().played.last(), "result.wav");
+    EXPECT_EQ(Stored(2)->ExamScore, 8);
+    EXPECT_EQ(Text(ExamRow(app, 1), "txtButtonExamScore"), "80%");
+
+    // The next exam is the last of the topic: its result offers none.
+    ASSERT_TRUE(app.IsActive("buttonNextExam"));
+    app.Tap("buttonNextExam");
+    EXPECT_EQ(app.Text("txtName_Header"), "Exercise 3");
+    EXPECT_EQ(app.Text("TextCountNumber"), "1/7");
+    TakeTest({});
+    EXPECT_FALSE(app.IsActive("buttonNextExam"));
+    EXPECT_EQ(Stored(3)->ExamScore, 0);
+    EXPECT_EQ(Stored(3)->ExamCount, 7);
+
+    // Replaying and scoring lower replaces the stored score; quitting shows it on the list.
+    app.Tap("buttonReplay_Result");
+    TakeTest({0, 1});
+    EXPECT_EQ(Stored(3)->ExamScore, 2);
+    app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+    app.Advance(0.3);
+    app.Tap("buttonQuit_Result");
+    app.Advance(0.2);
+    EXPECT_TRUE(app.IsActive("examScreen"));
+    EXPECT_EQ(Text(ExamRow(app, 2), "txtButtonExamScore"), "28%");
+}
+
+TEST_F(Practice, BackDuringATestAsksAndYesLeavesWithoutStoring)
+{
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    Answer(app, 0);
+    app.PressBack();
+    app.Frames(1);
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_EQ(app.Text("txtConfirmTitle"), "LEAVE THE TEST?");
+    EXPECT_TRUE(app.IsActive("buttonYes"));
+    EXPECT_TRUE(app.IsActive("buttonNo"));
+    EXPECT_FALSE(app.IsActive("buttonYesShowAd"));
+    app.Tap("buttonYes");
+    app.Advance(0.1);
+    EXPECT_FALSE(app.IsActive("confirmPopup"));
+    EXPECT_TRUE(app.IsActive("examScreen"));
+    EXPECT_FALSE(Stored(1));
+}
+
+TEST_F(Practice, ConfirmTypesFillTheirTextsAndTheBackKeyRunsNoAction)
+{
+    ConfirmPopup& confirm = *ConfirmPopup::confirmPopup;
+    const auto open = [&](const char* type, void (ConfirmPopup::*loader)()) {
+        Game().confirmPopup.SetActive(true);
+        Game().confirmPopupShowStatus = true;
+        confirm.typeConfirmPopup = type;
+        (confirm.*loader)();
+    };
+    open("ConfirmSendEmailFeedback", &ConfirmPopup::OnLoadPopupScreen_ConfirmSendEmailFeedback);
+    EXPECT_EQ(app.Text("txtConfirmTitle"), "");
+    EXPECT_EQ(app.Text("txtConfirmContent"), "Send us an email about this question?");
+    app.Tap("buttonNo");
+    EXPECT_FALSE(Game().confirmPopupShowStatus);
+
+    open("ConfirmDeleteAllFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmDeleteAllFavorites);
+    EXPECT_EQ(app.Text("txtConfirmTitle"), "Delete all favorites?");
+    EXPECT_EQ(app.Text("txtConfirmContent"), "");
+    app.PressBack();
+    app.Frames(1);
+    EXPECT_FALSE(app.IsActive("confirmPopup"));
+
+    open("ConfirmMaxFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites);
+    EXPECT_FALSE(app.IsActive("buttonNo"));
+    open("Unknown", &ConfirmPopup::OnLoadPopupScreen_ConfirmPopup);
+    app.Tap("buttonYes");
+    EXPECT_TRUE(Game().confirmPopupShowStatus);
+}
+
+TEST_F(Practice, AlertsHideOneSecondAfterTheFirstWasShown)
+{
+    Game().ShowAlertPopup("first");
+    app.Advance(0.4);
+    Game().ShowAlertPopup("");
+    EXPECT_TRUE(app.IsActive("alertPopup"));
+    EXPECT_EQ(app.Text("txtAlertPopup"), "");
+    app.Advance(0.55);
+    EXPECT_TRUE(app.IsActive("alertPopup"));
+    app.Advance(0.1);
+    EXPECT_FALSE(app.IsActive("alertPopup"));
+}
+
+TEST_F(Practice, SoundsFollowTheSetting)
+{
+    app.App().Preferences().SetInt("settingSoundOnOff", 0);
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    Answer(app, 0);
+    EXPECT_TRUE(app.Audio().played.isEmpty());
+}
