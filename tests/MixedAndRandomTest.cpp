@@ -122,6 +122,7 @@ TEST(MixedTests, TakingTheNextMixedTestStoresItAndUnlocksTheFollowingOne)
     EXPECT_EQ(UserRows("Table_Mixed_UserDB"), 1);
     // The result's next button starts the next mixed test on the same screen.
     ASSERT_TRUE(app.IsActive("buttonNextExam"));
+    ScrollResultsToEnd(app);
     app.Tap("buttonNextExam");
     app.Advance(0.1);
     EXPECT_EQ(app.Text("txtName_Header"), "Exercise 2");

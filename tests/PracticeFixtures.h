@@ -11,10 +11,11 @@ inline QString Exercises(int count, const QString& tag = QStringLiteral("Q"))
 {
     QString text;
     for (int i = 1; i <= count; ++i)
-        text += QStringLiteral("question: %1 %2\nrequirement: Pick the right one.\nA: right\nB: wrong\n"
-                               "answer: A\nexplanation: Because A is right.\n")
-                    .arg(tag)
-                    .arg(i);
+        text +=
+            QStringLiteral("question: %1 %2\nrequirement: Pick the right one.\nA: right\nB: wrong\n"
+                           "answer: A\nexplanation: Because A is right.\n")
+                .arg(tag)
+                .arg(i);
     return text;
 }
 
@@ -42,7 +43,10 @@ inline void OpenTopic(AppHarness& app, int topic)
     app.Advance(0.1);
 }
 
-inline View ExamRow(AppHarness& app, int index) { return app.Find("wrapButtonExam").Child(index); }
+inline View ExamRow(AppHarness& app, int index)
+{
+    return app.Find("wrapButtonExam").Child(index);
+}
 inline View Choice(AppHarness& app, int position)
 {
     return app.Find("wrapButtonChoices_TestScreen").Child(position);
@@ -51,6 +55,12 @@ inline void Answer(AppHarness& app, int position)
 {
     app.Tap(Choice(app, position));
     app.Frames(1);
+}
+// Scrolls the result page to its end, where the bar with replay, next and quit slides in.
+inline void ScrollResultsToEnd(AppHarness& app)
+{
+    app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+    app.Advance(0.3);
 }
 inline void Next(AppHarness& app)
 {

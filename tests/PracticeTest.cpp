@@ -254,6 +254,7 @@ TEST_F(Practice, TheResultScreenCountsUpStoresAndOffersTheNextExam)
 
     // The next exam is the last of the topic: its result offers none.
     ASSERT_TRUE(app.IsActive("buttonNextExam"));
+    ScrollResultsToEnd(app);
     app.Tap("buttonNextExam");
     EXPECT_EQ(app.Text("txtName_Header"), "Exercise 3");
     EXPECT_EQ(app.Text("TextCountNumber"), "1/7");
@@ -263,11 +264,11 @@ TEST_F(Practice, TheResultScreenCountsUpStoresAndOffersTheNextExam)
     EXPECT_EQ(Stored(3)->ExamCount, 7);
 
     // Replaying and scoring lower replaces the stored score; quitting shows it on the list.
+    ScrollResultsToEnd(app);
     app.Tap("buttonReplay_Result");
     TakeTest({0, 1});
     EXPECT_EQ(Stored(3)->ExamScore, 2);
-    app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
-    app.Advance(0.3);
+    ScrollResultsToEnd(app);
     app.Tap("buttonQuit_Result");
     app.Advance(0.2);
     EXPECT_TRUE(app.IsActive("examScreen"));
@@ -342,4 +343,36 @@ TEST_F(Practice, SoundsFollowTheSetting)
     app.Tap(ExamRow(app, 0));
     Answer(app, 0);
     EXPECT_TRUE(app.Audio().played.isEmpty());
+}
+
+TEST_F(Practice, TheResultBarSlidesInAtThePageEndAndOutAtTheTop)
+{
+    for (int topic : {1, 2}) {
+        OpenTopic(app, topic);
+        app.Tap(ExamRow(app, 0));
+        TakeTest({});
+        app.Advance(0.5);
+        const View bar = app.Find("bottomBar_Result");
+        const View page = app.Find("listResultContent");
+        // A long page shows the bar only once scrolled down; a short one at its end.
+        EXPECT_EQ(bar.IsActive(), page.Height() < 1.0f) << topic;
+        ScrollResultsToEnd(app);
+        EXPECT_TRUE(bar.IsActive()) << topic;
+        EXPECT_FLOAT_EQ(bar.Y(), 0.0f);
+        if (page.Height() > 2035.0f) {
+            app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 1);
+            app.Advance(0.05);
+            EXPECT_TRUE(bar.IsActive());
+            app.Advance(0.2);
+            EXPECT_FALSE(bar.IsActive());
+            EXPECT_FLOAT_EQ(bar.Y(), -350.0f);
+            ScrollResultsToEnd(app);
+        }
+        app.Tap("buttonQuit_Result");
+        app.Advance(0.2);
+        for (int i = 0; i < 2; ++i) {
+            app.PressBack();
+            app.Advance(0.2);
+        }
+    }
 }

@@ -80,7 +80,10 @@ bool View::IsActive() const
     return Read(ViewContract::Visible).toBool();
 }
 
-bool View::IsShownOnScreen() const { return Read(ViewContract::Visible).toBool(); }
+bool View::IsShownOnScreen() const
+{
+    return Read(ViewContract::Visible).toBool();
+}
 
 void View::OnBecameVisible(std::function<void()> callback)
 {

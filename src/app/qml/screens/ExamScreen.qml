@@ -1,6 +1,8 @@
 import QtQuick
 import "../components"
+import "../items"
 
+// The exams of a topic, one card each; a taken exam shows its score.
 UiScreen {
     id: root
 
@@ -18,5 +20,5 @@ UiScreen {
             spacing: Theme.spacing
         }
     }
-    UiTemplate { objectName: "templateItemExam"; component: Component { Item { } } }
+    UiTemplate { objectName: "templateItemExam"; component: Component { ExamItem { } } }
 }

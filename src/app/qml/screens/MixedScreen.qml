@@ -1,15 +1,23 @@
 import QtQuick
 import "../components"
+import "../items"
 
+// The mixed tests of a level as a path from top to bottom: taken, next, then locked.
 UiScreen {
     id: root
 
     UiScroll {
         objectName: "ListScrollView_MixedScreen"
         anchors.fill: parent
-        contentHeight: mixed.height
+        // The logic sizes the container from its row count; the page follows it.
+        contentHeight: mixed.y + mixed.height + Theme.spacing
 
-        Column { id: mixed; objectName: "wrapButtonMixed"; width: root.width }
+        Column {
+            id: mixed
+            objectName: "wrapButtonMixed"
+            y: 20
+            width: root.width
+        }
     }
-    UiTemplate { objectName: "templateItemMixed"; component: Component { Item { } } }
+    UiTemplate { objectName: "templateItemMixed"; component: Component { MixedItem { } } }
 }

@@ -1,0 +1,52 @@
+import QtQuick
+
+// A rounded action button: filled with its tint, or white with an edge when outlined; an
+// optional Material icon before (or after) the caption.
+UiButton {
+    id: root
+
+    property string icon: ""
+    property bool iconAfter: false
+    property bool outlined: false
+    property color tint: Theme.accent
+    property color foreground: outlined ? Theme.text : "white"
+    property alias captionObjectName: caption.objectName
+    // The width that shows the whole caption, for rows that share out their space.
+    readonly property real naturalWidth: caption.implicitWidth + 2 * padding
+                                         + (icon.length > 0 ? glyph.width + 16 : 0)
+    property real padding: 36
+
+    height: 130
+    radius: height / 2
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.outlined ? Theme.surface : root.tint
+        border.width: root.outlined ? 3 : 0
+        border.color: Theme.divider
+    }
+    Row {
+        anchors.centerIn: parent
+        spacing: 16
+        layoutDirection: root.iconAfter ? Qt.RightToLeft : Qt.LeftToRight
+
+        UiImage {
+            id: glyph
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.icon.length > 0
+            width: 60; height: 60
+            picture: "icon:" + root.icon
+            color: root.foreground
+        }
+        UiLabel {
+            id: caption
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, root.width - 2 * root.padding - (root.icon.length > 0 ? glyph.width + 16 : 0))
+            bold: true
+            color: root.foreground
+            font.pixelSize: Theme.fontBody
+            wrapMode: Text.NoWrap
+        }
+    }
+}

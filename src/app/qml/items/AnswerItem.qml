@@ -1,0 +1,44 @@
+import QtQuick
+import "../components"
+
+// One option in a result row: its letter (or a tick or cross) and the option text.
+Item {
+    id: root
+
+    property alias letter: letterLabel.text
+
+    width: parent ? parent.width : 0
+    height: Math.max(84, answerText.height + 20)
+
+    Item {
+        id: marker
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: 72; height: 72
+
+        UiMark {
+            objectName: "iconTrueFalse_Image"
+            anchors.fill: parent
+            picture: "icon:radio_button_unchecked"
+        }
+        UiLabel {
+            id: letterLabel
+            objectName: "iconTrueFalse_Text"
+            anchors.centerIn: parent
+            bold: true
+            color: Theme.textMuted
+            font.pixelSize: 34
+            wrapMode: Text.NoWrap
+        }
+    }
+
+    UiLabel {
+        id: answerText
+        objectName: "txtItemAnswer"
+        anchors.left: marker.right
+        anchors.leftMargin: 24
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        font.pixelSize: Theme.fontSmall
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import "../components"
+
+// One answer option of the question on screen: a rounded card with the letter marker and the
+// option text. Answering recolours the card and swaps the letter for a tick or a cross.
+UiButton {
+    id: root
+
+    property alias letter: letterLabel.text
+
+    objectName: "btnChoiceItem"
+    width: parent ? parent.width : 0
+    height: Math.max(160, optionText.height + 2 * 36)
+    radius: 36
+    // Once answered the options stop taking taps; their right and wrong colours stay vivid.
+    opacity: 1
+
+    UiImage {
+        objectName: "buttonChoiceText_Object"
+        anchors.fill: parent
+        radius: 36
+        color: "white"
+    }
+    // The edge darkens whatever colour the card takes, so it reads on white and on tints alike.
+    Rectangle {
+        anchors.fill: parent
+        radius: 36
+        color: "transparent"
+        border.width: 3
+        border.color: Qt.rgba(0, 0, 0, 0.09)
+    }
+
+    UiImage {
+        id: marker
+        objectName: "iconTrueFalse_Object"
+        anchors.left: parent.left
+        anchors.leftMargin: 32
+        anchors.verticalCenter: parent.verticalCenter
+        width: 96; height: 96
+        radius: 48
+        color: "white"
+
+        UiMark {
+            objectName: "iconTrueFalse_Image"
+            anchors.fill: parent
+            picture: "icon:radio_button_unchecked"
+        }
+        UiLabel {
+            id: letterLabel
+            objectName: "iconTrueFalse_Text"
+            anchors.centerIn: parent
+            bold: true
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.NoWrap
+        }
+    }
+
+    UiLabel {
+        id: optionText
+        objectName: "txtButtonChoiceName"
+        anchors.left: marker.right
+        anchors.leftMargin: 32
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        anchors.verticalCenter: parent.verticalCenter
+        font.pixelSize: Theme.fontBody
+    }
+}

@@ -1,0 +1,208 @@
+import QtQuick
+import "../components"
+
+// One step of the mixed-test path: the status circle on the line that runs down to the next
+// step, and the test's card beside it. The row height is fixed; list heights are counted in rows.
+Item {
+    id: root
+
+    width: parent ? parent.width : 0
+    height: 225
+
+    readonly property real railX: 110
+
+    readonly property bool lastRow: parent !== null
+                                    && parent.children[parent.children.length - 1] === root
+
+    // Drawn first so this row's circle covers its top end and the next row's circle its bottom;
+    // the last row has no next circle, so no line.
+    UiImage {
+        objectName: "imageLine"
+        x: root.railX - width / 2
+        y: root.height / 2
+        width: 10
+        height: root.lastRow ? 0 : root.height
+        radius: 5
+        color: Theme.divider
+    }
+
+    UiImage {
+        objectName: "imageIconMixed"
+        x: root.railX - width / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: 120; height: 120
+        radius: 60
+        color: Qt.rgba(234 / 255, 234 / 255, 234 / 255, 1)
+
+        UiLabel {
+            objectName: "txtButtonMixedNumb"
+            anchors.centerIn: parent
+            bold: true
+            color: Qt.rgba(128 / 255, 128 / 255, 128 / 255, 1)
+            font.pixelSize: Theme.fontBody
+            wrapMode: Text.NoWrap
+        }
+    }
+
+    Item {
+        id: card
+        x: 220
+        y: 22
+        width: root.width - x - Theme.spacing
+        height: root.height - 2 * y
+
+        // A hairline edge so a white card still reads on the light background.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -2
+            radius: Theme.radius + 2
+            color: Theme.divider
+        }
+        UiImage {
+            objectName: "backgroundWhiteMixedItem"
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "white"
+        }
+
+        UiImage {
+            id: book
+            objectName: "imageIconBook"
+            anchors.left: parent.left
+            anchors.leftMargin: 36
+            anchors.verticalCenter: parent.verticalCenter
+            width: 76; height: 76
+            picture: "icon:menu_book"
+            color: Qt.rgba(52 / 255, 52 / 255, 52 / 255, 1)
+        }
+        Column {
+            anchors.left: book.right
+            anchors.leftMargin: 28
+            anchors.right: parent.right
+            // Clear of the score or the play mark, whichever shows.
+            anchors.rightMargin: score.visible ? score.width + 28 + 24 : (glow.visible ? 32 + 92 + 24 : 32)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+
+            UiLabel {
+                objectName: "txtButtonMixedName"
+                width: parent.width
+                bold: true
+                color: Qt.rgba(52 / 255, 52 / 255, 52 / 255, 1)
+                font.pixelSize: Theme.fontBody
+                maximumLineCount: 1
+            }
+            UiLabel {
+                objectName: "txtButtonMixedCount"
+                width: parent.width
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSmall
+                maximumLineCount: 1
+            }
+        }
+
+        Row {
+            id: score
+            objectName: "objectScoreItem"
+            anchors.right: parent.right
+            anchors.rightMargin: 28
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 20
+            visible: false
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                Row {
+                    spacing: 6
+                    UiImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 38; height: 38
+                        picture: "icon:check_circle"
+                        color: Theme.accent
+                    }
+                    UiLabel {
+                        objectName: "txtButtonMixedCountTrue"
+                        anchors.verticalCenter: parent.verticalCenter
+                        bold: true
+                        color: Theme.accent
+                        font.pixelSize: 34
+                        wrapMode: Text.NoWrap
+                    }
+                }
+                Row {
+                    spacing: 6
+                    UiImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 38; height: 38
+                        picture: "icon:cancel"
+                        color: Theme.danger
+                    }
+                    UiLabel {
+                        objectName: "txtButtonMixedCountFalse"
+                        anchors.verticalCenter: parent.verticalCenter
+                        bold: true
+                        color: Theme.danger
+                        font.pixelSize: 34
+                        wrapMode: Text.NoWrap
+                    }
+                }
+            }
+
+            UiImage {
+                objectName: "imageIconPercent"
+                width: 128; height: 128
+                fillMethod: "radial"
+                ringWidth: 12
+                trackColor: Theme.divider
+                color: Theme.accent
+                fillAmount: 0
+
+                UiLabel {
+                    objectName: "txtButtonMixedScore"
+                    anchors.centerIn: parent
+                    bold: true
+                    font.pixelSize: 34
+                    wrapMode: Text.NoWrap
+                }
+            }
+        }
+
+        // The next test to take: a soft halo round the card and a play mark.
+        Item {
+            id: glow
+            objectName: "backgroundDoneMixedItem"
+            anchors.fill: parent
+            visible: false
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -12
+                radius: Theme.radius + 12
+                color: "transparent"
+                border.width: 10
+                border.color: Qt.rgba(120 / 255, 200 / 255, 35 / 255, 0.28)
+            }
+            UiImage {
+                anchors.right: parent.right
+                anchors.rightMargin: 32
+                anchors.verticalCenter: parent.verticalCenter
+                width: 92; height: 92
+                picture: "icon:play_circle_filled"
+                color: "white"
+            }
+        }
+    }
+
+    // Over the card rather than around it: a locked test is shown by its colours, and the
+    // button's own dimming would wash them out further.
+    UiButton {
+        objectName: "btnMixedItem"
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
+        radius: Theme.radius
+    }
+}
