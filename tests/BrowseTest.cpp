@@ -16,6 +16,18 @@ QString Level(const QString& name, int topics)
                     .arg(t);
     return text;
 }
+// Booted on the basic fixture with its first level's topic screen open.
+class SearchOnTopicScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.Boot();
+        app.Tap(app.Find("wrapButtonLevel").Child(0));
+        app.Advance(0.1);
+    }
+    AppHarness app;
+};
 } // namespace
 
 TEST(LevelList, FillsPreparedItemsInOrderAndMakesMoreWhenNeeded)
@@ -129,12 +141,8 @@ TEST(TopicSearch, MatchingRules)
     EXPECT_FALSE(GameController::SearchFirstCharacterOfWords(QChar('b'), "a-b"));
 }
 
-TEST(TopicSearch, GroupsHitsByLevelAndNumbersThemAcrossGroups)
+TEST_F(SearchOnTopicScreen, GroupsHitsByLevelAndNumbersThemAcrossGroups)
 {
-    AppHarness app;
-    app.Boot();
-    app.Tap(app.Find("wrapButtonLevel").Child(0));
-    app.Advance(0.1);
     app.Type("searchInputField", "  Topic ");
     EXPECT_TRUE(app.IsActive("listSearchResult"));
     EXPECT_EQ(app.Find("iconButtonSearch").Picture(), "icon:close");
@@ -169,12 +177,8 @@ TEST(TopicSearch, GroupsHitsByLevelAndNumbersThemAcrossGroups)
     EXPECT_EQ(app.App().Game().tempLevelID, 1);
 }
 
-TEST(TopicSearch, NoHitsAndBlankQueries)
+TEST_F(SearchOnTopicScreen, NoHitsAndBlankQueries)
 {
-    AppHarness app;
-    app.Boot();
-    app.Tap(app.Find("wrapButtonLevel").Child(0));
-    app.Advance(0.1);
     app.Type("searchInputField", "zz");
     EXPECT_TRUE(app.IsActive("listSearchResult"));
     EXPECT_EQ(app.Find("wrapButtonTopicSearch").ChildCount(), 0);

@@ -49,10 +49,7 @@ TEST(MixedTests, TheProgressionShowsTakenNextAndLockedRows)
             for (int id = 1; id <= c.taken; ++id)
                 user.InsertMixed_UserDB(id, 1, id % 2, 1);
         }
-        app.Tap(app.Find("wrapButtonLevel").Child(0));
-        app.Advance(0.1);
-        app.Tap("buttonMixed_TopicScreen");
-        app.Advance(0.1);
+        OpenMixed(app);
         ASSERT_TRUE(app.IsActive("mixedScreen"));
         EXPECT_EQ(app.Text("txtName_Header"), "MIXED TEST: Level");
         const View list = app.Find("wrapButtonMixed");
@@ -82,10 +79,7 @@ TEST(MixedTests, PassMarkScalesToTheTestLength)
 {
     AppHarness app(MixedCourse());
     app.Boot();
-    app.Tap(app.Find("wrapButtonLevel").Child(0));
-    app.Advance(0.1);
-    app.Tap("buttonMixed_TopicScreen");
-    app.Advance(0.1);
+    OpenMixed(app);
     GameController& game = app.App().Game();
     struct Case
     {
@@ -110,10 +104,7 @@ TEST(MixedTests, TakingTheNextMixedTestStoresItAndUnlocksTheFollowingOne)
 {
     AppHarness app(MixedCourse());
     app.Boot();
-    app.Tap(app.Find("wrapButtonLevel").Child(0));
-    app.Advance(0.1);
-    app.Tap("buttonMixed_TopicScreen");
-    app.Advance(0.1);
+    OpenMixed(app);
     app.Tap(app.Find("wrapButtonMixed").Child(0).FindChild("btnMixedItem"));
     EXPECT_EQ(app.Text("txtName_Header"), "Exercise 1");
     Answer(app, 0);

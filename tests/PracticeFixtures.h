@@ -43,6 +43,15 @@ inline void OpenTopic(AppHarness& app, int topic)
     app.Advance(0.1);
 }
 
+// From the home screen: the first level's mixed tests.
+inline void OpenMixed(AppHarness& app)
+{
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.1);
+    app.Tap("buttonMixed_TopicScreen");
+    app.Advance(0.1);
+}
+
 inline View ExamRow(AppHarness& app, int index)
 {
     return app.Find("wrapButtonExam").Child(index);

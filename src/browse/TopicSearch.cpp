@@ -52,8 +52,7 @@ int GameController::GetTopicNumbByTopicID(int topicID) const
 
 void GameController::DestroyListSearchTopicItem()
 {
-    while (wrapButtonTopicSearch.ChildCount() > 0)
-        wrapButtonTopicSearch.Child(0).Destroy();
+    wrapButtonTopicSearch.DestroyChildren();
 }
 
 void GameController::ProcessSearchTopic(const QString& txtInputSearch)

@@ -161,6 +161,12 @@ void View::TypeText(const QString& text)
     meta->method(meta->indexOfSignal(ViewContract::EditedSignal)).invoke(item_);
 }
 
+void View::DestroyChildren()
+{
+    while (ChildCount() > 0)
+        Child(0).Destroy();
+}
+
 void View::Destroy()
 {
     if (QQuickItem* item = AsItem(item_)) {

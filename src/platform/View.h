@@ -54,6 +54,7 @@ public:
     // Child `index` of a list; a list (UiList) that holds fewer makes more from its item shape.
     View ListItem(int index) const;
     void Destroy();
+    void DestroyChildren();
 
     // The controller of type T attached to this item, made as T(view) on first use; it lives as
     // long as the item.

@@ -14,8 +14,7 @@ void GameController::LoadListExamItem()
 
 void GameController::DestroyListExamItem()
 {
-    while (wrapButtonExam.ChildCount() > 0)
-        wrapButtonExam.Child(0).Destroy();
+    wrapButtonExam.DestroyChildren();
 }
 
 Routine GameController::ProcessLoadListExamItem()

@@ -49,8 +49,7 @@ void GameController::LoadMixedItem()
 
 void GameController::DestroyAllMixedItem()
 {
-    while (wrapButtonMixed.ChildCount() > 0)
-        wrapButtonMixed.Child(0).Destroy();
+    wrapButtonMixed.DestroyChildren();
 }
 
 Routine GameController::ProcessLoadMixedItem()
