@@ -1,7 +1,12 @@
+#include "platform/HttpPicture.h"
 #include "platform/NetworkHttpClient.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <thread>
@@ -106,4 +111,20 @@ TEST(HttpClient, DeadlineCoversTheWholeRequest)
 TEST(HttpClient, EscapesQueryValues)
 {
     EXPECT_EQ(HttpClient::EscapeUrl("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
+}
+
+TEST(HttpClient, PictureBodiesAreKeptOnlyWhenTheyAreImages)
+{
+    QTemporaryDir cache;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString url = HttpPicture::Store(png, cache.path());
+    ASSERT_TRUE(url.startsWith("file://"));
+    EXPECT_FALSE(QImage(QUrl(url).toLocalFile()).isNull());
+    EXPECT_EQ(HttpPicture::Store(png, cache.path()), url);
+    EXPECT_TRUE(HttpPicture::Store("<html>not a picture</html>", cache.path()).isEmpty());
 }
