@@ -133,7 +133,7 @@ TEST_F(Navigator, BackKeyClosesOnePopupPerPressThenQuitsOnMain)
     Game().ShowHideTheoryPopup();
     const auto press = [&] {
         app.PressBack();
-        app.Frames(1);
+        app.Advance(0.3);
     };
     press();
     EXPECT_FALSE(Header::header->buttonSettingStatus);

@@ -21,6 +21,7 @@
 #include "platform/PackageAppFiles.h"
 #include "platform/Services.h"
 #include "platform/SettingsPreferenceStore.h"
+#include "platform/SkinInAppBrowser.h"
 #include "platform/SoundEffectPlayer.h"
 #include "platform/SystemDevice.h"
 #include "practice/ExamScreen.h"
@@ -89,11 +90,12 @@ void Application::Load()
     }
     for (auto it = options_.assetOverrides.begin(); it != options_.assetOverrides.end(); ++it)
         files_->OverrideAsset(it.key(), it.value());
+    LoadSkin();
+    browser_ = std::make_unique<SkinInAppBrowser>(Root());
     Services::Install({loop_.get(), preferences_.get(), files_.get(),
                        options_.device ? options_.device : systemDevice_.get(),
                        options_.http ? options_.http : networkHttp_.get(),
-                       options_.audio ? options_.audio : soundPlayer_.get()});
-    LoadSkin();
+                       options_.audio ? options_.audio : soundPlayer_.get(), browser_.get()});
 
     CreateControllers();
     for (const auto& controller : controllers_)

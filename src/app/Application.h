@@ -15,6 +15,7 @@ class FrameLoop;
 class AudioPlayer;
 class Controller;
 class SoundEffectPlayer;
+class SkinInAppBrowser;
 class GameController;
 class HttpClient;
 class NetworkHttpClient;
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<SystemDevice> systemDevice_;
     std::unique_ptr<NetworkHttpClient> networkHttp_;
     std::unique_ptr<SoundEffectPlayer> soundPlayer_;
+    std::unique_ptr<SkinInAppBrowser> browser_;
     std::unique_ptr<AppBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::vector<std::unique_ptr<Controller>> controllers_;

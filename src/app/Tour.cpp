@@ -107,6 +107,16 @@ const Step kSteps[] = {
          d.Advance(0.4);
          d.Tap("buttonQuit_Result");
      }},
+    {"13-theory.png", "The theory notes of every topic",
+     [](AppDriver& d, Application&) {
+         for (int i = 0; i < 2; ++i) {
+             d.Tap("buttonBack");
+             d.Advance(0.3);
+         }
+         d.Tap("buttonTheory_HomeScreen");
+     }},
+    {"14-theory-page.png", "A topic's theory page",
+     [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonTheory").Child(1)); }},
 };
 } // namespace
 

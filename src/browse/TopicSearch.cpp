@@ -50,6 +50,33 @@ int GameController::GetTopicNumbByTopicID(int topicID) const
     return 0;
 }
 
+void GameController::CollectSearchHits(const QString& query, bool theoryOnly)
+{
+    listTopicIDSearch.clear();
+    listLevelIdInListTopicIDSearch.clear();
+    for (const ButtonTopicItemEntity& topic : myListAllTopic) {
+        if ((theoryOnly && topic._TopicTheory.isNull()) || !MatchesSearch(query, topic._TopicName))
+            continue;
+        listTopicIDSearch.append(topic._TopicID);
+        if (!listLevelIdInListTopicIDSearch.contains(topic._LevelID))
+            listLevelIdInListTopicIDSearch.append(topic._LevelID);
+    }
+}
+
+void GameController::ForEachSearchHitByLevel(
+    const std::function<void(int)>& header,
+    const std::function<void(const ButtonTopicItemEntity&)>& row)
+{
+    for (int levelID : listLevelIdInListTopicIDSearch) {
+        header(levelID);
+        for (int topicID : listTopicIDSearch) {
+            const ButtonTopicItemEntity& topic = myListAllTopic[GetTopicNumbByTopicID(topicID)];
+            if (topic._LevelID == levelID)
+                row(topic);
+        }
+    }
+}
+
 void GameController::DestroyListSearchTopicItem()
 {
     wrapButtonTopicSearch.DestroyChildren();
@@ -60,9 +87,9 @@ void GameController::ProcessSearchTopic(const QString& txtInputSearch)
     TopicScreen& screen = *TopicScreen::topicScreen;
     DestroyListSearchTopicItem();
     const QString query = txtInputSearch.toLower().trimmed();
-    listTopicIDSearch.clear();
-    listLevelIdInListTopicIDSearch.clear();
     if (query.isEmpty()) {
+        listTopicIDSearch.clear();
+        listLevelIdInListTopicIDSearch.clear();
         screen.listSearchResult.SetActive(false);
         screen.iconButtonSearch.SetPicture(iconSearch.Picture());
         return;
@@ -71,24 +98,12 @@ void GameController::ProcessSearchTopic(const QString& txtInputSearch)
     screen.listSearchResult.SetActive(true);
     screen.iconButtonSearch.SetPicture(iconClose.Picture());
 
-    for (const ButtonTopicItemEntity& topic : myListAllTopic) {
-        if (!MatchesSearch(query, topic._TopicName))
-            continue;
-        listTopicIDSearch.append(topic._TopicID);
-        if (!listLevelIdInListTopicIDSearch.contains(topic._LevelID))
-            listLevelIdInListTopicIDSearch.append(topic._LevelID);
-    }
-
+    CollectSearchHits(query, false);
     int n = 0;
-    for (int levelID : listLevelIdInListTopicIDSearch) {
-        templateItemCategoryNameSearch.Instantiate(wrapButtonTopicSearch)
-            .Attached<ItemCategoryNameSearch>();
-        ItemCategoryNameSearch::itemCategoryNameSearch->txtCategoryName.SetText(
-            GetLevelNameByLevelID(levelID));
-        for (int topicID : listTopicIDSearch) {
-            const ButtonTopicItemEntity& topic = myListAllTopic[GetTopicNumbByTopicID(topicID)];
-            if (topic._LevelID != levelID)
-                continue;
+    ForEachSearchHitByLevel(
+        [&](int levelID) { AddLevelHeader(wrapButtonTopicSearch, GetLevelNameByLevelID(levelID)); },
+        [&](const ButtonTopicItemEntity& topic) {
+            const int topicID = topic._TopicID;
             const auto makeRow = [&](const QString& number) -> ButtonTopicItem& {
                 templateItemTopicSearch.Instantiate(wrapButtonTopicSearch)
                     .Attached<ButtonTopicItem>();
@@ -108,8 +123,7 @@ void GameController::ProcessSearchTopic(const QString& txtInputSearch)
                 theory.imageIconTopic.SetColor(Rgba::FromBytes(120, 200, 35));
                 theory.typeButtonTopic = QStringLiteral("theory");
             }
-        }
-    }
+        });
     screen.textSearchResults.SetText(SearchResultLine(int(listTopicIDSearch.size()), query));
     HideLoadingIcon(screen.iconLoadingObject);
 }

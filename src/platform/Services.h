@@ -6,6 +6,7 @@ class AppFiles;
 class Device;
 class HttpClient;
 class AudioPlayer;
+class InAppBrowser;
 
 // The platform services the logic runs on. app/ (or the test harness) builds one set, installs
 // it, and then creates the controllers; a test replaces only the services it must fix.
@@ -17,6 +18,7 @@ struct Services
     Device* device = nullptr;
     HttpClient* http = nullptr;
     AudioPlayer* audio = nullptr;
+    InAppBrowser* browser = nullptr;
 
     static Services& Current();
     static void Install(const Services& services);

@@ -72,12 +72,23 @@ public:
     static bool MatchesSearch(const QString& query, const QString& text);
     // "<count> <searchResultsFor> <b>query</b>", or "<noSearchResultsFor> <b>query</b>".
     static QString SearchResultLine(int count, const QString& query);
+    // Fills listTopicIDSearch with the topics matching `query` (only those with theory when
+    // asked) and listLevelIdInListTopicIDSearch with their levels in order of first hit.
+    void CollectSearchHits(const QString& query, bool theoryOnly);
+    // Walks the hits level by level: a header per level, then its topics in hit order.
+    void ForEachSearchHitByLevel(const std::function<void(int)>& header,
+                                 const std::function<void(const ButtonTopicItemEntity&)>& row);
+    void AddLevelHeader(View list, const QString& levelName);
     QString GetLevelNameByLevelID(int levelID) const;
     int GetTopicNumbByTopicID(int topicID) const;
 
     // --- Theory ---------------------------------------------------------------------------------
     void ShowHideTheoryPopup();
     void ShowTheoryTopic(int topicID);
+    void LoadListTheoryItem();
+    void DestroyListTheoryItem();
+    void DestroyListSearchTheoryItem();
+    void ProcessSearchTheory(const QString& txtInputSearch);
     bool CheckTheoryTopic(int topicID) const;
     void CheckButtonTheory(int topicID, View buttonTheory);
     void CheckButtonTheory(View buttonTheory);
@@ -214,6 +225,7 @@ private:
     Routine DelayHideLoadingIcon(View iconRotate);
     Routine FadeBackground(View objectTransfarent, int alphaStart, int alphaEnd, int step);
     void StopLoadingSpin();
+    void AddTheoryEntry(View list, int number, const ButtonTopicItemEntity& topic);
     Routine ProcessLoadListExamItem();
     Routine ProcessLoadMixedItem();
 

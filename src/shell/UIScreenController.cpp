@@ -13,6 +13,8 @@
 #include "language/TranslatePopup.h"
 #include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
+#include "platform/InAppBrowser.h"
+#include "platform/Services.h"
 #include "practice/ExamScreen.h"
 #include "practice/MixedScreen.h"
 #include "practice/TestScreen.h"
@@ -179,7 +181,10 @@ void UIScreenController::CheckBackKey()
     if (!loop_.BackKeyDown())
         return;
     GameController& game = *GameController::gameController;
-    if (Header::header->buttonSettingStatus)
+    // The page over the app takes the back key first, as a platform browser does.
+    if (InAppBrowser* browser = Services::Current().browser; browser && browser->IsOpen())
+        browser->Close();
+    else if (Header::header->buttonSettingStatus)
         Header::header->ButtonSettingClick();
     else if (game.confirmPopupShowStatus)
         ConfirmPopup::confirmPopup->ClosePopupScreen();

@@ -1,14 +1,126 @@
+#include "ButtonTheoryItem.h"
+#include "TheoryPopup.h"
+#include "browse/ItemCategoryNameSearch.h"
+#include "data/DataService.h"
+#include "language/LanguageController.h"
+#include "platform/InAppBrowser.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
 
-void GameController::ShowHideTheoryPopup()
-{
-    theoryPopupShowStatus = !theoryPopupShowStatus;
-    theoryPopup.SetActive(theoryPopupShowStatus);
-}
+namespace {
+// The panel waits off screen to the left and slides in.
+constexpr float kPanelHidden = -900.0f;
+constexpr int kBackdropAlpha = 180;
+} // namespace
 
 void GameController::ShowTheoryTopic(int topicID)
 {
-    (void)topicID;
+    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    const std::optional<Table_Topic> topic = data.GetDataTheoryByTopicID(topicID);
+    const std::optional<Table_Settings> frame = data.GetDataSettingBySettingID(1);
+    if (!topic || !frame)
+        throw std::runtime_error(
+            QStringLiteral("no theory page for topic %1").arg(topicID).toStdString());
+    const QString page = CustomDecode(frame->SettingA) + CustomDecode(topic->TopicTheory) +
+                         CustomDecode(frame->SettingB);
+    services_.browser->Open(
+        page, QStringLiteral(""),
+        LanguageController::languageController->GetText(QStringLiteral("close")));
+}
+
+void GameController::ShowHideTheoryPopup()
+{
+    TheoryPopup& popup = *TheoryPopup::theoryPopup;
+    if (!theoryPopupShowStatus) {
+        theoryPopup.SetActive(true);
+        theoryPopupShowStatus = true;
+        popup.iconLoadingObject.SetActive(false);
+        if (!loadedDataTheoryPopupStatus) {
+            ShowLoadingIcon(loadingPopup, iconLoadingTransform);
+            LoadListTheoryItem();
+            loadedDataTheoryPopupStatus = true;
+            HideLoadingIcon(loadingPopup);
+        }
+        AnimationObjectMoveX(popup.WrapTheoryContent, 0.0f, 0.2f);
+        DelaySetBackgroundTransfarentShow(popup.backgroundTransfarent, kBackdropAlpha);
+        return;
+    }
+    AnimationObjectMoveX(popup.WrapTheoryContent, kPanelHidden, 0.2f);
+    DelaySetBackgroundTransfarentHide(popup.backgroundTransfarent, kBackdropAlpha);
+    StartDelayed(
+        0.2,
+        [this] {
+            theoryPopupShowStatus = false;
+            theoryPopup.SetActive(false);
+        },
+        "DelayHideTheoryPopup");
+}
+
+void GameController::DestroyListTheoryItem()
+{
+    wrapButtonTheory.DestroyChildren();
+}
+
+void GameController::DestroyListSearchTheoryItem()
+{
+    wrapButtonTheorySearch.DestroyChildren();
+}
+
+void GameController::AddLevelHeader(View list, const QString& levelName)
+{
+    templateItemCategoryNameSearch.Instantiate(list).Attached<ItemCategoryNameSearch>();
+    ItemCategoryNameSearch::itemCategoryNameSearch->txtCategoryName.SetText(levelName);
+}
+
+void GameController::AddTheoryEntry(View list, int number, const ButtonTopicItemEntity& topic)
+{
+    templateItemTheory.Instantiate(list).Attached<ButtonTheoryItem>();
+    ButtonTheoryItem& entry = *ButtonTheoryItem::buttonTheoryItem;
+    entry.txtButtonTheoryNumb.SetText(QString::number(number));
+    entry.txtButtonTheoryName.SetText(topic._TopicName);
+    entry.buttonTheoryName = topic._TopicName;
+    entry.buttonTheoryID = topic._TopicID;
+}
+
+void GameController::LoadListTheoryItem()
+{
+    DestroyListTheoryItem();
+    int n = 0;
+    for (const LevelItemEntity& level : myListAllLevel) {
+        AddLevelHeader(wrapButtonTheory, level._LevelName);
+        for (const ButtonTopicItemEntity& topic : myListAllTopic) {
+            if (topic._LevelID == level._LevelID && !topic._TopicTheory.isNull())
+                AddTheoryEntry(wrapButtonTheory, ++n, topic);
+        }
+    }
+}
+
+void GameController::ProcessSearchTheory(const QString& txtInputSearch)
+{
+    TheoryPopup& popup = *TheoryPopup::theoryPopup;
+    DestroyListSearchTheoryItem();
+    const QString query = txtInputSearch.trimmed().toLower();
+    if (query.isEmpty()) {
+        listTopicIDSearch.clear();
+        listLevelIdInListTopicIDSearch.clear();
+        popup.listSearchResult.SetActive(false);
+        popup.iconButtonSearch.SetPicture(iconSearch.Picture());
+        return;
+    }
+    ShowLoadingIcon(popup.iconLoadingObject, popup.iconLoadingTransform);
+    popup.listSearchResult.SetActive(true);
+    popup.iconButtonSearch.SetPicture(iconClose.Picture());
+    CollectSearchHits(query, true);
+    int k = 0;
+    ForEachSearchHitByLevel(
+        [&](int levelID) {
+            AddLevelHeader(wrapButtonTheorySearch, GetLevelNameByLevelID(levelID));
+        },
+        [&](const ButtonTopicItemEntity& topic) {
+            AddTheoryEntry(wrapButtonTheorySearch, ++k, topic);
+        });
+    popup.textSearchResults.SetText(SearchResultLine(k, query));
+    HideLoadingIcon(popup.iconLoadingObject);
 }
 
 bool GameController::CheckTheoryTopic(int topicID) const

@@ -79,6 +79,7 @@ Window {
         WelcomePopup { objectName: "welcomePopup"; anchors.fill: parent }
         AlertPopup { objectName: "alertPopup"; anchors.fill: parent }
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }
+        InAppBrowser { objectName: "inAppBrowser"; anchors.fill: parent }
 
         Pictures { }
     }

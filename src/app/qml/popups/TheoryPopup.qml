@@ -1,8 +1,150 @@
 import QtQuick
 import "../components"
+import "../items"
 
+// The theory notes of all topics: a panel that slides in from the left over a dimmed screen.
 UiPopup {
-    Column { objectName: "wrapButtonTheory" }
-    Column { objectName: "wrapButtonTheorySearch" }
-    UiTemplate { objectName: "templateItemTheory"; component: Component { Item { } } }
+    id: root
+
+    UiButton {
+        anchors.fill: parent
+        pressedTint: "transparent"
+        onTapped: closeButton.tapped()
+        UiImage {
+            objectName: "backgroundTransfarent_TheoryPopup"
+            anchors.fill: parent
+            color: Qt.rgba(56 / 255, 56 / 255, 56 / 255, 0)
+        }
+    }
+
+    Rectangle {
+        objectName: "WrapTheoryContent"
+        x: -900
+        width: 900
+        height: parent.height
+        color: Theme.background
+
+        MouseArea { anchors.fill: parent }
+
+        Rectangle {
+            id: bar
+            width: parent.width
+            height: Theme.headerHeight
+            color: Theme.header
+
+            UiImage {
+                id: barIcon
+                anchors.left: parent.left
+                anchors.leftMargin: 48
+                anchors.verticalCenter: parent.verticalCenter
+                width: 76; height: 76
+                picture: "icon:menu_book"
+                color: "white"
+            }
+            UiIconButton {
+                id: closeButton
+                objectName: "buttonClose_TheoryPopup"
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "close"
+            }
+        }
+
+        Item {
+            id: searchBar
+            anchors.top: bar.bottom
+            width: parent.width
+            height: 190
+
+            UiInput {
+                objectName: "searchInputField_TheoryPopup"
+                anchors.fill: parent
+                anchors.margins: Theme.spacing
+                anchors.bottomMargin: 20
+            }
+            UiButton {
+                objectName: "buttonSearch_TheoryPopup"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing + 20
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -10
+                width: 110; height: 110
+                radius: 55
+                UiImage {
+                    objectName: "iconButtonSearch_TheoryPopup"
+                    anchors.centerIn: parent
+                    width: 64; height: 64
+                    picture: "icon:search"
+                    color: Theme.textMuted
+                }
+            }
+            UiImage {
+                objectName: "iconLoadingObject_TheoryPopup"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing + 150
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -10
+                width: 60; height: 60
+                visible: false
+                UiImage {
+                    objectName: "iconLoadingTransform_TheoryPopup"
+                    anchors.fill: parent
+                    picture: "icon:autorenew"
+                    color: Theme.accent
+                }
+            }
+        }
+
+        UiScroll {
+            anchors.top: searchBar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            contentHeight: theoryList.height + 2 * Theme.spacing
+
+            Column {
+                id: theoryList
+                objectName: "wrapButtonTheory"
+                x: Theme.spacing
+                width: parent.width - 2 * Theme.spacing
+                spacing: 20
+            }
+        }
+
+        Rectangle {
+            objectName: "listSearchResult_TheoryPopup"
+            anchors.top: searchBar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            color: Theme.background
+            visible: false
+
+            UiScroll {
+                anchors.fill: parent
+                contentHeight: results.height + 2 * Theme.spacing
+
+                Column {
+                    id: results
+                    x: Theme.spacing
+                    width: parent.width - 2 * Theme.spacing
+                    spacing: 20
+
+                    UiLabel {
+                        objectName: "textSearchResults_TheoryPopup"
+                        width: parent.width
+                        richText: true
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    Column {
+                        objectName: "wrapButtonTheorySearch"
+                        width: parent.width
+                        spacing: 20
+                    }
+                }
+            }
+        }
+    }
+
+    UiTemplate { objectName: "templateItemTheory"; component: Component { TheoryItem { } } }
 }

@@ -1,0 +1,81 @@
+import QtQuick
+import "../components"
+
+// A full-screen page with an HTML text, a title and a close button.
+Rectangle {
+    color: "white"
+    visible: false
+
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: Theme.headerHeight
+        color: Theme.header
+
+        UiLabel {
+            objectName: "txtTitle_InAppBrowser"
+            anchors.left: parent.left
+            anchors.leftMargin: 48
+            anchors.right: close.left
+            anchors.verticalCenter: parent.verticalCenter
+            color: "white"
+            bold: true
+            font.pixelSize: Theme.fontLarge
+            maximumLineCount: 1
+        }
+        UiButton {
+            id: close
+            objectName: "buttonClose_InAppBrowser"
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            anchors.verticalCenter: parent.verticalCenter
+            width: closeRow.width + 72
+            height: 110
+            radius: 55
+            pressedTint: Qt.rgba(1, 1, 1, 0.2)
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Qt.rgba(1, 1, 1, 0.18)
+            }
+            Row {
+                id: closeRow
+                anchors.centerIn: parent
+                spacing: 12
+                UiImage { width: 56; height: 56; picture: "icon:close"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                UiLabel {
+                    objectName: "txtClose_InAppBrowser"
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "white"
+                    bold: true
+                    font.pixelSize: Theme.fontSmall
+                    wrapMode: Text.NoWrap
+                }
+            }
+        }
+    }
+
+    UiScroll {
+        objectName: "scroll_InAppBrowser"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: page.height + 160
+
+        Text {
+            id: page
+            objectName: "txtPage_InAppBrowser"
+            x: 64
+            y: 64
+            width: parent.width - 128
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+        }
+    }
+}

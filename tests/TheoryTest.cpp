@@ -1,0 +1,103 @@
+#include "AppHarness.h"
+#include "platform/FrameLoop.h"
+#include "platform/InAppBrowser.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString Topic(const QString& name, bool theory)
+{
+    return "topic: " + name + "\n" +
+           (theory ? "theory:\n<h3>" + name + "</h3>\n<p>Notes of " + name + ".</p>\nend theory\n"
+                   : QString()) +
+           "exam:\nquestion: Q\nA: a\nB: b\nanswer: A\n";
+}
+
+class Theory : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.Boot();
+        app.Tap("buttonTheory_HomeScreen");
+        app.Advance(0.3);
+    }
+    QStringList Entries(const char* list)
+    {
+        QStringList rows;
+        const View container = app.Find(list);
+        for (int i = 0; i < container.ChildCount(); ++i) {
+            const View row = container.Child(i);
+            if (View header = row.FindChild("txtCategoryName"))
+                rows << "# " + header.Text();
+            else
+                rows << row.FindChild("txtButtonTheoryNumb").Text() + " " +
+                            row.FindChild("txtButtonTheoryName").Text();
+        }
+        return rows;
+    }
+
+    AppHarness app{FixtureCourse::FromText(
+        {{"01.level", "level: L1\n" + Topic("T1", true) + Topic("T2", false) + Topic("T3", true)},
+         {"02.level", "level: L2\n" + Topic("T4", true)},
+         {"03.level", "level: L3\n" + Topic("T5", false)}})};
+};
+} // namespace
+
+TEST_F(Theory, ThePanelListsTheoryTopicsUnderEveryLevel)
+{
+    EXPECT_TRUE(app.App().Game().theoryPopupShowStatus);
+    EXPECT_FLOAT_EQ(app.Find("WrapTheoryContent").X(), 0.0f);
+    EXPECT_NEAR(app.Find("backgroundTransfarent_TheoryPopup").Color().a, 180.0f / 255.0f, 0.003f);
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
+    EXPECT_EQ(Entries("wrapButtonTheory"),
+              QStringList({"# L1", "1 T1", "2 T3", "# L2", "3 T4", "# L3"}));
+
+    app.Tap("buttonClose_TheoryPopup");
+    app.Advance(0.1);
+    EXPECT_TRUE(app.App().Game().theoryPopupShowStatus);
+    app.Advance(0.2);
+    EXPECT_FALSE(app.App().Game().theoryPopupShowStatus);
+    EXPECT_FALSE(app.IsActive("theoryPopup"));
+}
+
+TEST_F(Theory, SearchingShowsOnlyMatchingTheoryTopics)
+{
+    app.Type("searchInputField_TheoryPopup", " T4 ");
+    EXPECT_TRUE(app.IsActive("listSearchResult_TheoryPopup"));
+    EXPECT_EQ(Entries("wrapButtonTheorySearch"), QStringList({"# L2", "1 T4"}));
+    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "1 results for <b>t4</b>");
+    app.Type("searchInputField_TheoryPopup", "t2");
+    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "No results for <b>t2</b>");
+    app.Type("searchInputField_TheoryPopup", "   ");
+    EXPECT_FALSE(app.IsActive("listSearchResult_TheoryPopup"));
+    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "No results for <b>t2</b>");
+
+    // Closed with results shown, the panel opens again on the whole list and an empty field.
+    app.Type("searchInputField_TheoryPopup", "t");
+    app.PressBack();
+    app.Advance(0.3);
+    app.Tap("buttonTheory_HomeScreen");
+    app.Advance(0.3);
+    EXPECT_EQ(app.Text("searchInputField_TheoryPopup"), "");
+    EXPECT_FALSE(app.IsActive("listSearchResult_TheoryPopup"));
+}
+
+TEST_F(Theory, ATopicsPageIsItsNotesInTheFrame)
+{
+    app.Tap(app.Find("wrapButtonTheory").Child(2));
+    InAppBrowser& browser = *Services::Current().browser;
+    ASSERT_TRUE(browser.IsOpen());
+    const QString page = app.Text("txtPage_InAppBrowser");
+    EXPECT_TRUE(page.contains("<h3>T3</h3>"));
+    EXPECT_FALSE(page.contains("T1"));
+    EXPECT_EQ(app.Text("txtClose_InAppBrowser"), "Close");
+    EXPECT_EQ(app.Text("txtTitle_InAppBrowser"), "");
+    // The back key closes the page first, and only the page.
+    app.PressBack();
+    app.Frames(1);
+    EXPECT_FALSE(browser.IsOpen());
+    EXPECT_TRUE(app.App().Game().theoryPopupShowStatus);
+}
