@@ -82,6 +82,19 @@ void GameController::DestroyListSearchTopicItem()
     wrapButtonTopicSearch.DestroyChildren();
 }
 
+ButtonTopicItem& GameController::AddTopicSearchRow(const ButtonTopicItemEntity& topic,
+                                                   const QString& number)
+{
+    templateItemTopicSearch.Instantiate(wrapButtonTopicSearch).Attached<ButtonTopicItem>();
+    ButtonTopicItem& item = *ButtonTopicItem::buttonTopicItem;
+    item.txtButtonTopicNumb.SetText(number);
+    item.buttonTopicID = topic._TopicID;
+    item.txtButtonTopicName.SetText(topic._TopicName);
+    item.buttonTopicName = topic._TopicName;
+    item.txtButtonTopicInfoExam.SetText(topic._LevelName);
+    return item;
+}
+
 void GameController::ProcessSearchTopic(const QString& txtInputSearch)
 {
     TopicScreen& screen = *TopicScreen::topicScreen;
@@ -103,21 +116,10 @@ void GameController::ProcessSearchTopic(const QString& txtInputSearch)
     ForEachSearchHitByLevel(
         [&](int levelID) { AddLevelHeader(wrapButtonTopicSearch, GetLevelNameByLevelID(levelID)); },
         [&](const ButtonTopicItemEntity& topic) {
-            const int topicID = topic._TopicID;
-            const auto makeRow = [&](const QString& number) -> ButtonTopicItem& {
-                templateItemTopicSearch.Instantiate(wrapButtonTopicSearch)
-                    .Attached<ButtonTopicItem>();
-                ButtonTopicItem& item = *ButtonTopicItem::buttonTopicItem;
-                item.txtButtonTopicNumb.SetText(number);
-                item.buttonTopicID = topicID;
-                item.txtButtonTopicName.SetText(topic._TopicName);
-                item.buttonTopicName = topic._TopicName;
-                item.txtButtonTopicInfoExam.SetText(topic._LevelName);
-                return item;
-            };
-            makeRow(QString::number(++n)).IconTheory.SetActive(false);
-            if (CheckTheoryTopic(topicID)) {
-                ButtonTopicItem& theory = makeRow(QStringLiteral(""));
+            AddTopicSearchRow(topic, QString::number(++n)).IconTheory.SetActive(false);
+            // A hit with theory notes gets a second, unnumbered row that opens them.
+            if (CheckTheoryTopic(topic._TopicID)) {
+                ButtonTopicItem& theory = AddTopicSearchRow(topic, QStringLiteral(""));
                 theory.IconTheory.SetActive(true);
                 theory.iconArrow.SetActive(false);
                 theory.imageIconTopic.SetColor(Rgba::FromBytes(120, 200, 35));

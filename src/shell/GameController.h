@@ -16,6 +16,7 @@
 #include <vector>
 
 struct Services;
+class ButtonTopicItem;
 
 // The central controller: every view the logic touches and the working state that screens hand
 // to one another. One instance, in the static slot gameController. Its routines are defined in
@@ -226,6 +227,7 @@ private:
     Routine FadeBackground(View objectTransfarent, int alphaStart, int alphaEnd, int step);
     void StopLoadingSpin();
     void AddTheoryEntry(View list, int number, const ButtonTopicItemEntity& topic);
+    ButtonTopicItem& AddTopicSearchRow(const ButtonTopicItemEntity& topic, const QString& number);
     Routine ProcessLoadListExamItem();
     Routine ProcessLoadMixedItem();
 
