@@ -9,7 +9,9 @@
 #include "engagement/ConfirmPopup.h"
 #include "engagement/GameServices.h"
 #include "engagement/RatePopup.h"
+#include "engagement/SettingPopup.h"
 #include "engagement/SoundController.h"
+#include "engagement/WelcomePopup.h"
 #include "favorites/FavoritesFilterPopup.h"
 #include "favorites/FavoritesScreen.h"
 #include "favorites/ViewFavoritesScreen.h"
@@ -129,6 +131,8 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<ViewFavoritesScreen>());
     controllers_.push_back(std::make_unique<ConfirmPopup>());
     controllers_.push_back(std::make_unique<AlertPopup>());
+    controllers_.push_back(std::make_unique<WelcomePopup>());
+    controllers_.push_back(std::make_unique<SettingPopup>());
     controllers_.push_back(
         std::make_unique<SoundController>(*Services::Current().audio, *preferences_));
     controllers_.push_back(std::make_unique<TheoryPopup>());

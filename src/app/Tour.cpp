@@ -47,7 +47,10 @@ void FinishTest(AppDriver& d, Application& app)
 }
 
 const Step kSteps[] = {
-    {"01-home.png", "Home: random test, favorites and the levels", [](AppDriver&, Application&) {}},
+    {"00-welcome.png", "The greeting of the day's first launch",
+     [](AppDriver& d, Application&) { d.Advance(1.6); }},
+    {"01-home.png", "Home: random test, favorites and the levels",
+     [](AppDriver& d, Application&) { d.Advance(7.0); }},
     {"02-topics.png", "A level: its mixed tests and topics",
      [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonLevel").Child(0)); }},
     {"03-search.png", "Searching all topics",

@@ -19,6 +19,9 @@ public:
     const char* Name() const override { return "GameServices"; }
     void ShareGameButton();
     void ScheduleRatePopUp() {}
+    void RateGameButton() {}
+    void SendEmailFeedbackApp() {}
+    void OpenMoreApps() {}
     void UpdateGameButton() {}
     void SendEmailFeedbackQuestion(int exerciseNumb) { (void)exerciseNumb; }
 };

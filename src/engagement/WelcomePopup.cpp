@@ -1,8 +1,102 @@
+#include "WelcomePopup.h"
+
+#include "language/LanguageController.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
+
+WelcomePopup* WelcomePopup::welcomePopup = nullptr;
+
+namespace {
+const QString kShownOnKey = QStringLiteral("checkOpenAppNewDay");
+// The panel rests off screen to the right.
+constexpr float kPanelHidden = 1080.0f;
+
+FrameLoop& Loop()
+{
+    return *Services::Current().loop;
+}
+} // namespace
+
+WelcomePopup::WelcomePopup()
+{
+    welcomePopup = this;
+}
+
+WelcomePopup::~WelcomePopup()
+{
+    if (welcomePopup == this)
+        welcomePopup = nullptr;
+}
+
+std::vector<ViewWiring::Binding> WelcomePopup::ViewBindings()
+{
+    return {{"txtWelcomePopup", &txtWelcomePopup},
+            {"avatarBook_WelcomePopup", &avatarBook},
+            {"wrapWelcomePopup", &wrapWelcomePopup},
+            {"buttonClose_WelcomePopup", &buttonClose}};
+}
+
+void WelcomePopup::OnCreate()
+{
+    buttonClose.OnTap([this] { HideWelcomePopup(); });
+}
+
+void WelcomePopup::ProcessShowWelcomePopup(const QString& textContent, const View& avatar)
+{
+    txtWelcomePopup.SetText(textContent);
+    avatarBook.SetPicture(avatar.Picture());
+    Loop().Start(DelayShowHideWelcomePopup(), QStringLiteral("DelayShowHideWelcomePopup"));
+    GameController::gameController->welcomePopupShowStatus = true;
+}
+
+Routine WelcomePopup::DelayShowHideWelcomePopup()
+{
+    co_await FrameLoop::Wait(1.0);
+    GameController::gameController->AnimationObjectMoveX(wrapWelcomePopup, 0.0f, 1.0f);
+    co_await FrameLoop::Wait(6.0);
+    HideWelcomePopup();
+}
+
+void WelcomePopup::HideWelcomePopup()
+{
+    Loop().Start(DelayHideWelcomePopup(), QStringLiteral("DelayHideWelcomePopup"));
+}
+
+Routine WelcomePopup::DelayHideWelcomePopup()
+{
+    GameController& game = *GameController::gameController;
+    if (!game.welcomePopupShowStatus)
+        co_return;
+    game.AnimationObjectMoveX(wrapWelcomePopup, kPanelHidden, 1.0f);
+    co_await FrameLoop::Wait(1.0);
+    game.welcomePopup.SetActive(false);
+    game.welcomePopupShowStatus = false;
+}
 
 void GameController::ShowWelcomePopup()
 {
-    // No greeting yet: the popup stays closed.
-    welcomePopup.SetActive(false);
-    welcomePopupShowStatus = false;
+    const QDateTime now = services_.device->LocalNow();
+    const QString today = now.toString(QStringLiteral("dd/MM/yyyy"));
+    if (services_.preferences->GetString(kShownOnKey, QStringLiteral("")) == today) {
+        welcomePopup.SetActive(false);
+        return;
+    }
+    avatarBookWelcome = {avatarBookWelcome1, avatarBookWelcome2, avatarBookWelcome3,
+                         avatarBookWelcome4};
+    welcomePopup.SetActive(true);
+    const LanguageController& language = *LanguageController::languageController;
+    const int hour = now.time().hour();
+    const QStringList& phrases = hour < 12   ? language.listWelcomeMorning
+                                 : hour < 19 ? language.listWelcomeAfternoon
+                                             : language.listWelcomeEvening;
+    const auto pick = [this](qsizetype size) {
+        return size > 0 ? services_.device->RandomRange(0, int(size)) : -1;
+    };
+    const int phrase = pick(phrases.size());
+    const int avatar = pick(avatarBookWelcome.size());
+    WelcomePopup::welcomePopup->ProcessShowWelcomePopup(phrase < 0 ? QString() : phrases[phrase],
+                                                        avatarBookWelcome[avatar]);
+    services_.preferences->SetString(kShownOnKey, today);
 }

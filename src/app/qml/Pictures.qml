@@ -17,6 +17,8 @@ Item {
     Picture { objectName: "iconTrash"; picture: "icon:delete_outline" }
     Picture { objectName: "iconClose"; picture: "icon:close" }
     Picture { objectName: "iconSearch"; picture: "icon:search" }
+    Picture { objectName: "iconToggleON"; picture: "icon:toggle_on"; color: Theme.accent }
+    Picture { objectName: "iconToggleOFF"; picture: "icon:toggle_off"; color: Theme.textMuted }
 
     Repeater {
         model: ["🌅", "☀️", "🌇", "🌙"]

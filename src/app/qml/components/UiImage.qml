@@ -50,7 +50,9 @@ Item {
     Image {
         visible: root.imageEnabled && root.isUrl
         anchors.fill: parent
-        source: root.isUrl ? root.picture : ""
+        // Decided from the picture itself, so a pseudo-URL is never fetched in passing.
+        source: root.picture.length > 0 && !root.picture.startsWith("icon:")
+                && !root.picture.startsWith("emoji:") ? root.picture : ""
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

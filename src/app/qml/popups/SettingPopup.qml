@@ -5,6 +5,44 @@ import "../components"
 UiPopup {
     id: root
 
+    component Row_: UiButton {
+        id: row
+        property string icon: ""
+        property alias labelObjectName: label.objectName
+        property alias labelText: label.text
+        default property alias trailing: trailingSlot.data
+        width: column.width
+        height: 150
+        radius: 24
+
+        UiImage {
+            id: rowIcon
+            anchors.verticalCenter: parent.verticalCenter
+            width: 72; height: 72
+            picture: "icon:" + row.icon
+            color: Theme.accent
+        }
+        UiLabel {
+            id: label
+            anchors.left: rowIcon.right
+            anchors.leftMargin: 40
+            anchors.right: trailingSlot.left
+            anchors.verticalCenter: parent.verticalCenter
+            maximumLineCount: 1
+        }
+        Item {
+            id: trailingSlot
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150; height: 100
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width; height: 2
+            color: Theme.divider
+        }
+    }
+
     UiButton {
         objectName: "buttonSettingBackdrop"
         anchors.fill: parent
@@ -13,7 +51,6 @@ UiPopup {
     }
 
     Rectangle {
-        id: sheet
         anchors.bottom: parent.bottom
         width: parent.width
         height: column.height + 140
@@ -25,15 +62,43 @@ UiPopup {
         Column {
             id: column
             x: 64
-            y: 64
+            y: 48
             width: parent.width - 128
-            spacing: 28
+            spacing: 12
 
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 120; height: 12; radius: 6
                 color: Theme.divider
             }
+            Item { width: 1; height: 12 }
+            Row_ {
+                objectName: "buttonSound_Setting"
+                icon: "volume_up"
+                labelObjectName: "txtSound_Setting"
+                UiImage {
+                    objectName: "buttonSoundIcon"
+                    anchors.fill: parent
+                    picture: "icon:toggle_on"
+                    color: Theme.accent
+                }
+            }
+            Row_ {
+                objectName: "buttonQuickResult_Setting"
+                icon: "bolt"
+                labelObjectName: "txtQuickResult_Setting"
+                UiImage {
+                    objectName: "buttonQuickResultIcon"
+                    anchors.fill: parent
+                    picture: "icon:toggle_on"
+                    color: Theme.accent
+                }
+            }
+            Row_ { objectName: "buttonRate_Setting"; icon: "star_rate"; labelObjectName: "txtRateUs" }
+            Row_ { objectName: "buttonShare_Setting"; icon: "share"; labelObjectName: "txtShare" }
+            Row_ { objectName: "buttonMore_Setting"; icon: "apps"; labelObjectName: "txtMore" }
+            Row_ { objectName: "buttonFeedback_Setting"; icon: "mail_outline"; labelObjectName: "txtSendFeedback" }
+            Item { width: 1; height: 24 }
             UiLabel {
                 objectName: "txtAboutTitle"
                 bold: true
@@ -46,37 +111,6 @@ UiPopup {
                 width: parent.width
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSmall
-            }
-            Repeater {
-                model: [
-                    { icon: "star_rate", name: "txtRateUs" },
-                    { icon: "share", name: "txtShare" },
-                    { icon: "apps", name: "txtMore" },
-                    { icon: "mail_outline", name: "txtSendFeedback" }
-                ]
-                delegate: Item {
-                    required property var modelData
-                    width: column.width
-                    height: 140
-                    UiImage {
-                        id: rowIcon
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 72; height: 72
-                        picture: "icon:" + parent.modelData.icon
-                        color: Theme.accent
-                    }
-                    UiLabel {
-                        objectName: parent.modelData.name
-                        anchors.left: rowIcon.right
-                        anchors.leftMargin: 40
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width; height: 2
-                        color: Theme.divider
-                    }
-                }
             }
         }
     }

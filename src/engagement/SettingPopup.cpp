@@ -1,0 +1,112 @@
+#include "SettingPopup.h"
+
+#include "GameServices.h"
+#include "SoundController.h"
+#include "language/LanguageController.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "practice/TestScreen.h"
+
+SettingPopup* SettingPopup::settingPopup = nullptr;
+
+namespace {
+const char* const kSoundKey = "settingSoundOnOff";
+const char* const kQuickResultKey = "settingQuickResultOnOff";
+PreferenceStore& Preferences()
+{
+    return *Services::Current().preferences;
+}
+} // namespace
+
+SettingPopup::SettingPopup()
+{
+    settingPopup = this;
+}
+
+SettingPopup::~SettingPopup()
+{
+    if (settingPopup == this)
+        settingPopup = nullptr;
+}
+
+std::vector<ViewWiring::Binding> SettingPopup::ViewBindings()
+{
+    return {
+        {"buttonSoundIcon", &buttonSoundIcon}, {"buttonQuickResultIcon", &buttonQuickResultIcon},
+        {"iconToggleON", &iconToggleON},       {"iconToggleOFF", &iconToggleOFF},
+        {"buttonSound_Setting", &buttonSound}, {"buttonQuickResult_Setting", &buttonQuickResult},
+        {"buttonMore_Setting", &buttonMore},   {"buttonRate_Setting", &buttonRate},
+        {"buttonShare_Setting", &buttonShare}, {"buttonFeedback_Setting", &buttonFeedback},
+        {"txtSound_Setting", &soundLabel},     {"txtQuickResult_Setting", &quickResultLabel}};
+}
+
+void SettingPopup::OnCreate()
+{
+    const LanguageController& language = *LanguageController::languageController;
+    soundLabel.SetText(language.GetText(QStringLiteral("soundSetting")));
+    quickResultLabel.SetText(language.GetText(QStringLiteral("quickResultSetting")));
+    UpdateSoundButton_Setting();
+    UpdateQuickResultButton_Setting();
+    buttonSound.OnTap([this] { SoundButton_Setting(); });
+    buttonQuickResult.OnTap([this] { QuickResultButton_Setting(); });
+    buttonMore.OnTap([this] { MoreGameButton_Setting(); });
+    buttonRate.OnTap([this] { RateGameButton_Setting(); });
+    buttonShare.OnTap([this] { ShareGameButton_Setting(); });
+    buttonFeedback.OnTap([this] { FeedbackGameButton_Setting(); });
+}
+
+void SettingPopup::ShowSwitch(View& icon, const char* key)
+{
+    const bool on = Preferences().GetInt(QString::fromLatin1(key), 1) == 1;
+    icon.SetPicture(on ? iconToggleON.Picture() : iconToggleOFF.Picture());
+    icon.SetColor(on ? iconToggleON.Color() : iconToggleOFF.Color());
+}
+
+void SettingPopup::UpdateSoundButton_Setting()
+{
+    ShowSwitch(buttonSoundIcon, kSoundKey);
+}
+
+void SettingPopup::UpdateQuickResultButton_Setting()
+{
+    ShowSwitch(buttonQuickResultIcon, kQuickResultKey);
+}
+
+void SettingPopup::SoundButton_Setting()
+{
+    SoundController::soundcontroller->ChangeStatusSound();
+    // Heard only when sound has just been switched on.
+    SoundController::soundcontroller->PlaySoundButton();
+    UpdateSoundButton_Setting();
+}
+
+void SettingPopup::QuickResultButton_Setting()
+{
+    const QString key = QString::fromLatin1(kQuickResultKey);
+    Preferences().SetInt(key, Preferences().GetInt(key, 1) == 1 ? 0 : 1);
+    UpdateQuickResultButton_Setting();
+    try {
+        TestScreen::testScreen->CheckShowHideCountTrueFalse();
+    } catch (const std::exception&) {
+    }
+}
+
+void SettingPopup::MoreGameButton_Setting()
+{
+    GameServices::gameServices->OpenMoreApps();
+}
+
+void SettingPopup::RateGameButton_Setting()
+{
+    GameServices::gameServices->RateGameButton();
+}
+
+void SettingPopup::ShareGameButton_Setting()
+{
+    GameServices::gameServices->ShareGameButton();
+}
+
+void SettingPopup::FeedbackGameButton_Setting()
+{
+    GameServices::gameServices->SendEmailFeedbackApp();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/View.h"
+#include "shell/Controller.h"
+
+// The settings: sound and quick results as switches, and the ways out to rating, sharing,
+// more apps and feedback.
+class SettingPopup : public Controller
+{
+public:
+    SettingPopup();
+    ~SettingPopup() override;
+
+    static SettingPopup* settingPopup;
+
+    const char* Name() const override { return "SettingPopup"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    void OnCreate() override;
+
+    void UpdateSoundButton_Setting();
+    void UpdateQuickResultButton_Setting();
+    void SoundButton_Setting();
+    void QuickResultButton_Setting();
+    void MoreGameButton_Setting();
+    void RateGameButton_Setting();
+    void ShareGameButton_Setting();
+    void FeedbackGameButton_Setting();
+
+    View buttonSoundIcon, buttonQuickResultIcon, iconToggleON, iconToggleOFF;
+    View buttonSound, buttonQuickResult, buttonMore, buttonRate, buttonShare, buttonFeedback;
+    View soundLabel, quickResultLabel;
+
+private:
+    void ShowSwitch(View& icon, const char* key);
+};

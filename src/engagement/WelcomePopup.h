@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/FrameLoop.h"
+#include "platform/View.h"
+#include "shell/Controller.h"
+
+// Greets the learner at the first launch of a day: it slides in, stays a few seconds and goes.
+class WelcomePopup : public Controller
+{
+public:
+    WelcomePopup();
+    ~WelcomePopup() override;
+
+    static WelcomePopup* welcomePopup;
+
+    const char* Name() const override { return "WelcomePopup"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    void OnCreate() override;
+
+    void ProcessShowWelcomePopup(const QString& textContent, const View& avatar);
+    void HideWelcomePopup();
+
+    View txtWelcomePopup, avatarBook, wrapWelcomePopup, buttonClose;
+
+private:
+    Routine DelayShowHideWelcomePopup();
+    Routine DelayHideWelcomePopup();
+};
