@@ -104,3 +104,25 @@ TEST(CourseCompiler, MixedTestsDrawRoundRobinAcrossTopics)
     EXPECT_EQ(db.execAndGet("select count(*) from Table_Mixed where LevelID = 1").getInt(), 2);
     EXPECT_EQ(db.execAndGet("select count(*) from Table_Exam").getInt(), 3);
 }
+
+TEST(CourseCompiler, AShortLastMixedTestJoinsTheOneBefore)
+{
+    struct Case
+    {
+        int exercises;
+        QList<int> sizes;
+    };
+    for (const Case& c :
+         {Case{21, {21}}, Case{49, {20, 29}}, Case{50, {20, 20, 10}}, Case{7, {7}}}) {
+        auto course = FixtureCourse::FromText(
+            {{QStringLiteral("01.level"),
+              QStringLiteral("level: L\ntopic: T\nexam: E\n") + Exercises(c.exercises)}});
+        SQLite::Database db(course->DatabasePath().toStdString());
+        SQLite::Statement sizes(
+            db, "select count(*) from Table_Exercise group by MixedID order by MixedID");
+        QList<int> found;
+        while (sizes.executeStep())
+            found << sizes.getColumn(0).getInt();
+        EXPECT_EQ(found, c.sizes) << c.exercises;
+    }
+}

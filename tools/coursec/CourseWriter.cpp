@@ -94,12 +94,18 @@ private:
     {
         QHash<const CourseExercise*, int> mixedOf;
         const QList<const CourseExercise*> order = RoundRobin(level);
-        for (qsizetype start = 0; start < order.size(); start += level.mixedSize) {
+        const qsizetype size = level.mixedSize;
+        // A last test shorter than half the size joins the one before it: only the last test
+        // of a level may differ from the size, and a test of one or two questions helps no one.
+        qsizetype tests = (order.size() + size - 1) / size;
+        if (tests > 1 && order.size() % size != 0 && order.size() % size < (size + 1) / 2)
+            --tests;
+        for (qsizetype t = 0; t < tests; ++t) {
             const int mixedId = ++summary.mixedTests;
-            const int number = int(start / level.mixedSize) + 1;
             RecordSql::Insert(
-                db_, Table_Mixed{mixedId, QStringLiteral("Mixed test %1").arg(number), 0, levelId});
-            for (qsizetype i = start; i < std::min(order.size(), start + level.mixedSize); ++i)
+                db_, Table_Mixed{mixedId, QStringLiteral("Mixed test %1").arg(t + 1), 0, levelId});
+            const qsizetype end = t + 1 == tests ? order.size() : (t + 1) * size;
+            for (qsizetype i = t * size; i < end; ++i)
                 mixedOf.insert(order[i], mixedId);
         }
         return mixedOf;
