@@ -1,6 +1,58 @@
 #include "data/DataService.h"
+#include "language/LanguageController.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
+#include "practice/QuestionResultItem.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
+
+#include <array>
+
+namespace {
+QString Text(const char* key)
+{
+    return LanguageController::languageController->GetText(QString::fromLatin1(key));
+}
+
+// "Exercise 12/Topic/Level": where a favorite came from, by the exam's id.
+QString Path(int examID, const QString& topicName, const QString& levelName)
+{
+    return Text("exercise") + QLatin1Char(' ') + QString::number(examID) + QLatin1Char('/') +
+           topicName + QLatin1Char('/') + levelName;
+}
+
+// The option texts by position; a missing or empty one is `absent`.
+std::array<QString, 4> OptionTexts(const ExerciseEntity& exercise, const QString& absent)
+{
+    std::array<QString, 4> options{absent, absent, absent, absent};
+    for (int p = 0; p < 4 && p < exercise._ExerciseOption.size(); ++p) {
+        if (!exercise._ExerciseOption[p]._OptionName.isEmpty())
+            options[p] = exercise._ExerciseOption[p]._OptionName;
+    }
+    return options;
+}
+} // namespace
+
+QString GameController::GetDateTime() const
+{
+    return services_.device->LocalNow().toString(QStringLiteral("HH:mm - dd/MM/yyyy"));
+}
+
+void GameController::InsertFavorite(const Table_Favorite_UserDB& favorite)
+{
+    Table_Favorite_UserDB row = favorite;
+    row.ExerciseStatus = true;
+    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    userDB.InsertFavorite_UserDB(row);
+    ShowAlertPopup(Text("favoriteAdd"));
+}
+
+void GameController::DeleteFavorite(int exerciseID)
+{
+    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    userDB.DeleteFavoriteByExerciseID_UserDB(exerciseID);
+    ShowAlertPopup(Text("favoriteRemove"));
+}
 
 bool GameController::CheckFavoriteID(int exerciseID)
 {
@@ -20,9 +72,101 @@ void GameController::ButtonBookmarkTestScreen_SetOff()
     TestScreen::testScreen->buttonBookmarkIcon.SetPicture(iconNotBookmark.Picture());
 }
 
-void GameController::ProcessButtonBookmark_ResultScreen(int numb)
+Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exercise,
+                                                       const QString& absentOption) const
 {
-    (void)numb;
+    const std::array<QString, 4> options = OptionTexts(exercise, absentOption);
+    return {exercise._ExerciseID,
+            exercise._ExerciseQuestion,
+            exercise._ExerciseImage,
+            options[0],
+            options[1],
+            options[2],
+            options[3],
+            exercise._ExerciseAnswer,
+            exercise._ExerciseRequirement,
+            exercise._ExerciseExplanation,
+            true,
+            tempExamID,
+            tempMixedID,
+            tempTopicID,
+            tempLevelID,
+            tempExamName,
+            tempMixedName,
+            tempTopicName,
+            tempLevelName,
+            Path(tempExamID, tempTopicName, tempLevelName),
+            GetDateTime()};
+}
+
+void GameController::ProcessButtonBookmark_TestScreen()
+{
+    ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
+    if (TestScreen::testScreen->buttonBookmarkStatus) {
+        ButtonBookmarkTestScreen_SetOff();
+        DeleteFavorite(tempCurrentExerciseID);
+        exercise._ExerciseBookmarked = false;
+    } else {
+        ButtonBookmarkTestScreen_SetOn();
+        Table_Favorite_UserDB favorite = FavoriteFromTest(exercise, QString());
+        favorite.ExerciseID = tempCurrentExerciseID;
+        InsertFavorite(favorite);
+        exercise._ExerciseBookmarked = true;
+    }
+    favoritesReLoadStatus = true;
+}
+
+void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNumb)
+{
+    ExerciseEntity& exercise = myListExercise[questionResultItemNumb];
+    QuestionResultItem& item =
+        wrapTestResultContent.Child(questionResultItemNumb).Attached<QuestionResultItem>();
+    if (exercise._ExerciseBookmarked) {
+        item.buttonBookmarkIcon.SetPicture(iconNotBookmark.Picture());
+        DeleteFavorite(exercise._ExerciseID);
+        exercise._ExerciseBookmarked = false;
+    } else {
+        item.buttonBookmarkIcon.SetPicture(iconBookmark.Picture());
+        InsertFavorite(FavoriteFromTest(exercise, QStringLiteral("")));
+        exercise._ExerciseBookmarked = true;
+    }
+    favoritesReLoadStatus = true;
+}
+
+void GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)
+{
+    (void)favoritesNumb;
+    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    const auto exercise = data.GetDataExerciseByExerciseID(favoritesID);
+    const auto exam = exercise ? data.GetDataExamByExamID(exercise->ExamID) : std::nullopt;
+    const auto topic = exam ? data.GetDataTopicByTopicID(exam->TopicID) : std::nullopt;
+    const auto mixed = exercise ? data.GetDataMixedByMixedID(exercise->MixedID) : std::nullopt;
+    const auto level = topic ? data.GetDataLevelByLevelID(topic->LevelID) : std::nullopt;
+    if (!exercise || !exam || !topic || !mixed || !level)
+        return;
+    const QString topicName = CustomDecode(topic->TopicName);
+    const QString levelName = CustomDecode(level->LevelName);
+    InsertFavorite({exercise->ExerciseID,
+                    CustomDecode(exercise->ExerciseQuestion),
+                    CustomDecode(exercise->ExerciseImage),
+                    CustomDecode(exercise->ExerciseOption1),
+                    CustomDecode(exercise->ExerciseOption2),
+                    CustomDecode(exercise->ExerciseOption3),
+                    CustomDecode(exercise->ExerciseOption4),
+                    exercise->ExerciseAnswer,
+                    CustomDecode(exercise->ExerciseRequirement),
+                    CustomDecode(exercise->ExerciseExplanation),
+                    true,
+                    exercise->ExamID,
+                    exercise->MixedID,
+                    exam->TopicID,
+                    topic->LevelID,
+                    Text("exercise") + QString::number(exercise->ExamID),
+                    mixed->MixedName,
+                    topicName,
+                    levelName,
+                    Path(exercise->ExamID, topicName, levelName),
+                    GetDateTime()});
 }
 
 void GameController::DeleteAllFavorite()

@@ -111,6 +111,8 @@ void TestScreen::OnCreate()
     }
     wrapExplanation.SetY(kExplanationHidden);
     buttonNext.OnTap([this] { ButtonNextQuestion(); });
+    buttonBookmark.OnTap(
+        [] { GameController::gameController->ProcessButtonBookmark_TestScreen(); });
     buttonReplay.OnTap([this] { ButtonReplay(); });
     buttonQuit.OnTap([this] { ButtonQuit(); });
     buttonNextExam.OnTap([this] { ButtonNextExam(); });

@@ -2,6 +2,7 @@
 
 #include "browse/ButtonTopicItemEntity.h"
 #include "browse/LevelItemEntity.h"
+#include "data/Table_Favorite_UserDB.h"
 #include "favorites/FavoriteEntity.h"
 #include "language/ItemListData.h"
 #include "platform/FrameLoop.h"
@@ -127,10 +128,16 @@ public:
     bool CheckNextExamInMixed();
 
     // --- Favorites ------------------------------------------------------------------------------
+    // Stores a favorite (always as bookmarked) and tells the learner.
+    void InsertFavorite(const Table_Favorite_UserDB& favorite);
+    void DeleteFavorite(int exerciseID);
     bool CheckFavoriteID(int exerciseID);
+    QString GetDateTime() const;
     void ButtonBookmarkTestScreen_SetOn();
     void ButtonBookmarkTestScreen_SetOff();
-    void ProcessButtonBookmark_ResultScreen(int numb);
+    void ProcessButtonBookmark_TestScreen();
+    void ProcessButtonBookmark_ResultScreen(int questionResultItemNumb);
+    void InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb);
     void DeleteAllFavorite();
 
     // --- Engagement -----------------------------------------------------------------------------
@@ -228,6 +235,9 @@ private:
     void StopLoadingSpin();
     void AddTheoryEntry(View list, int number, const ButtonTopicItemEntity& topic);
     ButtonTopicItem& AddTopicSearchRow(const ButtonTopicItemEntity& topic, const QString& number);
+    // The favorite a bookmark in the running test stores; `absentOption` fills missing options.
+    Table_Favorite_UserDB FavoriteFromTest(const ExerciseEntity& exercise,
+                                           const QString& absentOption) const;
     Routine ProcessLoadListExamItem();
     Routine ProcessLoadMixedItem();
 
