@@ -64,12 +64,16 @@ const Step kSteps[] = {
          d.Advance(0.2);
          d.Tap(d.Find("wrapButtonExam").Child(0));
      }},
-    {"06-right.png", "A right answer, with its explanation",
-     [](AppDriver& d, Application& app) { Answer(d, app, true); }},
+    {"06-right.png", "A right answer, with its explanation, bookmarked",
+     [](AppDriver& d, Application& app) {
+         Answer(d, app, true);
+         d.Tap("buttonBookmark_TestScreen");
+     }},
     {"07-wrong.png", "A wrong answer: the right option is marked too",
      [](AppDriver& d, Application& app) {
          Next(d);
          Answer(d, app, false);
+         d.Tap("buttonBookmark_TestScreen");
      }},
     {"08-result.png", "The result screen",
      [](AppDriver& d, Application& app) {
@@ -120,6 +124,15 @@ const Step kSteps[] = {
      }},
     {"14-theory-page.png", "A topic's theory page",
      [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonTheory").Child(1)); }},
+    {"15-favorites.png", "The bookmarked questions",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonClose_InAppBrowser");
+         d.Tap("buttonClose_TheoryPopup");
+         d.Advance(0.4);
+         d.Tap("buttonFavorites_HomeScreen");
+     }},
+    {"16-favorite.png", "A favorite in the viewer, its answer marked",
+     [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonFavorites").Child(0)); }},
 };
 } // namespace
 

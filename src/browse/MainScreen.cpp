@@ -67,8 +67,20 @@ void MainScreen::ButtonTestRandom()
 
 void MainScreen::ButtonFavorites()
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::FavoritesScreenId,
-                                                              true);
+    GameController& game = *GameController::gameController;
+    if (!game.favoritesReLoadStatus) {
+        UIScreenController::uIScreenController->ProcessShowScreen(
+            UIScreenController::FavoritesScreenId, false);
+        return;
+    }
+    game.ShowPopupLoading();
+    game.StartDelayed(
+        0.01,
+        [] {
+            UIScreenController::uIScreenController->ProcessShowScreen(
+                UIScreenController::FavoritesScreenId, true);
+        },
+        "DelayShowFavoritesScreen");
 }
 
 void MainScreen::ButtonTheory()

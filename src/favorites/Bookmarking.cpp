@@ -168,10 +168,3 @@ void GameController::InsertFavorite_Favoritescreen(int favoritesID, int favorite
                     Path(exercise->ExamID, topicName, levelName),
                     GetDateTime()});
 }
-
-void GameController::DeleteAllFavorite()
-{
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
-    userDB.DeleteAllFavorite_UserDB();
-    favoritesReLoadStatus = true;
-}

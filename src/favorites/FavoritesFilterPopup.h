@@ -3,19 +3,20 @@
 #include "platform/View.h"
 #include "shell/Controller.h"
 
-// Filters the favorites list by topic.
+// The topics that have favorites, to narrow the list to one of them.
 class FavoritesFilterPopup : public Controller
 {
 public:
-    FavoritesFilterPopup() { favoritesFilterPopup = this; }
-    ~FavoritesFilterPopup() override
-    {
-        if (favoritesFilterPopup == this)
-            favoritesFilterPopup = nullptr;
-    }
+    FavoritesFilterPopup();
+    ~FavoritesFilterPopup() override;
 
     static FavoritesFilterPopup* favoritesFilterPopup;
 
     const char* Name() const override { return "FavoritesFilterPopup"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    void OnCreate() override;
+
     void ShowHideFavoritesFilterPopup();
+
+    View WrapFilterContent, backgroundTransfarent, backdrop;
 };

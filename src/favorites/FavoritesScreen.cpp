@@ -1,6 +1,7 @@
 #include "FavoritesScreen.h"
 
 #include "language/LanguageController.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
@@ -18,21 +19,121 @@ FavoritesScreen::~FavoritesScreen()
         favoritesScreen = nullptr;
 }
 
+std::vector<ViewWiring::Binding> FavoritesScreen::ViewBindings()
+{
+    return {{"emptyText_Favorites", &emptyText},
+            {"listSearchFilter", &listSearchFilter},
+            {"filterBox", &filterBox},
+            {"searchBox", &searchBox},
+            {"clearAllButton", &clearAllButton},
+            {"textFilterBox", &textFilterBox},
+            {"textCountResults", &textCountResults},
+            {"iconLoadingObject_Favorites", &iconLoadingObject},
+            {"iconLoadingTransform_Favorites", &iconLoadingTransform},
+            {"searchInputField_Favorites", &searchInputField},
+            {"iconButtonSearch_Favorites", &iconButtonSearch},
+            {"buttonSearch_Favorites", &buttonSearch},
+            {"ListScrollView_Favorites", &listScroll}};
+}
+
 void FavoritesScreen::OnCreate()
 {
-    UIScreenController::PushWhenVisible(GameController::gameController->favoritescreen,
-                                        UIScreenController::FavoritesScreenId);
+    GameController::gameController->favoritescreen.OnBecameVisible([] {
+        UIScreenController& navigator = *UIScreenController::uIScreenController;
+        if (navigator.stack_ScreensShowing.contains(
+                QLatin1String(UIScreenController::FavoritesScreenId)))
+            return;
+        navigator.PushScreen(UIScreenController::FavoritesScreenId);
+        GameController::gameController->favoritesReLoadStatus = false;
+    });
+    filterBox.OnTap([this] { FilterButtonClick(); });
+    clearAllButton.OnTap([this] { ClearAllFavorites(); });
+    buttonSearch.OnTap([this] { ButtonClearSearch(); });
+    searchInputField.OnEdited([this] { InputTextToSearch(); });
+    searchInputField.OnFocusChanged([this] {
+        if (searchInputField.HasFocus())
+            SearchFieldChoose();
+        else
+            SearchFieldNotChoose();
+    });
+    // Pulled down past its top: the list is read again.
+    listScroll.OnRefreshRequested([this] { OnRefreshFavoritesScreen(); });
 }
 
 void FavoritesScreen::OnLoadFavoritesScreen()
 {
-    OnLoadedFavoritesScreen();
+    GameController& game = *GameController::gameController;
+    LoadFavoritesScreen();
+    game.LoadAllFavorites();
+    game.ShowFavoritesFilter(-1, QStringLiteral("-1"));
+    game.HideLoadingIcon(game.loadingPopup);
+    game.favoritesFilterPopup.SetActive(false);
 }
 
 void FavoritesScreen::OnLoadedFavoritesScreen()
 {
+    LoadFavoritesScreen();
+}
+
+void FavoritesScreen::LoadFavoritesScreen()
+{
     Header::header->HideAllButtonHeader();
     Header::header->buttonBack.SetActive(true);
-    LanguageController::languageController->txtName_Header.SetText(
-        LanguageController::languageController->GetText(QStringLiteral("favorites")));
+    iconLoadingObject.SetActive(false);
+    ResetButtonHeader();
+    LanguageController& language = *LanguageController::languageController;
+    language.txtName_Header.SetText(language.GetText(QStringLiteral("favorites")).toUpper());
+}
+
+void FavoritesScreen::ResetButtonHeader()
+{
+    filterBox.SetActive(true);
+    searchBox.SetActive(true);
+    clearAllButton.SetActive(true);
+}
+
+void FavoritesScreen::OnRefreshFavoritesScreen()
+{
+    GameController& game = *GameController::gameController;
+    game.LoadAllFavorites();
+    game.ShowFavoritesFilter(-1, QStringLiteral("-1"));
+    game.favoritesFilterPopup.SetActive(false);
+}
+
+void FavoritesScreen::ClearAllFavorites()
+{
+    GameController::gameController->ProcessDeleteAllFavorite();
+}
+
+void FavoritesScreen::FilterButtonClick()
+{
+    GameController::gameController->ProcessFilterButtonClick();
+}
+
+void FavoritesScreen::InputTextToSearch()
+{
+    GameController::gameController->ProcessSearchFavorites(searchInputField.Text());
+}
+
+void FavoritesScreen::ButtonClearSearch()
+{
+    if (searchInputField.Text().isEmpty())
+        return;
+    searchInputField.SetText(QStringLiteral(""));
+    GameController::gameController->ProcessSearchFavorites(QStringLiteral(""));
+}
+
+void FavoritesScreen::SearchFieldChoose()
+{
+    // The search box takes the whole row while the learner types.
+    filterBox.SetActive(false);
+    clearAllButton.SetActive(false);
+    searchBox.SetActive(true);
+    textFilterBox.SetText(QStringLiteral(""));
+    GameController::gameController->ShowFavoritesFilter(-1, QStringLiteral(""));
+}
+
+void FavoritesScreen::SearchFieldNotChoose()
+{
+    ResetButtonHeader();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/View.h"
 #include "shell/Controller.h"
 
-// The learner's bookmarked exercises.
+// The learner's favorites, with a topic filter, a search and delete-all.
 class FavoritesScreen : public Controller
 {
 public:
@@ -12,9 +13,23 @@ public:
     static FavoritesScreen* favoritesScreen;
 
     const char* Name() const override { return "FavoritesScreen"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
 
     void OnLoadFavoritesScreen();
     void OnLoadedFavoritesScreen();
-    void ButtonClearSearch() {}
+    void LoadFavoritesScreen();
+    void ResetButtonHeader();
+    void OnRefreshFavoritesScreen();
+    void ClearAllFavorites();
+    void FilterButtonClick();
+    void InputTextToSearch();
+    void ButtonClearSearch();
+    void SearchFieldChoose();
+    void SearchFieldNotChoose();
+
+    View emptyText, listSearchFilter, filterBox, searchBox, clearAllButton, textFilterBox,
+        textCountResults, iconLoadingObject, iconLoadingTransform, searchInputField,
+        iconButtonSearch;
+    View buttonSearch, listScroll;
 };

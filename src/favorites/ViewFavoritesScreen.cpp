@@ -1,5 +1,7 @@
 #include "ViewFavoritesScreen.h"
 
+#include "language/LanguageController.h"
+#include "practice/ButtonChoiceItem.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
@@ -20,20 +22,88 @@ ViewFavoritesScreen::~ViewFavoritesScreen()
 std::vector<ViewWiring::Binding> ViewFavoritesScreen::ViewBindings()
 {
     return {{"bodyBackground_ViewFavoritesScreen", &bodyBackground},
-            {"bodyViewport_ViewFavoritesScreen", &bodyViewport}};
+            {"buttonNext_ViewFavorites", &buttonNext},
+            {"buttonPrev_ViewFavorites", &buttonPrev},
+            {"wrapExplanation_ViewFavorites", &wrapExplanation},
+            {"textExplanationTitle", &textExplanationTitle},
+            {"explanation_ViewFavorites", &explanation},
+            {"iconExplanation", &iconExplanation},
+            {"wrapButtonChoices_ViewFavorites", &wrapButtonChoices},
+            {"buttonTranslateQuestion_ViewFavorites", &buttonTranslateQuestion},
+            {"buttonTranslateRequirement_ViewFavorites", &buttonTranslateRequirement},
+            {"buttonTranslateOption1_ViewFavorites", &buttonTranslateOption1},
+            {"buttonTranslateOption2_ViewFavorites", &buttonTranslateOption2},
+            {"buttonTranslateOption3_ViewFavorites", &buttonTranslateOption3},
+            {"buttonTranslateOption4_ViewFavorites", &buttonTranslateOption4},
+            {"buttonTranslateExplanation_ViewFavorites", &buttonTranslateExplanation},
+            {"bodyViewport_ViewFavoritesScreen", &bodyViewport},
+            {"BoxTextRequirement_ViewFavorites", &BoxTextRequirement},
+            {"BoxTextQuestionItem_ViewFavorites", &BoxTextQuestionItem},
+            {"buttonBookmarkIcon_ViewFavorites", &buttonBookmarkIcon},
+            {"buttonBookmark_ViewFavorites", &buttonBookmark},
+            {"TextPathExercise", &TextPathExercise},
+            {"TextQuestion_ViewFavorites", &TextQuestion},
+            {"TextRequirement_ViewFavorites", &TextRequirement},
+            {"TextExplanationTitle_ViewFavorites", &TextExplanationTitle},
+            {"TextExplanation_ViewFavorites", &TextExplanation},
+            {"TextCountNumber_ViewFavorites", &TextCountNumber}};
 }
 
 void ViewFavoritesScreen::OnCreate()
 {
-    UIScreenController::PushWhenVisible(GameController::gameController->viewFavoriteScreen,
+    GameController& game = *GameController::gameController;
+    UIScreenController::PushWhenVisible(game.viewFavoriteScreen,
                                         UIScreenController::ViewFavoritesScreenId);
+    // The option rows are the four rows of the viewer's list, in order.
+    game.listButtonChoices_ViewFavoriteScreen.clear();
+    View* rows[] = {&buttonOption1, &buttonOption2, &buttonOption3, &buttonOption4};
+    for (int i = 0; i < wrapButtonChoices.ChildCount() && i < 4; ++i) {
+        *rows[i] = wrapButtonChoices.Child(i);
+        rows[i]->Attached<ButtonChoiceItem>();
+        game.listButtonChoices_ViewFavoriteScreen.append(*rows[i]);
+    }
+    buttonNext.OnTap([this] { ButtonNextClick(); });
+    buttonPrev.OnTap([this] { ButtonPrevClick(); });
+    buttonBookmark.OnTap([this] { ButtonBookmarkClick(); });
 }
 
 void ViewFavoritesScreen::OnLoadViewFavoritesScreen()
 {
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
-    Header::header->buttonTranslate.SetActive(true);
+    Header& header = *Header::header;
+    header.HideAllButtonHeader();
+    header.buttonBack.SetActive(true);
+    bodyBackground.SetActive(false);
+    bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
+    header.buttonTranslate.SetActive(true);
+    HideAllButtonTranslate();
+    TextExplanationTitle.SetText(
+        LanguageController::languageController->GetText(QStringLiteral("explanation")).toUpper());
+}
+
+void ViewFavoritesScreen::Page(int step)
+{
+    if (buttonTranslateStatus)
+        Header::header->ButtonTranslateOFF_ViewFavoritesScreen();
+    GameController& game = *GameController::gameController;
+    if (step > 0)
+        game.ProcessNextViewFavoritesItem();
+    else
+        game.ProcessPrevViewFavoritesItem();
+}
+
+void ViewFavoritesScreen::ButtonNextClick()
+{
+    Page(1);
+}
+
+void ViewFavoritesScreen::ButtonPrevClick()
+{
+    Page(-1);
+}
+
+void ViewFavoritesScreen::ButtonBookmarkClick()
+{
+    GameController::gameController->ProcessButtonBookmark_ViewFavoritesScreen();
 }
 
 void ViewFavoritesScreen::ShowAllButtonTranslate()

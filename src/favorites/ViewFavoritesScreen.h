@@ -3,7 +3,8 @@
 #include "platform/View.h"
 #include "shell/Controller.h"
 
-// One favorite at a time, with its answer marked.
+// One favorite at a time, with its right option marked and its explanation; pages through the
+// loaded favorites.
 class ViewFavoritesScreen : public Controller
 {
 public:
@@ -17,9 +18,24 @@ public:
     void OnCreate() override;
 
     void OnLoadViewFavoritesScreen();
+    void ButtonNextClick();
+    void ButtonPrevClick();
+    void ButtonBookmarkClick();
     void ShowAllButtonTranslate();
     void HideAllButtonTranslate();
 
-    View bodyBackground, bodyViewport;
+    View bodyBackground, buttonNext, buttonPrev, wrapExplanation, textExplanationTitle, explanation,
+        iconExplanation, wrapButtonChoices, buttonTranslateQuestion, buttonTranslateRequirement,
+        buttonTranslateOption1, buttonTranslateOption2, buttonTranslateOption3,
+        buttonTranslateOption4, buttonTranslateExplanation, buttonOption1, buttonOption2,
+        buttonOption3, buttonOption4, bodyViewport, BoxTextRequirement, BoxTextQuestionItem,
+        buttonBookmarkIcon;
+    View buttonBookmark;
     bool buttonTranslateStatus = false;
+    bool buttonBookmarkStatus = false;
+    View TextPathExercise, TextQuestion, TextRequirement, TextExplanationTitle, TextExplanation,
+        TextCountNumber;
+
+private:
+    void Page(int step);
 };

@@ -348,6 +348,11 @@ void View::OnScrolled(std::function<void()> callback)
     Listen(ViewContract::ScrolledSignal, std::move(callback));
 }
 
+void View::OnRefreshRequested(std::function<void()> callback)
+{
+    Listen(ViewContract::RefreshSignal, std::move(callback));
+}
+
 float View::Opacity() const
 {
     return Read(ViewContract::Opacity).toFloat();

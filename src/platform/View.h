@@ -114,6 +114,8 @@ public:
     void SetNormalizedPosition(float horizontal, float vertical);
     float NormalizedVertical() const;
     void OnScrolled(std::function<void()> callback);
+    // The list was pulled down to be reloaded.
+    void OnRefreshRequested(std::function<void()> callback);
 
     // Group opacity and layout spacer.
     float Opacity() const;

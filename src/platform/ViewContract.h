@@ -27,10 +27,11 @@ inline constexpr const char* MinimumHeight = "minimumHeight"; // UiSpacer
 inline constexpr const char* Component = "component";         // UiTemplate
 inline constexpr const char* InputFocus = "inputFocus";       // UiInput
 
-inline constexpr const char* TappedSignal = "tapped()";           // UiButton
-inline constexpr const char* EditedSignal = "edited()";           // UiInput
-inline constexpr const char* FocusSignal = "inputFocusChanged()"; // UiInput
-inline constexpr const char* ValueSignal = "valueChanged()";      // UiDropdown
-inline constexpr const char* ScrolledSignal = "scrolled()";       // UiScroll
-inline constexpr const char* VisibleSignal = "visibleChanged()";  // every item
+inline constexpr const char* TappedSignal = "tapped()";            // UiButton
+inline constexpr const char* EditedSignal = "edited()";            // UiInput
+inline constexpr const char* FocusSignal = "inputFocusChanged()";  // UiInput
+inline constexpr const char* ValueSignal = "valueChanged()";       // UiDropdown
+inline constexpr const char* ScrolledSignal = "scrolled()";        // UiScroll
+inline constexpr const char* RefreshSignal = "refreshRequested()"; // UiScroll, pull to refresh
+inline constexpr const char* VisibleSignal = "visibleChanged()";   // every item
 } // namespace ViewContract

@@ -57,6 +57,9 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
 {
     GameController& game = *GameController::gameController;
     TestScreen& screen = *TestScreen::testScreen;
+    // The favorite viewer shows options too, but nothing is answered there.
+    if (!game.listButtonChoices.contains(btnChoiceItem))
+        return;
     if (screen.tempStatusChoice || screen.buttonTranslateStatus)
         return;
     game.tempUserChoices_Exam[game.tempCurrentExerciseNumb] = buttonChoiceID;

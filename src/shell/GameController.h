@@ -138,7 +138,25 @@ public:
     void ProcessButtonBookmark_TestScreen();
     void ProcessButtonBookmark_ResultScreen(int questionResultItemNumb);
     void InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb);
+    void LoadAllFavorites();
+    void ShowFavoritesFilter(int topicIDFilter, const QString& topicNameFilter);
+    void DestroyListFavoritesItem();
+    void DestroyItemTopicFilter();
+    void DestroyListSearchFavoritesItem();
+    void ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
+    void ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
+    void ProcessDeleteAllFavorite();
     void DeleteAllFavorite();
+    void ProcessFilterButtonClick();
+    void ProcessItemFilterFavorites(int topicIDFilter, const QString& topicNameFilter);
+    void ProcessSearchFavorites(const QString& txtInputSearch);
+    void ProcessViewFavoritesItem(int favoriteNumb);
+    void ReActiveWrapButtonChoices();
+    void ProcessNextViewFavoritesItem();
+    void ProcessPrevViewFavoritesItem();
+    void ButtonBookmarkViewFavoritesScreen_SetOn();
+    void ButtonBookmarkViewFavoritesScreen_SetOff();
+    void ProcessButtonBookmark_ViewFavoritesScreen();
 
     // --- Engagement -----------------------------------------------------------------------------
     void ShowWelcomePopup();
@@ -238,6 +256,11 @@ private:
     // The favorite a bookmark in the running test stores; `absentOption` fills missing options.
     Table_Favorite_UserDB FavoriteFromTest(const ExerciseEntity& exercise,
                                            const QString& absentOption) const;
+    // The favorites list rebuilt from myListFavorites, with the topics of the filter.
+    void RebuildFavoritesList();
+    void AddFavoritesItem(View list, int number, int favoriteNumb);
+    void AddTopicFilter(int topicID, const QString& topicName, const QString& levelName);
+    void SelectTopicFilter(int topicID);
     Routine ProcessLoadListExamItem();
     Routine ProcessLoadMixedItem();
 

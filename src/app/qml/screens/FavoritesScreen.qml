@@ -1,21 +1,239 @@
 import QtQuick
+import QtQuick.Layouts
 import "../components"
+import "../items"
 
+// The kept questions: a filter by topic, a search, and the list, which a pull from the top
+// reloads. Search results show on a panel over the list.
 UiScreen {
     id: root
 
-    Column {
-        width: root.width
-        Column { objectName: "wrapButtonFavorites"; width: parent.width }
-        Column { objectName: "wrapButtonFavoritesSearchFilter"; width: parent.width }
+    // ---- Filter, search and clear ---------------------------------------------------------
+    Item {
+        id: toolbar
+        width: parent.width
+        height: 170
+
+        RowLayout {
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            height: 120
+            spacing: 24
+
+            UiButton {
+                id: filterBox
+                objectName: "filterBox"
+                Layout.preferredWidth: 330
+                Layout.fillHeight: true
+                radius: height / 2
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: Theme.surface
+                    border.width: 3
+                    border.color: Theme.divider
+                }
+                UiImage {
+                    id: filterIcon
+                    anchors.left: parent.left
+                    anchors.leftMargin: 36
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 56; height: 56
+                    picture: "icon:filter_list"
+                    color: Theme.accentDark
+                }
+                UiLabel {
+                    objectName: "textFilterBox"
+                    anchors.left: filterIcon.right
+                    anchors.leftMargin: 16
+                    anchors.right: parent.right
+                    anchors.rightMargin: 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: Theme.fontSmall
+                    wrapMode: Text.NoWrap
+                }
+            }
+
+            Item {
+                objectName: "searchBox"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                UiInput {
+                    objectName: "searchInputField_Favorites"
+                    anchors.fill: parent
+                    leftPadding: 44
+                    rightPadding: 200
+                }
+                UiImage {
+                    objectName: "iconLoadingObject_Favorites"
+                    anchors.right: searchButton.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 56; height: 56
+                    visible: false
+
+                    UiImage {
+                        objectName: "iconLoadingTransform_Favorites"
+                        anchors.fill: parent
+                        picture: "icon:autorenew"
+                        color: Theme.accent
+                    }
+                }
+                UiButton {
+                    id: searchButton
+                    objectName: "buttonSearch_Favorites"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 100; height: 100
+                    radius: 50
+
+                    UiImage {
+                        objectName: "iconButtonSearch_Favorites"
+                        anchors.centerIn: parent
+                        width: 60; height: 60
+                        picture: "icon:search"
+                        color: Theme.textMuted
+                    }
+                }
+            }
+
+            UiRoundButton {
+                objectName: "clearAllButton"
+                Layout.preferredWidth: 120
+                Layout.preferredHeight: 120
+                outlined: true
+                icon: "delete_sweep"
+                iconColor: Theme.danger
+                iconSize: 64
+            }
+        }
     }
+
     UiLabel {
-        objectName: "txtEmptyFavorites_FavoritesScreen"
-        anchors.centerIn: parent
-        width: parent.width - 240
-        horizontalAlignment: Text.AlignHCenter
+        id: countResults
+        objectName: "textCountResults"
+        anchors.top: toolbar.bottom
+        anchors.topMargin: -14
+        x: Theme.spacing + 8
+        width: parent.width - 2 * x
+        richText: true
         color: Theme.textMuted
+        font.pixelSize: Theme.fontSmall
+        maximumLineCount: 1
     }
-    UiLabel { objectName: "txtPullToRefresh_FavoriteScreen"; visible: false }
-    UiTemplate { objectName: "templateItemFavorites"; component: Component { Item { } } }
+
+    // ---- The list, the search results over it, and the empty state -----------------------
+    Item {
+        id: listArea
+        anchors.top: countResults.bottom
+        anchors.topMargin: 20
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        UiScroll {
+            id: listScroll
+            objectName: "ListScrollView_Favorites"
+            anchors.fill: parent
+            pullToRefresh: true
+            contentHeight: favorites.y + favorites.height + Theme.spacing
+
+            // Waits above the first row and comes into view as the list is pulled down.
+            Item {
+                x: Theme.spacing
+                y: -height - 24
+                width: parent.width - 2 * Theme.spacing
+                height: 100
+                opacity: Math.min(1, listScroll.pullDistance / listScroll.pullThreshold)
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 16
+
+                    UiImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 56; height: 56
+                        picture: "icon:refresh"
+                        color: listScroll.pullArmed ? Theme.accent : Theme.textMuted
+                        rotation: listScroll.pullDistance * 1.2
+                    }
+                    UiLabel {
+                        objectName: "txtPullToRefresh_FavoriteScreen"
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontSmall
+                        wrapMode: Text.NoWrap
+                    }
+                }
+            }
+
+            Column {
+                id: favorites
+                objectName: "wrapButtonFavorites"
+                x: Theme.spacing
+                y: 4
+                width: parent.width - 2 * Theme.spacing
+                spacing: 24
+            }
+        }
+
+        Item {
+            objectName: "emptyText_Favorites"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -100
+            width: parent.width - 240
+            height: emptyColumn.height
+            visible: false
+
+            Column {
+                id: emptyColumn
+                width: parent.width
+                spacing: 32
+
+                UiImage {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 220; height: 220
+                    picture: "icon:bookmark_border"
+                    color: Qt.rgba(210 / 255, 210 / 255, 210 / 255, 1)
+                }
+                UiLabel {
+                    objectName: "txtEmptyFavorites_FavoritesScreen"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textMuted
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "listSearchFilter"
+            anchors.fill: parent
+            color: Theme.background
+            visible: false
+
+            // The list behind stays put; taps and drags stop here.
+            MouseArea { anchors.fill: parent }
+
+            UiScroll {
+                anchors.fill: parent
+                contentHeight: searchResults.y + searchResults.height + Theme.spacing
+
+                Column {
+                    id: searchResults
+                    objectName: "wrapButtonFavoritesSearchFilter"
+                    x: Theme.spacing
+                    y: 4
+                    width: parent.width - 2 * Theme.spacing
+                    spacing: 24
+                }
+            }
+        }
+    }
+
+    UiTemplate { objectName: "templateItemFavorites"; component: Component { FavoriteItem { } } }
 }

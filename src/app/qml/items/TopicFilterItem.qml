@@ -1,0 +1,54 @@
+import QtQuick
+import "../components"
+
+// One entry of the topic filter: the topic and, below it, its level. The chosen entry is
+// filled with the selection colour.
+UiButton {
+    id: root
+
+    width: parent ? parent.width : 0
+    height: 140
+    radius: 30
+
+    UiImage {
+        objectName: "backgroundButton"
+        anchors.fill: parent
+        radius: 30
+        color: "white"
+    }
+    // The edge darkens whatever colour the entry takes, so white entries read on the panel.
+    Rectangle {
+        anchors.fill: parent
+        radius: 30
+        color: "transparent"
+        border.width: 3
+        border.color: Qt.rgba(0, 0, 0, 0.06)
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: 40
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        UiLabel {
+            objectName: "txtTopicName"
+            width: parent.width
+            bold: true
+            color: Qt.rgba(88 / 255, 88 / 255, 88 / 255, 1)
+            font.pixelSize: Theme.fontBody
+            maximumLineCount: 1
+        }
+        // "All topics" has no level; the topic name then sits in the middle alone.
+        UiLabel {
+            objectName: "txtLevelName"
+            width: parent.width
+            visible: text.length > 0
+            color: Qt.rgba(166 / 255, 166 / 255, 166 / 255, 1)
+            font.pixelSize: Theme.fontSmall
+            maximumLineCount: 1
+        }
+    }
+}

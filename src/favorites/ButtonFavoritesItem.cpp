@@ -1,0 +1,54 @@
+#include "ButtonFavoritesItem.h"
+
+#include "platform/ViewWiring.h"
+#include "shell/GameController.h"
+#include "shell/UIScreenController.h"
+
+ButtonFavoritesItem* ButtonFavoritesItem::buttonFavoritesItem = nullptr;
+
+ButtonFavoritesItem::ButtonFavoritesItem(View item) : btnFavoritesItem(item)
+{
+    ViewWiring::Bind(item, QStringLiteral("ButtonFavoritesItem"),
+                     {{"buttonBookmark", &buttonBookmark},
+                      {"txtButtonFavoritesNumb", &txtButtonFavoritesNumb},
+                      {"txtButtonFavoritesName", &txtButtonFavoritesName},
+                      {"txtButtonFavoritesPath", &txtButtonFavoritesPath},
+                      {"txtButtonFavoritesTime", &txtButtonFavoritesTime},
+                      {"imageButtonBookmark", &imageButtonBookmark}});
+    item.OnTap([this] { ClickButtonFavoritesItem(); });
+    buttonBookmark.OnTap([this] { ClickButtonBookmark(); });
+    buttonFavoritesItem = this;
+}
+
+ButtonFavoritesItem::~ButtonFavoritesItem()
+{
+    if (buttonFavoritesItem == this)
+        buttonFavoritesItem = nullptr;
+}
+
+void ButtonFavoritesItem::ShowBookmarked(bool bookmarked)
+{
+    const GameController& game = *GameController::gameController;
+    buttonBookmarkStatus = bookmarked;
+    imageButtonBookmark.SetPicture(bookmarked ? game.iconTrash.Picture()
+                                              : game.iconNotBookmark.Picture());
+}
+
+void ButtonFavoritesItem::ClickButtonFavoritesItem()
+{
+    GameController& game = *GameController::gameController;
+    UIScreenController::uIScreenController->ProcessShowScreen(
+        UIScreenController::ViewFavoritesScreenId, false);
+    game.tempCurrentExerciseID = buttonFavoritesID;
+    game.ProcessViewFavoritesItem(buttonFavoritesNumb);
+}
+
+void ButtonFavoritesItem::ClickButtonBookmark()
+{
+    GameController& game = *GameController::gameController;
+    if (buttonBookmarkStatus)
+        game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
+    else
+        game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
+    game.favoritesReLoadStatus = true;
+}

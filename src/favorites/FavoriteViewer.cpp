@@ -1,0 +1,131 @@
+#include "ViewFavoritesScreen.h"
+#include "language/LanguageController.h"
+#include "practice/ButtonChoiceItem.h"
+#include "shell/GameController.h"
+
+namespace {
+constexpr Rgba kGreen = Rgba::FromBytes(120, 200, 35);
+
+void ResetRow(ButtonChoiceItem& row)
+{
+    const GameController& game = *GameController::gameController;
+    row.iconTrueFalse_Text.SetActive(true);
+    row.iconTrueFalse_Text.SetColor(Rgba::FromBytes(113, 113, 113));
+    row.iconTrueFalse_Image.SetColor(Rgba::FromBytes(242, 242, 242));
+    row.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
+    row.buttonChoiceText_Object.SetPicture(game.bgButtonChoice.Picture());
+    row.buttonChoiceText_Object.SetColor(Rgba::FromBytes(255, 255, 255));
+    row.txtButtonChoiceName.SetColor(Rgba::FromBytes(47, 46, 46));
+    row.btnChoiceItem.SetActive(false);
+}
+} // namespace
+
+void GameController::ProcessViewFavoritesItem(int favoriteNumb)
+{
+    ViewFavoritesScreen& viewer = *ViewFavoritesScreen::viewFavoritesScreen;
+    const FavoriteEntity& favorite = myListFavorites[favoriteNumb];
+    const int count = int(myListFavorites.size());
+    tempCurrentFavoriteNumb = favoriteNumb;
+    tempCurrentExerciseID = favorite._ExerciseID;
+    viewer.TextPathExercise.SetText(favorite._ExercisePath);
+    viewer.TextCountNumber.SetText(QString::number(favoriteNumb + 1) + QLatin1Char('/') +
+                                   QString::number(count));
+
+    viewer.TextRequirement.SetText(favorite._ExerciseRequirement);
+    viewer.TextQuestion.SetText(favorite._ExerciseQuestion);
+    tempExerciseStringFeedback = favorite._ExerciseRequirement.isEmpty()
+                                     ? favorite._ExerciseQuestion
+                                     : QStringLiteral("[") + favorite._ExerciseRequirement +
+                                           QStringLiteral("] \n") + favorite._ExerciseQuestion;
+
+    const QString* options[] = {&favorite._ExerciseOption1, &favorite._ExerciseOption2,
+                                &favorite._ExerciseOption3, &favorite._ExerciseOption4};
+    for (int i = 0; i < listButtonChoices_ViewFavoriteScreen.size(); ++i) {
+        View rowView = listButtonChoices_ViewFavoriteScreen[i];
+        ButtonChoiceItem& row = rowView.Attached<ButtonChoiceItem>();
+        ResetRow(row);
+        row.buttonChoiceID = i;
+        const bool present = i < 4 && !options[i]->isEmpty();
+        rowView.SetActive(present);
+        row.txtButtonChoiceName.SetText(present ? *options[i] : QStringLiteral(""));
+        if (!present)
+            continue;
+        row.buttonChoiceName = *options[i];
+        row.iconTrueFalse_Text.SetText(DetectChoicesNumb(i));
+        tempExerciseStringFeedback +=
+            QStringLiteral("\n ") + DetectChoicesNumb(i) + QStringLiteral(": ") + *options[i];
+    }
+    const int answer = favorite._ExerciseAnswer - 1;
+    if (answer >= 0 && answer < listButtonChoices_ViewFavoriteScreen.size()) {
+        ButtonChoiceItem& right =
+            listButtonChoices_ViewFavoriteScreen[answer].Attached<ButtonChoiceItem>();
+        right.iconTrueFalse_Image.SetPicture(iconTrue.Picture());
+        right.iconTrueFalse_Text.SetActive(false);
+        right.buttonChoiceText_Object.SetPicture(bgButtonChoice_Choose.Picture());
+        right.buttonChoiceText_Object.SetColor(kGreen);
+        right.txtButtonChoiceName.SetColor(Rgba::FromBytes(255, 255, 255));
+    }
+    tempExerciseStringFeedback +=
+        QStringLiteral("\n") +
+        LanguageController::languageController->GetText(QStringLiteral("answer")) +
+        QStringLiteral(": ") + DetectChoicesNumb(answer);
+
+    const bool explained = !favorite._ExerciseExplanation.isEmpty();
+    viewer.wrapExplanation.SetActive(true);
+    for (View* part : {&viewer.iconExplanation, &viewer.textExplanationTitle, &viewer.explanation})
+        part->SetActive(explained);
+    if (explained)
+        viewer.TextExplanation.SetText(favorite._ExerciseExplanation);
+
+    viewer.HideAllButtonTranslate();
+    if (favorite._ExerciseStatus)
+        ButtonBookmarkViewFavoritesScreen_SetOn();
+    else
+        ButtonBookmarkViewFavoritesScreen_SetOff();
+    viewer.buttonPrev.SetInteractable(favoriteNumb > 0);
+    viewer.buttonNext.SetInteractable(favoriteNumb + 1 < count);
+    ReActiveWrapButtonChoices();
+}
+
+void GameController::ReActiveWrapButtonChoices()
+{
+    View choices = ViewFavoritesScreen::viewFavoritesScreen->wrapButtonChoices;
+    choices.SetActive(false);
+    StartDelayed(
+        0.001, [choices]() mutable { choices.SetActive(true); }, "ReActiveWrapButtonChoices");
+}
+
+void GameController::ProcessNextViewFavoritesItem()
+{
+    ProcessViewFavoritesItem(tempCurrentFavoriteNumb + 1);
+}
+
+void GameController::ProcessPrevViewFavoritesItem()
+{
+    ProcessViewFavoritesItem(tempCurrentFavoriteNumb - 1);
+}
+
+void GameController::ButtonBookmarkViewFavoritesScreen_SetOn()
+{
+    ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkStatus = true;
+    ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkIcon.SetPicture(iconBookmark.Picture());
+}
+
+void GameController::ButtonBookmarkViewFavoritesScreen_SetOff()
+{
+    ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkStatus = false;
+    ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkIcon.SetPicture(
+        iconNotBookmark.Picture());
+}
+
+void GameController::ProcessButtonBookmark_ViewFavoritesScreen()
+{
+    if (ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkStatus) {
+        ButtonBookmarkViewFavoritesScreen_SetOff();
+        ProcessRemoveFavoriteItem_Favoritescreen(tempCurrentExerciseID, tempCurrentFavoriteNumb);
+    } else {
+        ButtonBookmarkViewFavoritesScreen_SetOn();
+        ProcessInsertFavoriteItem_Favoritescreen(tempCurrentExerciseID, tempCurrentFavoriteNumb);
+    }
+    favoritesReLoadStatus = true;
+}

@@ -1,0 +1,264 @@
+#include "ButtonFavoritesItem.h"
+#include "FavoritesFilterPopup.h"
+#include "FavoritesScreen.h"
+#include "ItemTopicFilter.h"
+#include "data/DataService.h"
+#include "engagement/ConfirmPopup.h"
+#include "language/LanguageController.h"
+#include "platform/DebugLog.h"
+#include "shell/GameController.h"
+#include "shell/UIScreenController.h"
+
+namespace {
+QString Text(const char* key)
+{
+    return LanguageController::languageController->GetText(QString::fromLatin1(key));
+}
+
+FavoriteEntity Entity(const Table_Favorite_UserDB& row)
+{
+    // Everything that is read is bookmarked, whatever its stored flag.
+    return {row.ExerciseID,
+            row.ExerciseQuestion,
+            row.ExerciseImage,
+            row.ExerciseOption1,
+            row.ExerciseOption2,
+            row.ExerciseOption3,
+            row.ExerciseOption4,
+            row.ExerciseAnswer,
+            row.ExerciseRequirement,
+            row.ExerciseExplanation,
+            true,
+            row.ExamID,
+            row.MixedID,
+            row.TopicID,
+            row.LevelID,
+            row.ExamName,
+            row.MixedName,
+            row.TopicName,
+            row.LevelName,
+            row.ExercisePath,
+            row.ExerciseDate};
+}
+
+// Every list item, in the main list and among the results, of one favorite.
+void ForEachItemOf(int exerciseID, const std::function<void(ButtonFavoritesItem&)>& apply)
+{
+    const GameController& game = *GameController::gameController;
+    for (const View& list : {game.wrapButtonFavorites, game.wrapButtonFavoritesSearchFilter}) {
+        for (int i = 0; i < list.ChildCount(); ++i) {
+            ButtonFavoritesItem& item = list.Child(i).Attached<ButtonFavoritesItem>();
+            if (item.buttonFavoritesID == exerciseID)
+                apply(item);
+        }
+    }
+}
+} // namespace
+
+void GameController::LoadAllFavorites()
+{
+    myListFavorites.clear();
+    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    try {
+        for (const Table_Favorite_UserDB& row : userDB.GetDataAllFavorites_UserDB())
+            myListFavorites.append(Entity(row));
+    } catch (const std::exception& error) {
+        // An unreadable table is started anew; a table that still holds rows is never dropped.
+        DebugLog::Write(QStringLiteral("Could not read the favorites: %1").arg(error.what()));
+        if (!userDB.TableExists(QStringLiteral("Table_Favorite_UserDB")))
+            userDB.CreateDB_Favorites_UserDB();
+    }
+}
+
+void GameController::DestroyListFavoritesItem()
+{
+    wrapButtonFavorites.DestroyChildren();
+}
+
+void GameController::DestroyItemTopicFilter()
+{
+    wrapListTopicFavoritesFilter.DestroyChildren();
+}
+
+void GameController::DestroyListSearchFavoritesItem()
+{
+    wrapButtonFavoritesSearchFilter.DestroyChildren();
+}
+
+void GameController::AddFavoritesItem(View list, int number, int favoriteNumb)
+{
+    const FavoriteEntity& favorite = myListFavorites[favoriteNumb];
+    templateItemFavorites.Instantiate(list).Attached<ButtonFavoritesItem>();
+    ButtonFavoritesItem& item = *ButtonFavoritesItem::buttonFavoritesItem;
+    item.txtButtonFavoritesNumb.SetText(QString::number(number));
+    item.buttonFavoritesID = favorite._ExerciseID;
+    item.buttonFavoritesNumb = favoriteNumb;
+    item.txtButtonFavoritesName.SetText(favorite._ExerciseQuestion);
+    item.txtButtonFavoritesPath.SetText(favorite._ExercisePath);
+    item.txtButtonFavoritesTime.SetText(favorite._ExerciseDate);
+    item.buttonBookmark.SetActive(true);
+    item.ShowBookmarked(favorite._ExerciseStatus);
+}
+
+void GameController::AddTopicFilter(int topicID, const QString& topicName, const QString& levelName)
+{
+    templateItemTopicFilter.Instantiate(wrapListTopicFavoritesFilter).Attached<ItemTopicFilter>();
+    ItemTopicFilter& entry = *ItemTopicFilter::itemTopicFilter;
+    entry.topicID = topicID;
+    entry.topicName = topicName;
+    entry.txtTopicName.SetText(topicName);
+    if (!levelName.isNull())
+        entry.txtLevelName.SetText(levelName);
+    entry.ShowSelected(topicID == -1, false);
+}
+
+void GameController::SelectTopicFilter(int topicID)
+{
+    for (int i = 0; i < wrapListTopicFavoritesFilter.ChildCount(); ++i) {
+        ItemTopicFilter& entry = wrapListTopicFavoritesFilter.Child(i).Attached<ItemTopicFilter>();
+        entry.ShowSelected(false, true);
+        if (entry.topicID == topicID) {
+            entry.ShowSelected(true, true);
+            if (topicID != -1)
+                entry.txtLevelName.SetColor(Rgba::FromBytes(255, 255, 255));
+        }
+    }
+}
+
+void GameController::ShowFavoritesFilter(int topicIDFilter, const QString& topicNameFilter)
+{
+    FavoritesScreen& screen = *FavoritesScreen::favoritesScreen;
+    if (topicIDFilter == -1 && topicNameFilter == QLatin1String("-1")) {
+        RebuildFavoritesList();
+        return;
+    }
+    if (topicIDFilter == -1) {
+        SelectTopicFilter(-1);
+        screen.listSearchFilter.SetActive(false);
+        screen.textFilterBox.SetText(Text("allTopic"));
+        screen.textCountResults.SetText(QString::number(countAllFavorites) + QLatin1Char(' ') +
+                                        Text("favorites"));
+        return;
+    }
+    DestroyListSearchFavoritesItem();
+    screen.listSearchFilter.SetActive(true);
+    int k = 0;
+    for (int i = 0; i < myListFavorites.size(); ++i) {
+        if (myListFavorites[i]._TopicID == topicIDFilter)
+            AddFavoritesItem(wrapButtonFavoritesSearchFilter, ++k, i);
+    }
+    const QString topic = QStringLiteral(" <b>") + topicNameFilter + QStringLiteral("</b>");
+    screen.textCountResults.SetText(k > 0 ? QString::number(k) + QLatin1Char(' ') +
+                                                Text("favoritesItemIn") + topic
+                                          : Text("noFavoritesItemIn") + topic);
+    SelectTopicFilter(topicIDFilter);
+}
+
+void GameController::RebuildFavoritesList()
+{
+    FavoritesScreen& screen = *FavoritesScreen::favoritesScreen;
+    DestroyListFavoritesItem();
+    listTopicIDFilter.clear();
+    DestroyItemTopicFilter();
+    screen.listSearchFilter.SetActive(false);
+    screen.textFilterBox.SetText(Text("allTopic"));
+    AddTopicFilter(-1, Text("allTopic"), QString());
+    for (int i = 0; i < myListFavorites.size(); ++i) {
+        AddFavoritesItem(wrapButtonFavorites, i + 1, i);
+        const FavoriteEntity& favorite = myListFavorites[i];
+        if (!listTopicIDFilter.contains(favorite._TopicID)) {
+            listTopicIDFilter.append(favorite._TopicID);
+            AddTopicFilter(favorite._TopicID, favorite._TopicName, favorite._LevelName);
+        }
+    }
+    countAllFavorites = int(myListFavorites.size());
+    screen.textCountResults.SetText(countAllFavorites > 0 ? QString::number(countAllFavorites) +
+                                                                QLatin1Char(' ') + Text("favorites")
+                                                          : QStringLiteral(""));
+    screen.emptyText.SetActive(countAllFavorites == 0);
+}
+
+void GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
+{
+    (void)favoritesNumb;
+    DeleteFavorite(favoritesID);
+    for (FavoriteEntity& favorite : myListFavorites) {
+        if (favorite._ExerciseID == favoritesID)
+            favorite._ExerciseStatus = false;
+    }
+    ForEachItemOf(favoritesID, [](ButtonFavoritesItem& item) { item.ShowBookmarked(false); });
+}
+
+void GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
+{
+    InsertFavorite_Favoritescreen(favoritesID, favoritesNumb);
+    for (FavoriteEntity& favorite : myListFavorites) {
+        if (favorite._ExerciseID == favoritesID)
+            favorite._ExerciseStatus = true;
+    }
+    ForEachItemOf(favoritesID, [](ButtonFavoritesItem& item) { item.ShowBookmarked(true); });
+}
+
+void GameController::ProcessDeleteAllFavorite()
+{
+    if (myListFavorites.isEmpty()) {
+        ShowAlertPopup(Text("emptyFavorites"));
+        return;
+    }
+    confirmPopup.SetActive(true);
+    confirmPopupShowStatus = true;
+    ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmDeleteAllFavorites");
+    ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmDeleteAllFavorites();
+}
+
+void GameController::DeleteAllFavorite()
+{
+    {
+        DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+        userDB.DeleteAllFavorite_UserDB();
+    }
+    FavoritesScreen::favoritesScreen->OnLoadFavoritesScreen();
+    ShowAlertPopup(Text("deleteAllFavorites"));
+}
+
+void GameController::ProcessFilterButtonClick()
+{
+    if (myListFavorites.isEmpty()) {
+        ShowAlertPopup(Text("emptyFavorites"));
+        return;
+    }
+    favoritesFilterPopup.SetActive(true);
+    FavoritesFilterPopup::favoritesFilterPopup->ShowHideFavoritesFilterPopup();
+    FavoritesScreen::favoritesScreen->searchInputField.SetText(QStringLiteral(""));
+}
+
+void GameController::ProcessItemFilterFavorites(int topicIDFilter, const QString& topicNameFilter)
+{
+    FavoritesScreen::favoritesScreen->textFilterBox.SetText(topicNameFilter);
+    ShowFavoritesFilter(topicIDFilter, topicNameFilter);
+    FavoritesFilterPopup::favoritesFilterPopup->ShowHideFavoritesFilterPopup();
+}
+
+void GameController::ProcessSearchFavorites(const QString& txtInputSearch)
+{
+    FavoritesScreen& screen = *FavoritesScreen::favoritesScreen;
+    DestroyListSearchFavoritesItem();
+    const QString query = txtInputSearch.trimmed().toLower();
+    if (query.isEmpty()) {
+        screen.listSearchFilter.SetActive(false);
+        screen.iconButtonSearch.SetPicture(iconSearch.Picture());
+        screen.textCountResults.SetText(QString::number(countAllFavorites) +
+                                        QStringLiteral(" favorites"));
+        return;
+    }
+    screen.listSearchFilter.SetActive(true);
+    screen.iconButtonSearch.SetPicture(iconClose.Picture());
+    ShowLoadingIcon(screen.iconLoadingObject, screen.iconLoadingTransform);
+    int k = 0;
+    for (int i = 0; i < myListFavorites.size(); ++i) {
+        if (MatchesSearch(query, myListFavorites[i]._ExerciseQuestion))
+            AddFavoritesItem(wrapButtonFavoritesSearchFilter, ++k, i);
+    }
+    screen.textCountResults.SetText(SearchResultLine(k, query));
+    HideLoadingIcon(screen.iconLoadingObject);
+}

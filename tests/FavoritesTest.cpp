@@ -1,0 +1,230 @@
+#include "AppHarness.h"
+#include "data/DataService.h"
+#include "favorites/ViewFavoritesScreen.h"
+#include "shell/GameController.h"
+#include "shell/UIScreenController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Stored
+{
+    int id;
+    QString question;
+    int topicID;
+    QString topicName;
+    QString date;
+};
+
+Table_Favorite_UserDB Row(const Stored& s)
+{
+    Table_Favorite_UserDB f;
+    f.ExerciseID = s.id;
+    f.ExerciseQuestion = s.question;
+    f.ExerciseOption1 = QStringLiteral("one");
+    f.ExerciseOption2 = QStringLiteral("two");
+    f.ExerciseOption3 = QStringLiteral("three");
+    f.ExerciseAnswer = 3;
+    f.ExerciseRequirement = QStringLiteral("Pick one.");
+    f.ExerciseExplanation = s.id % 2 ? QStringLiteral("Because.") : QString();
+    f.ExerciseStatus = false;
+    f.ExamID = 1;
+    f.TopicID = s.topicID;
+    f.TopicName = s.topicName;
+    f.LevelName = QStringLiteral("First level");
+    f.ExercisePath = QStringLiteral("Exercise 1/%1/First level").arg(s.topicName);
+    f.ExerciseDate = s.date;
+    return f;
+}
+
+class Favorites : public ::testing::Test
+{
+protected:
+    void Open(const QList<Stored>& favorites)
+    {
+        app.Boot();
+        {
+            DataService user("UserDB.db");
+            for (const Stored& s : favorites)
+                user.InsertFavorite_UserDB(Row(s));
+        }
+        app.Tap("buttonFavorites_HomeScreen");
+        app.Advance(0.1);
+    }
+    QStringList Items(const char* list)
+    {
+        QStringList rows;
+        const View container = app.Find(list);
+        for (int i = 0; i < container.ChildCount(); ++i) {
+            const View row = container.Child(i);
+            rows << row.FindChild("txtButtonFavoritesNumb").Text() + " " +
+                        row.FindChild("txtButtonFavoritesName").Text() +
+                        (row.FindChild("imageButtonBookmark").Picture() == "icon:bookmark_border"
+                             ? " (removed)"
+                             : "");
+        }
+        return rows;
+    }
+    QStringList Filters()
+    {
+        QStringList names;
+        const View entries = app.Find("wrapListTopicFavoritesFilter");
+        for (int i = 0; i < entries.ChildCount(); ++i)
+            names << entries.Child(i).FindChild("txtTopicName").Text();
+        return names;
+    }
+    int StoredCount()
+    {
+        DataService user("UserDB.db");
+        return int(user.GetDataAllFavorites_UserDB().size());
+    }
+
+    AppHarness app;
+    const QList<Stored> five = {{1, "the cat sat", 1, "Topic one", "09:00 - 01/01/2024"},
+                                {2, "a cat sat", 2, "Topic two", "10:00 - 31/12/2023"},
+                                {3, "cat sat", 1, "Topic one", "08:00 - 05/05/2025"},
+                                {4, "dogs bark", 2, "Topic two", "07:00 - 01/01/2020"},
+                                {5, "birds sing", 1, "Topic one", "06:00 - 01/01/2020"}};
+};
+} // namespace
+
+TEST_F(Favorites, TheListIsNewestTimeOfDayFirstWithItsTopics)
+{
+    Open(five);
+    EXPECT_TRUE(app.IsActive("favoritescreen"));
+    EXPECT_EQ(app.Text("txtName_Header"), "FAVORITES");
+    EXPECT_EQ(
+        Items("wrapButtonFavorites"),
+        QStringList({"1 a cat sat", "2 the cat sat", "3 cat sat", "4 dogs bark", "5 birds sing"}));
+    EXPECT_EQ(app.Text("textCountResults"), "5 Favorites");
+    EXPECT_FALSE(app.IsActive("emptyText_Favorites"));
+    EXPECT_EQ(Filters(), QStringList({"All topics", "Topic two", "Topic one"}));
+    EXPECT_TRUE(app.App().Game().myListFavorites[0]._ExerciseStatus);
+}
+
+TEST_F(Favorites, RemovedFavoritesStayListedUntilTheNextVisit)
+{
+    Open(five);
+    app.Tap(app.Find("wrapButtonFavorites").Child(2).FindChild("buttonBookmark"));
+    EXPECT_EQ(Items("wrapButtonFavorites")[2], "3 cat sat (removed)");
+    EXPECT_EQ(app.Text("txtAlertPopup"), "Removed from favorites");
+    EXPECT_EQ(app.Text("textCountResults"), "5 Favorites");
+    EXPECT_EQ(StoredCount(), 4);
+
+    // Bookmarked again: one row, with a new time stamp; the item keeps the old one.
+    app.Device().now = QDateTime(QDate(2026, 6, 1), QTime(12, 34));
+    app.Tap(app.Find("wrapButtonFavorites").Child(2).FindChild("buttonBookmark"));
+    EXPECT_EQ(StoredCount(), 5);
+    EXPECT_EQ(app.Find("wrapButtonFavorites").Child(2).FindChild("txtButtonFavoritesTime").Text(),
+              "08:00 - 05/05/2025");
+    app.Tap(app.Find("wrapButtonFavorites").Child(2).FindChild("buttonBookmark"));
+
+    app.PressBack();
+    app.Advance(0.1);
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.1);
+    EXPECT_EQ(Items("wrapButtonFavorites").size(), 4);
+    EXPECT_EQ(app.Text("textCountResults"), "4 Favorites");
+}
+
+TEST_F(Favorites, FilterAndSearchShowResultsOverTheList)
+{
+    Open(five);
+    app.Tap("filterBox");
+    app.Advance(0.3);
+    EXPECT_TRUE(app.App().Game().favoriteFilterPopupShowStatus);
+    EXPECT_FLOAT_EQ(app.Find("WrapFilterContent").Y(), 0.0f);
+    app.Tap(app.Find("wrapListTopicFavoritesFilter").Child(2));
+    app.Advance(0.3);
+    EXPECT_FALSE(app.IsActive("favoritesFilterPopup"));
+    EXPECT_TRUE(app.IsActive("listSearchFilter"));
+    EXPECT_EQ(app.Text("textFilterBox"), "Topic one");
+    EXPECT_EQ(app.Text("textCountResults"), "3 favorites in <b>Topic one</b>");
+    EXPECT_EQ(Items("wrapButtonFavoritesSearchFilter"),
+              QStringList({"1 the cat sat", "2 cat sat", "3 birds sing"}));
+
+    // The viewer opens on the tapped favorite and counts among all of them.
+    app.Tap(app.Find("wrapButtonFavoritesSearchFilter").Child(1));
+    app.Advance(0.1);
+    EXPECT_TRUE(app.IsActive("viewFavoriteScreen"));
+    EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "3/5");
+    app.PressBack();
+    app.Advance(0.1);
+    EXPECT_TRUE(app.IsActive("listSearchFilter"));
+
+    struct Case
+    {
+        QString query;
+        QStringList hits;
+        QString line;
+    };
+    for (const Case& c :
+         {Case{"Cat", {"1 a cat sat", "2 the cat sat", "3 cat sat"}, "3 results for <b>cat</b>"},
+          Case{"at", {"1 a cat sat"}, "1 results for <b>at</b>"},
+          Case{"zebra", {}, "No results for <b>zebra</b>"}}) {
+        app.Type("searchInputField_Favorites", c.query);
+        EXPECT_EQ(Items("wrapButtonFavoritesSearchFilter"), c.hits) << c.query.toStdString();
+        EXPECT_EQ(app.Text("textCountResults"), c.line);
+    }
+    app.Type("searchInputField_Favorites", "   ");
+    EXPECT_FALSE(app.IsActive("listSearchFilter"));
+    EXPECT_EQ(app.Text("textCountResults"), "5 favorites");
+}
+
+TEST_F(Favorites, TheViewerMarksTheAnswerAndPagesWithinTheList)
+{
+    Open(five);
+    app.Tap(app.Find("wrapButtonFavorites").Child(0));
+    app.Advance(0.1);
+    EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "1/5");
+    EXPECT_FALSE(app.Find("buttonPrev_ViewFavorites").IsInteractable());
+    EXPECT_TRUE(app.Find("buttonNext_ViewFavorites").IsInteractable());
+    const View rows = app.Find("wrapButtonChoices_ViewFavorites");
+    EXPECT_FALSE(rows.Child(3).IsActive());
+    EXPECT_EQ(rows.Child(2).FindChild("buttonChoiceText_Object").Color(),
+              Rgba::FromBytes(120, 200, 35));
+    EXPECT_EQ(rows.Child(2).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
+    EXPECT_EQ(rows.Child(1).FindChild("iconTrueFalse_Text").Text(), "B");
+    EXPECT_EQ(app.App().Game().tempExerciseStringFeedback,
+              "[Pick one.] \na cat sat\n A: one\n B: two\n C: three\nAnswer: C");
+    // No explanation: the block is there, its parts hidden.
+    EXPECT_FALSE(app.IsActive("explanation_ViewFavorites"));
+    // A tap on an option does nothing here.
+    app.Tap(rows.Child(0));
+    EXPECT_EQ(rows.Child(0).FindChild("buttonChoiceText_Object").Color(),
+              Rgba::FromBytes(255, 255, 255));
+
+    for (int i = 0; i < 4; ++i) {
+        app.Tap("buttonNext_ViewFavorites");
+        app.Frames(1);
+    }
+    EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "5/5");
+    EXPECT_FALSE(app.Find("buttonNext_ViewFavorites").IsInteractable());
+    EXPECT_TRUE(app.IsActive("explanation_ViewFavorites"));
+
+    app.Tap("buttonBookmark_ViewFavorites");
+    EXPECT_EQ(StoredCount(), 4);
+    app.PressBack();
+    app.Advance(0.1);
+    EXPECT_EQ(Items("wrapButtonFavorites")[4], "5 birds sing (removed)");
+}
+
+TEST_F(Favorites, DeletingAllAsksFirstAndAnEmptyListSaysSo)
+{
+    Open(five);
+    app.Tap("clearAllButton");
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_EQ(app.Text("txtConfirmTitle"), "Delete all favorites?");
+    app.Tap("buttonYes");
+    app.Advance(0.1);
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_TRUE(Items("wrapButtonFavorites").isEmpty());
+    EXPECT_TRUE(app.IsActive("emptyText_Favorites"));
+    EXPECT_EQ(app.Text("textCountResults"), "");
+    EXPECT_EQ(Filters(), QStringList({"All topics"}));
+    EXPECT_EQ(app.Text("txtAlertPopup"), "All favorites were deleted.");
+    app.Tap("clearAllButton");
+    EXPECT_FALSE(app.IsActive("confirmPopup"));
+    EXPECT_EQ(app.Text("txtAlertPopup"),
+              "No favorites yet. Tap the bookmark on a question to keep it here.");
+}
