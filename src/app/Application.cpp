@@ -17,6 +17,7 @@
 #include "favorites/ViewFavoritesScreen.h"
 #include "language/LanguageController.h"
 #include "language/TranslatePopup.h"
+#include "platform/AppConfig.h"
 #include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
 #include "platform/NetworkHttpClient.h"
@@ -94,10 +95,12 @@ void Application::Load()
         files_->OverrideAsset(it.key(), it.value());
     LoadSkin();
     browser_ = std::make_unique<SkinInAppBrowser>(Root());
+    config_ = std::make_unique<AppConfig>(AppConfig::Load(*files_));
     Services::Install({loop_.get(), preferences_.get(), files_.get(),
                        options_.device ? options_.device : systemDevice_.get(),
                        options_.http ? options_.http : networkHttp_.get(),
-                       options_.audio ? options_.audio : soundPlayer_.get(), browser_.get()});
+                       options_.audio ? options_.audio : soundPlayer_.get(), browser_.get(),
+                       config_.get()});
 
     CreateControllers();
     for (const auto& controller : controllers_)

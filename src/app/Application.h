@@ -16,6 +16,7 @@ class AudioPlayer;
 class Controller;
 class SoundEffectPlayer;
 class SkinInAppBrowser;
+class AppConfig;
 class GameController;
 class HttpClient;
 class NetworkHttpClient;
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<NetworkHttpClient> networkHttp_;
     std::unique_ptr<SoundEffectPlayer> soundPlayer_;
     std::unique_ptr<SkinInAppBrowser> browser_;
+    std::unique_ptr<AppConfig> config_;
     std::unique_ptr<AppBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::vector<std::unique_ptr<Controller>> controllers_;

@@ -18,6 +18,8 @@ public:
 
     const char* Name() const override { return "GameServices"; }
     void ShareGameButton();
+    // The internet is reachable (or the platform cannot tell).
+    bool CheckConnection() const;
     void ScheduleRatePopUp() {}
     void RateGameButton() {}
     void SendEmailFeedbackApp() {}

@@ -1,6 +1,7 @@
 #include "ViewFavoritesScreen.h"
 
 #include "language/LanguageController.h"
+#include "language/TranslateMode.h"
 #include "practice/ButtonChoiceItem.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
@@ -65,6 +66,7 @@ void ViewFavoritesScreen::OnCreate()
     buttonNext.OnTap([this] { ButtonNextClick(); });
     buttonPrev.OnTap([this] { ButtonPrevClick(); });
     buttonBookmark.OnTap([this] { ButtonBookmarkClick(); });
+    TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
 }
 
 void ViewFavoritesScreen::OnLoadViewFavoritesScreen()
@@ -108,10 +110,27 @@ void ViewFavoritesScreen::ButtonBookmarkClick()
 
 void ViewFavoritesScreen::ShowAllButtonTranslate()
 {
-    buttonTranslateStatus = true;
+    const FavoriteEntity& favorite = CurrentFavorite();
+    TranslateMode::ShowButtons(*this, favorite._ExerciseRequirement, favorite._ExerciseExplanation);
+    Header::header->iconButtonTranslate.SetColor(Rgba::FromBytes(255, 255, 255));
 }
 
 void ViewFavoritesScreen::HideAllButtonTranslate()
 {
-    buttonTranslateStatus = false;
+    TranslateMode::HideButtons(*this);
+}
+
+const FavoriteEntity& ViewFavoritesScreen::CurrentFavorite() const
+{
+    const GameController& game = *GameController::gameController;
+    return game.myListFavorites[game.tempCurrentFavoriteNumb];
+}
+
+QString ViewFavoritesScreen::TranslatableText(int button) const
+{
+    const FavoriteEntity& f = CurrentFavorite();
+    const QString* texts[] = {&f._ExerciseQuestion,   &f._ExerciseRequirement, &f._ExerciseOption1,
+                              &f._ExerciseOption2,    &f._ExerciseOption3,     &f._ExerciseOption4,
+                              &f._ExerciseExplanation};
+    return *texts[button];
 }

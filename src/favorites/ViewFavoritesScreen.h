@@ -1,5 +1,6 @@
 #pragma once
 
+#include "favorites/FavoriteEntity.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -23,6 +24,7 @@ public:
     void ButtonBookmarkClick();
     void ShowAllButtonTranslate();
     void HideAllButtonTranslate();
+    QString TranslatableText(int button) const;
 
     View bodyBackground, buttonNext, buttonPrev, wrapExplanation, textExplanationTitle, explanation,
         iconExplanation, wrapButtonChoices, buttonTranslateQuestion, buttonTranslateRequirement,
@@ -38,4 +40,5 @@ public:
 
 private:
     void Page(int step);
+    const FavoriteEntity& CurrentFavorite() const;
 };

@@ -1,13 +1,204 @@
 #include "TranslatePopup.h"
 
+#include "LanguageController.h"
+#include "Translate.h"
+#include "engagement/GameServices.h"
+#include "platform/DebugLog.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
-#include "shell/UIScreenController.h"
 
 TranslatePopup* TranslatePopup::translatePopup = nullptr;
+
+namespace {
+const QString kKey = QStringLiteral("languageTranslateChooseKey");
+const QString kName = QStringLiteral("languageTranslateChooseName");
+const QString kIndex = QStringLiteral("languageTranslateChooseIndex");
+constexpr int kEnglish = 12;
+constexpr float kPanelHidden = -1300.0f;
+constexpr int kBackdropAlpha = 180;
+
+PreferenceStore& Preferences()
+{
+    return *Services::Current().preferences;
+}
+
+QList<QPair<QString, QString>> Languages()
+{
+    const char* const table[][2] = {
+        {"Amharic", "am"},    {"Arabic", "ar"},    {"Basque", "eu"},     {"Bengali", "bn"},
+        {"Portuguese", "pt"}, {"Bulgarian", "bg"}, {"Catalan", "ca"},    {"Chinese", "zh-CN"},
+        {"Croatian", "hr"},   {"Czech", "cs"},     {"Danish", "da"},     {"Dutch", "nl"},
+        {"English", "en"},    {"Estonian", "et"},  {"Filipino", "fil"},  {"Finnish", "fi"},
+        {"French", "fr"},     {"German", "de"},    {"Greek", "el"},      {"Gujarati", "gu"},
+        {"Hebrew", "iw"},     {"Hindi", "hi"},     {"Hungarian", "hu"},  {"Icelandic", "is"},
+        {"Indonesian", "id"}, {"Italian", "it"},   {"Japanese", "ja"},   {"Kannada", "kn"},
+        {"Korean", "ko"},     {"Latvian", "lv"},   {"Lithuanian", "lt"}, {"Malay", "ms"},
+        {"Malayalam", "ml"},  {"Marathi", "mr"},   {"Norwegian", "no"},  {"Polish", "pl"},
+        {"Romanian", "ro"},   {"Russian", "ru"},   {"Serbian", "sr"},    {"Slovak", "sk"},
+        {"Slovenian", "sl"},  {"Spanish", "es"},   {"Swahili", "sw"},    {"Swedish", "sv"},
+        {"Tamil", "ta"},      {"Telugu", "te"},    {"Thai", "th"},       {"Turkish", "tr"},
+        {"Urdu", "ur"},       {"Ukrainian", "uk"}, {"Vietnamese", "vi"}, {"Welsh", "cy"}};
+    QList<QPair<QString, QString>> languages;
+    for (const auto& entry : table)
+        languages.append({QString::fromLatin1(entry[0]), QString::fromLatin1(entry[1])});
+    return languages;
+}
+
+// Newlines and question marks go without a trace; double spaces become single, in one pass.
+QString Clean(QString text)
+{
+    text.remove(QStringLiteral("\r\n")).remove(QLatin1Char('\n')).remove(QLatin1Char('?'));
+    return text.replace(QStringLiteral("  "), QStringLiteral(" "));
+}
+} // namespace
+
+TranslatePopup::TranslatePopup()
+{
+    translatePopup = this;
+}
+
+TranslatePopup::~TranslatePopup()
+{
+    if (translatePopup == this)
+        translatePopup = nullptr;
+}
+
+std::vector<ViewWiring::Binding> TranslatePopup::ViewBindings()
+{
+    return {{"textTitlePopupTranslate", &textTitlePopupTranslate},
+            {"textTranslateChooseLanguage", &textTranslateChooseLanguage},
+            {"textButtonTranslate", &textButtonTranslate},
+            {"textTranslateIn", &textTranslateIn},
+            {"textTranslateOut", &textTranslateOut},
+            {"iconLoadingTransform_TranslatePopup", &iconLoadingTransform},
+            {"iconLoadingObject_TranslatePopup", &iconLoadingObject},
+            {"WrapTranslateContent", &WrapTranslateContent},
+            {"backgroundTransfarent_TranslatePopup", &backgroundTransfarent},
+            {"dropdownListLanguage", &dropdownListLanguage},
+            {"buttonClose_TranslatePopup", &buttonClose},
+            {"buttonTranslate_TranslatePopup", &buttonTranslate},
+            {"buttonBackdrop_TranslatePopup", &backdrop}};
+}
+
+void TranslatePopup::OnCreate()
+{
+    listLanguageCodes = Languages();
+    QStringList names;
+    for (const auto& [name, code] : listLanguageCodes)
+        names << name;
+    dropdownListLanguage.SetOptions(names);
+    if (Preferences().GetString(kKey, QStringLiteral("")).isEmpty() &&
+        !SaveChooseLanguage(Services::Current().device->LanguageName())) {
+        Preferences().SetString(kKey, QStringLiteral("en"));
+        Preferences().SetInt(kIndex, kEnglish);
+    }
+    dropdownListLanguage.SetValue(Preferences().GetInt(kIndex, kEnglish));
+    dropdownListLanguage.OnValueChanged([this] { ProcessChooseLanguageItem(); });
+    for (View* close : {&buttonClose, &backdrop})
+        close->OnTap([this] { ShowHideTranslatePopup(); });
+    buttonTranslate.OnTap([this] { ProcessTranslate(); });
+}
+
+void TranslatePopup::Store(int index)
+{
+    const auto& [name, code] = listLanguageCodes[index];
+    Preferences().SetString(kKey, code);
+    Preferences().SetString(kName, name);
+    Preferences().SetInt(kIndex, index);
+}
+
+bool TranslatePopup::SaveChooseLanguage(const QString& languageName)
+{
+    for (int i = 0; i < listLanguageCodes.size(); ++i) {
+        if (listLanguageCodes[i].first != languageName)
+            continue;
+        Store(i);
+        DebugLog::Write(listLanguageCodes[i].second);
+        DebugLog::Write(listLanguageCodes[i].first);
+        DebugLog::Write(QString::number(i));
+        return true;
+    }
+    return false;
+}
+
+void TranslatePopup::ProcessChooseLanguageItem()
+{
+    const int index = dropdownListLanguage.Value();
+    if (index < 0 || index >= listLanguageCodes.size())
+        return;
+    Store(index);
+    ProcessTranslate();
+}
+
+void TranslatePopup::Open(const QString& sourceText)
+{
+    GameController& game = *GameController::gameController;
+    game.textTranslateInput = sourceText;
+    game.translatePopup.SetActive(true);
+    game.translatePopupShowStatus = true;
+    OnLoadTranslatePopup();
+    game.AnimationObjectMoveY(WrapTranslateContent, 0.0f, 0.2f);
+    game.DelaySetBackgroundTransfarentShow(backgroundTransfarent, kBackdropAlpha);
+}
+
+void TranslatePopup::OnLoadTranslatePopup()
+{
+    const LanguageController& language = *LanguageController::languageController;
+    textTranslateIn.SetText(GameController::gameController->textTranslateInput);
+    textTranslateOut.SetText(QStringLiteral(""));
+    const QString translate = language.GetText(QStringLiteral("translate"));
+    textTitlePopupTranslate.SetText(translate.toUpper());
+    textButtonTranslate.SetText(translate);
+    textTranslateChooseLanguage.SetText(
+        language.GetText(QStringLiteral("translateChooseLanguage")).toUpper());
+    ProcessTranslate();
+}
+
+void TranslatePopup::ProcessTranslate()
+{
+    if (!GameServices::gameServices->CheckConnection()) {
+        ShowErrorTranslate();
+        return;
+    }
+    GameController& game = *GameController::gameController;
+    const QString text = Clean(game.textTranslateInput);
+    game.ShowLoadingIcon(iconLoadingObject, iconLoadingTransform);
+    Translate::ProcessTranslate(Preferences().GetString(kKey, QStringLiteral("en")), text,
+                                [this](const QString& result) { PrintTranslate(result); });
+}
+
+void TranslatePopup::PrintTranslate(const QString& strResult)
+{
+    textTranslateOut.SetText(strResult);
+    GameController::gameController->HideLoadingIcon(iconLoadingObject);
+}
+
+void TranslatePopup::ShowErrorTranslate()
+{
+    textTranslateOut.SetText(
+        LanguageController::languageController->GetText(QStringLiteral("translateError")));
+    if (iconLoadingObject.IsActive())
+        GameController::gameController->HideLoadingIcon(iconLoadingObject);
+}
 
 void TranslatePopup::ShowHideTranslatePopup()
 {
     GameController& game = *GameController::gameController;
-    game.translatePopupShowStatus = !game.translatePopupShowStatus;
-    game.translatePopup.SetActive(game.translatePopupShowStatus);
+    if (!game.translatePopupShowStatus) {
+        game.translatePopup.SetActive(true);
+        game.translatePopupShowStatus = true;
+        return;
+    }
+    game.AnimationObjectMoveY(WrapTranslateContent, kPanelHidden, 0.2f);
+    game.DelaySetBackgroundTransfarentHide(backgroundTransfarent, kBackdropAlpha);
+    game.StartDelayed(
+        0.2,
+        [] {
+            GameController& g = *GameController::gameController;
+            g.translatePopup.SetActive(false);
+            g.translatePopupShowStatus = false;
+        },
+        "DelayHideTranslatePopup");
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 // Owns time. The app ticks it once per drawn frame with the real elapsed time; tests tick it with
@@ -42,10 +43,15 @@ public:
     // Resumes at the first frame at or after `seconds` from now, and never in the same frame.
     static WaitSeconds Wait(double seconds) { return {seconds}; }
     static WaitNextFrame NextFrame() { return {}; }
-    // Checked once per frame.
-    static WaitCondition WaitUntil(std::function<bool()> condition)
+    // Checked once per frame. The condition may capture only references, pointers and plain
+    // values: GCC 12 destroys the temporaries of a co_await expression twice, which is harmless
+    // only for trivially destructible ones.
+    template <class Condition>
+    static WaitCondition WaitUntil(Condition condition)
     {
-        return {std::move(condition)};
+        static_assert(std::is_trivially_destructible_v<Condition>,
+                      "capture the state of a wait condition by reference or pointer");
+        return {std::function<bool()>(condition)};
     }
 
     FrameLoop() = default;

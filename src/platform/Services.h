@@ -7,6 +7,7 @@ class Device;
 class HttpClient;
 class AudioPlayer;
 class InAppBrowser;
+class AppConfig;
 
 // The platform services the logic runs on. app/ (or the test harness) builds one set, installs
 // it, and then creates the controllers; a test replaces only the services it must fix.
@@ -19,6 +20,7 @@ struct Services
     HttpClient* http = nullptr;
     AudioPlayer* audio = nullptr;
     InAppBrowser* browser = nullptr;
+    const AppConfig* config = nullptr;
 
     static Services& Current();
     static void Install(const Services& services);

@@ -4,6 +4,7 @@
 #include "engagement/GameServices.h"
 #include "engagement/SoundController.h"
 #include "language/LanguageController.h"
+#include "language/TranslateMode.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
@@ -117,6 +118,7 @@ void TestScreen::OnCreate()
     buttonQuit.OnTap([this] { ButtonQuit(); });
     buttonNextExam.OnTap([this] { ButtonNextExam(); });
     ListScrollView_Result.OnScrolled([this] { CheckScrollViewResultShowHideButton(); });
+    TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
 }
 
 void TestScreen::OnLoadTestScreen()
@@ -342,12 +344,34 @@ Routine TestScreen::ProcessButtonNextQuestion()
 
 void TestScreen::ShowAllButtonTranslate()
 {
-    buttonTranslateStatus = true;
+    const GameController& game = *GameController::gameController;
+    const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
+    TranslateMode::ShowButtons(*this, exercise._ExerciseRequirement, exercise._ExerciseExplanation);
+    Header::header->iconButtonTranslate.SetColor(Rgba::FromBytes(255, 255, 255, 145));
 }
 
 void TestScreen::HideAllButtonTranslate()
 {
-    buttonTranslateStatus = false;
+    TranslateMode::HideButtons(*this);
+    Header::header->iconButtonTranslate.SetColor(Rgba::FromBytes(255, 255, 255));
+}
+
+QString TestScreen::TranslatableText(int button) const
+{
+    const GameController& game = *GameController::gameController;
+    const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
+    switch (button) {
+    case 0:
+        return exercise._ExerciseQuestion;
+    case 1:
+        return exercise._ExerciseRequirement;
+    case 6:
+        return exercise._ExerciseExplanation;
+    default:
+        return button - 2 < exercise._ExerciseOption.size()
+                   ? exercise._ExerciseOption[button - 2]._OptionName
+                   : QString();
+    }
 }
 
 void TestScreen::OnLoadShowResultScreen()

@@ -39,6 +39,8 @@ public:
     void SetContentOpacity(float opacity);
     void ShowAllButtonTranslate();
     void HideAllButtonTranslate();
+    // The text behind translate button i: question, requirement, options 1-4, explanation.
+    QString TranslatableText(int button) const;
 
     // Results.
     void OnLoadShowResultScreen();

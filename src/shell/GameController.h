@@ -158,6 +158,10 @@ public:
     void ButtonBookmarkViewFavoritesScreen_SetOff();
     void ProcessButtonBookmark_ViewFavoritesScreen();
 
+    // --- Language -------------------------------------------------------------------------------
+    // True when the text exists and has at least one character.
+    static bool CheckLengthNull(const QString& strInput) { return !strInput.isEmpty(); }
+
     // --- Engagement -----------------------------------------------------------------------------
     void ShowWelcomePopup();
     void ShowAlertPopup(const QString& textContent);

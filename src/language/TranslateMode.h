@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TranslatePopup.h"
+#include "shell/GameController.h"
+
+#include <QStringList>
+
+// Translate mode on the two screens that show a question: the small translate buttons beside
+// each text, and what their taps send. Both screens carry the same button fields.
+namespace TranslateMode {
+// `texts` are the question, the requirement, the four options and the explanation on screen.
+template <class Screen>
+void ShowButtons(Screen& screen, const QString& requirement, const QString& explanation)
+{
+    GameController& game = *GameController::gameController;
+    screen.buttonTranslateRequirement.SetActive(game.CheckLengthNull(requirement));
+    screen.buttonTranslateQuestion.SetActive(true);
+    for (View* option : {&screen.buttonTranslateOption1, &screen.buttonTranslateOption2,
+                         &screen.buttonTranslateOption3, &screen.buttonTranslateOption4})
+        option->SetActive(true);
+    screen.buttonTranslateExplanation.SetActive(game.CheckLengthNull(explanation));
+    screen.buttonTranslateStatus = true;
+}
+
+template <class Screen>
+void HideButtons(Screen& screen)
+{
+    for (View* button : {&screen.buttonTranslateQuestion, &screen.buttonTranslateRequirement,
+                         &screen.buttonTranslateOption1, &screen.buttonTranslateOption2,
+                         &screen.buttonTranslateOption3, &screen.buttonTranslateOption4,
+                         &screen.buttonTranslateExplanation})
+        button->SetActive(false);
+    screen.buttonTranslateStatus = false;
+}
+
+// Each button sends its text; `text(i)` gives the text of button i in the order above.
+template <class Screen, class TextOf>
+void WireButtons(Screen& screen, TextOf text)
+{
+    View* buttons[] = {&screen.buttonTranslateQuestion,   &screen.buttonTranslateRequirement,
+                       &screen.buttonTranslateOption1,    &screen.buttonTranslateOption2,
+                       &screen.buttonTranslateOption3,    &screen.buttonTranslateOption4,
+                       &screen.buttonTranslateExplanation};
+    for (int i = 0; i < 7; ++i) {
+        buttons[i]->OnTap([&screen, text, i] {
+            if (screen.buttonTranslateStatus)
+                TranslatePopup::translatePopup->Open(text(i));
+        });
+    }
+}
+} // namespace TranslateMode
