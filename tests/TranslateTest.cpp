@@ -74,7 +74,7 @@ protected:
     }
     bool AwaitOutput()
     {
-        return app.AdvanceUntil([&] { return !app.Text("textTranslateOut").isEmpty(); }, 5.0);
+        return app.AwaitReal([&] { return !app.Text("textTranslateOut").isEmpty(); });
     }
 
     FakeService service;
@@ -130,12 +130,12 @@ TEST_F(Translation, ATextIsCleanedSentAndItsFirstSegmentShown)
 
     app.App().Game().textTranslateInput = "Is it here?\nA  double  space";
     TranslatePopup::translatePopup->ProcessTranslate();
-    app.AdvanceUntil([&] { return service.Queries().size() == 2; }, 5.0);
+    app.AwaitReal([&] { return service.Queries().size() == 2; });
     EXPECT_EQ(service.Queries()[1][2], "Is it hereA double space");
 
     // Another language translates the same text again at once.
     app.Find("dropdownListLanguage").SetValue(17);
-    app.AdvanceUntil([&] { return service.Queries().size() == 3; }, 5.0);
+    app.AwaitReal([&] { return service.Queries().size() == 3; });
     EXPECT_EQ(service.Queries()[2][1], "de");
     EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseName", ""), "German");
 

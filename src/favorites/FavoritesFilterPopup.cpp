@@ -1,13 +1,13 @@
 #include "FavoritesFilterPopup.h"
 
 #include "shell/GameController.h"
+#include "shell/SlidingPanel.h"
 
 FavoritesFilterPopup* FavoritesFilterPopup::favoritesFilterPopup = nullptr;
 
 namespace {
 // The panel waits above the screen and slides down.
 constexpr float kPanelHidden = -1000.0f;
-constexpr int kBackdropAlpha = 180;
 } // namespace
 
 FavoritesFilterPopup::FavoritesFilterPopup()
@@ -36,21 +36,18 @@ void FavoritesFilterPopup::OnCreate()
 void FavoritesFilterPopup::ShowHideFavoritesFilterPopup()
 {
     GameController& game = *GameController::gameController;
+    const SlidingPanel sliding{game.favoritesFilterPopup,
+                               WrapFilterContent,
+                               backgroundTransfarent,
+                               false,
+                               kPanelHidden,
+                               &game.favoriteFilterPopupShowStatus,
+                               "DelayHideFilterPopup"};
+    // The panel is not put back before opening: it slides from wherever it is.
     if (!game.favoriteFilterPopupShowStatus) {
-        game.favoritesFilterPopup.SetActive(true);
-        game.favoriteFilterPopupShowStatus = true;
-        game.AnimationObjectMoveY(WrapFilterContent, 0.0f, 0.2f);
-        game.DelaySetBackgroundTransfarentShow(backgroundTransfarent, kBackdropAlpha);
+        sliding.Show();
+        sliding.SlideIn();
         return;
     }
-    game.AnimationObjectMoveY(WrapFilterContent, kPanelHidden, 0.2f);
-    game.DelaySetBackgroundTransfarentHide(backgroundTransfarent, kBackdropAlpha);
-    game.StartDelayed(
-        0.2,
-        [] {
-            GameController& g = *GameController::gameController;
-            g.favoritesFilterPopup.SetActive(false);
-            g.favoriteFilterPopupShowStatus = false;
-        },
-        "DelayHideFilterPopup");
+    sliding.SlideOut();
 }

@@ -8,6 +8,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/SlidingPanel.h"
 
 TranslatePopup* TranslatePopup::translatePopup = nullptr;
 
@@ -17,7 +18,6 @@ const QString kName = QStringLiteral("languageTranslateChooseName");
 const QString kIndex = QStringLiteral("languageTranslateChooseIndex");
 constexpr int kEnglish = 12;
 constexpr float kPanelHidden = -1300.0f;
-constexpr int kBackdropAlpha = 180;
 
 PreferenceStore& Preferences()
 {
@@ -101,6 +101,13 @@ void TranslatePopup::OnCreate()
     buttonTranslate.OnTap([this] { ProcessTranslate(); });
 }
 
+SlidingPanel TranslatePopup::Sliding()
+{
+    GameController& game = *GameController::gameController;
+    return {game.translatePopup, WrapTranslateContent,           backgroundTransfarent,    false,
+            kPanelHidden,        &game.translatePopupShowStatus, "DelayHideTranslatePopup"};
+}
+
 void TranslatePopup::Store(int index)
 {
     const auto& [name, code] = listLanguageCodes[index];
@@ -134,13 +141,10 @@ void TranslatePopup::ProcessChooseLanguageItem()
 
 void TranslatePopup::Open(const QString& sourceText)
 {
-    GameController& game = *GameController::gameController;
-    game.textTranslateInput = sourceText;
-    game.translatePopup.SetActive(true);
-    game.translatePopupShowStatus = true;
+    GameController::gameController->textTranslateInput = sourceText;
+    Sliding().Show();
     OnLoadTranslatePopup();
-    game.AnimationObjectMoveY(WrapTranslateContent, 0.0f, 0.2f);
-    game.DelaySetBackgroundTransfarentShow(backgroundTransfarent, kBackdropAlpha);
+    Sliding().SlideIn();
 }
 
 void TranslatePopup::OnLoadTranslatePopup()
@@ -185,20 +189,9 @@ void TranslatePopup::ShowErrorTranslate()
 
 void TranslatePopup::ShowHideTranslatePopup()
 {
-    GameController& game = *GameController::gameController;
-    if (!game.translatePopupShowStatus) {
-        game.translatePopup.SetActive(true);
-        game.translatePopupShowStatus = true;
-        return;
-    }
-    game.AnimationObjectMoveY(WrapTranslateContent, kPanelHidden, 0.2f);
-    game.DelaySetBackgroundTransfarentHide(backgroundTransfarent, kBackdropAlpha);
-    game.StartDelayed(
-        0.2,
-        [] {
-            GameController& g = *GameController::gameController;
-            g.translatePopup.SetActive(false);
-            g.translatePopupShowStatus = false;
-        },
-        "DelayHideTranslatePopup");
+    // Opening without a text only shows the view; Open() is how a screen asks for a translation.
+    if (!GameController::gameController->translatePopupShowStatus)
+        Sliding().Show();
+    else
+        Sliding().SlideOut();
 }

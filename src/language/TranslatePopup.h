@@ -2,6 +2,7 @@
 
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/SlidingPanel.h"
 
 #include <QList>
 #include <QPair>
@@ -38,4 +39,5 @@ public:
 
 private:
     void Store(int index);
+    SlidingPanel Sliding();
 };

@@ -6,11 +6,11 @@
 #include "platform/InAppBrowser.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/SlidingPanel.h"
 
 namespace {
 // The panel waits off screen to the left and slides in.
 constexpr float kPanelHidden = -900.0f;
-constexpr int kBackdropAlpha = 180;
 } // namespace
 
 void GameController::ShowTheoryTopic(int topicID)
@@ -31,9 +31,11 @@ void GameController::ShowTheoryTopic(int topicID)
 void GameController::ShowHideTheoryPopup()
 {
     TheoryPopup& popup = *TheoryPopup::theoryPopup;
+    const SlidingPanel sliding{
+        theoryPopup,  popup.WrapTheoryContent, popup.backgroundTransfarent, true,
+        kPanelHidden, &theoryPopupShowStatus,  "DelayHideTheoryPopup"};
     if (!theoryPopupShowStatus) {
-        theoryPopup.SetActive(true);
-        theoryPopupShowStatus = true;
+        sliding.Show();
         popup.iconLoadingObject.SetActive(false);
         if (!loadedDataTheoryPopupStatus) {
             ShowLoadingIcon(loadingPopup, iconLoadingTransform);
@@ -41,19 +43,10 @@ void GameController::ShowHideTheoryPopup()
             loadedDataTheoryPopupStatus = true;
             HideLoadingIcon(loadingPopup);
         }
-        AnimationObjectMoveX(popup.WrapTheoryContent, 0.0f, 0.2f);
-        DelaySetBackgroundTransfarentShow(popup.backgroundTransfarent, kBackdropAlpha);
+        sliding.SlideIn();
         return;
     }
-    AnimationObjectMoveX(popup.WrapTheoryContent, kPanelHidden, 0.2f);
-    DelaySetBackgroundTransfarentHide(popup.backgroundTransfarent, kBackdropAlpha);
-    StartDelayed(
-        0.2,
-        [this] {
-            theoryPopupShowStatus = false;
-            theoryPopup.SetActive(false);
-        },
-        "DelayHideTheoryPopup");
+    sliding.SlideOut();
 }
 
 void GameController::DestroyListTheoryItem()

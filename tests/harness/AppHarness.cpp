@@ -1,5 +1,7 @@
 #include "AppHarness.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -34,6 +36,17 @@ void AppHarness::Shutdown()
     driver_.reset();
     app_.reset();
     AppDriver::ProcessEvents();
+}
+
+bool AppHarness::AwaitReal(const std::function<bool()>& condition, double realSeconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < qint64(realSeconds * 1000)) {
+        Frames(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return condition();
 }
 
 void AppHarness::PressBack()

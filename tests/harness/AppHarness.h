@@ -39,6 +39,9 @@ public:
     {
         return Driver().AdvanceUntil(condition, maxSeconds);
     }
+    // For answers from another thread or process: frames run until the condition holds or
+    // `realSeconds` of wall-clock time have passed.
+    bool AwaitReal(const std::function<bool()>& condition, double realSeconds = 10.0);
     View Find(const QString& name) const { return driver_->Find(name); }
     void Tap(const QString& name) { Driver().Tap(name); }
     void Tap(const View& view) { Driver().Tap(view); }

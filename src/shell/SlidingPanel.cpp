@@ -1,0 +1,41 @@
+#include "SlidingPanel.h"
+
+#include "GameController.h"
+
+namespace {
+constexpr float kSlideSeconds = 0.2f;
+constexpr int kBackdropAlpha = 180;
+} // namespace
+
+void SlidingPanel::Show() const
+{
+    View(popup).SetActive(true);
+    *showStatus = true;
+}
+
+void SlidingPanel::SlideIn() const
+{
+    GameController& game = *GameController::gameController;
+    if (horizontal)
+        game.AnimationObjectMoveX(panel, 0.0f, kSlideSeconds);
+    else
+        game.AnimationObjectMoveY(panel, 0.0f, kSlideSeconds);
+    game.DelaySetBackgroundTransfarentShow(backdrop, kBackdropAlpha);
+}
+
+void SlidingPanel::SlideOut() const
+{
+    GameController& game = *GameController::gameController;
+    if (horizontal)
+        game.AnimationObjectMoveX(panel, hiddenAt, kSlideSeconds);
+    else
+        game.AnimationObjectMoveY(panel, hiddenAt, kSlideSeconds);
+    game.DelaySetBackgroundTransfarentHide(backdrop, kBackdropAlpha);
+    game.StartDelayed(
+        kSlideSeconds,
+        [popup = popup, status = showStatus]() mutable {
+            *status = false;
+            popup.SetActive(false);
+        },
+        closingName);
+}

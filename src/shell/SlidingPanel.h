@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/View.h"
+
+// A popup whose panel slides into view over a dimming backdrop and slides away before the popup
+// is hidden. `showStatus` stays true from opening until the popup has finished closing.
+struct SlidingPanel
+{
+    View popup;
+    View panel;
+    View backdrop;
+    bool horizontal = false;
+    float hiddenAt = 0.0f;
+    bool* showStatus = nullptr;
+    const char* closingName = "";
+
+    // Shows the popup and marks it open.
+    void Show() const;
+    // The panel slides to its place (0) and the backdrop darkens.
+    void SlideIn() const;
+    // The panel slides away, the backdrop clears, and 0.2 s later the popup is hidden.
+    void SlideOut() const;
+};
