@@ -19,7 +19,9 @@
 #include "language/TranslatePopup.h"
 #include "platform/AppConfig.h"
 #include "platform/DebugLog.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/FrameLoop.h"
+#include "platform/LoggingNotifier.h"
 #include "platform/NetworkHttpClient.h"
 #include "platform/PackageAppFiles.h"
 #include "platform/Services.h"
@@ -68,6 +70,10 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
         networkHttp_ = std::make_unique<NetworkHttpClient>();
     if (!options_.audio)
         soundPlayer_ = std::make_unique<SoundEffectPlayer>();
+    if (!options_.launcher)
+        desktopLauncher_ = std::make_unique<DesktopLauncher>();
+    if (!options_.notifier)
+        loggingNotifier_ = std::make_unique<LoggingNotifier>();
     bridge_ = std::make_unique<AppBridge>(*loop_);
 }
 
@@ -100,7 +106,9 @@ void Application::Load()
                        options_.device ? options_.device : systemDevice_.get(),
                        options_.http ? options_.http : networkHttp_.get(),
                        options_.audio ? options_.audio : soundPlayer_.get(), browser_.get(),
-                       config_.get()});
+                       config_.get(),
+                       options_.launcher ? options_.launcher : desktopLauncher_.get(),
+                       options_.notifier ? options_.notifier : loggingNotifier_.get()});
 
     CreateControllers();
     for (const auto& controller : controllers_)

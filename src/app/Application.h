@@ -17,6 +17,10 @@ class Controller;
 class SoundEffectPlayer;
 class SkinInAppBrowser;
 class AppConfig;
+class DesktopLauncher;
+class Launcher;
+class LoggingNotifier;
+class Notifier;
 class GameController;
 class HttpClient;
 class NetworkHttpClient;
@@ -34,6 +38,8 @@ struct ApplicationOptions
     Device* device = nullptr;
     HttpClient* http = nullptr;
     AudioPlayer* audio = nullptr;
+    Launcher* launcher = nullptr;
+    Notifier* notifier = nullptr;
     // Package assets read from other files, by asset name (e.g. "language.xml").
     QMap<QString, QString> assetOverrides;
 };
@@ -73,6 +79,8 @@ private:
     std::unique_ptr<SoundEffectPlayer> soundPlayer_;
     std::unique_ptr<SkinInAppBrowser> browser_;
     std::unique_ptr<AppConfig> config_;
+    std::unique_ptr<DesktopLauncher> desktopLauncher_;
+    std::unique_ptr<LoggingNotifier> loggingNotifier_;
     std::unique_ptr<AppBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::vector<std::unique_ptr<Controller>> controllers_;

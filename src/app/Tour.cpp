@@ -133,6 +133,13 @@ const Step kSteps[] = {
      }},
     {"16-favorite.png", "A favorite in the viewer, its answer marked",
      [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonFavorites").Child(0)); }},
+    {"17-settings.png", "The settings", [](AppDriver& d, Application&) { d.Tap("buttonSetting"); }},
+    {"18-rate.png", "Asking for a rating",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonRate_Setting");
+         d.Tap("buttonSettingBackdrop");
+         d.Tap(d.Find("starObject").Child(3));
+     }},
 };
 } // namespace
 

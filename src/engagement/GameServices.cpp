@@ -1,17 +1,163 @@
 #include "GameServices.h"
 
-#include "platform/DebugLog.h"
+#include "RatePopup.h"
+#include "language/LanguageController.h"
+#include "platform/AppConfig.h"
 #include "platform/Device.h"
+#include "platform/Launcher.h"
+#include "platform/Notifier.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "shell/GameController.h"
+
+#include <QUrl>
 
 GameServices* GameServices::gameServices = nullptr;
+
+namespace {
+const QString kCountForRate = QStringLiteral("countForRate");
+const QString kCheckRate = QStringLiteral("checkRate");
+const QString kReportTail = QStringLiteral("\n--------------------------\n-> Correct answer: ");
+
+QString Text(const char* key)
+{
+    return LanguageController::languageController->GetText(QString::fromLatin1(key));
+}
+PreferenceStore& Preferences()
+{
+    return *Services::Current().preferences;
+}
+Launcher& System()
+{
+    return *Services::Current().launcher;
+}
+} // namespace
+
+GameServices::GameServices()
+{
+    gameServices = this;
+}
+
+GameServices::~GameServices()
+{
+    if (gameServices == this)
+        gameServices = nullptr;
+}
+
+void GameServices::OnStart()
+{
+    const AppConfig& config = *Services::Current().config;
+    linkStore_Android = config.String(QStringLiteral("linkStore"));
+    linkStoreRate_Android = config.String(QStringLiteral("linkStoreRate"));
+    linkMore_Android = config.String(QStringLiteral("linkMore"));
+    timeDelayShowRatePopup = float(config.Int(QStringLiteral("rateDelaySeconds"), 2));
+    timeScheduleNotificationRemind = config.Int(QStringLiteral("reminderSpacingSeconds"), 86400);
+
+    showRate = Preferences().GetInt(kCountForRate, 0) >= Preferences().GetInt(kCheckRate, 2);
+    Preferences().SetInt(kCountForRate, Preferences().GetInt(kCountForRate, 0) + 1);
+    ScheduleNotification();
+}
+
+void GameServices::RateGameButton()
+{
+    GameController& game = *GameController::gameController;
+    game.ratePopup.SetActive(true);
+    game.ratePopupShowStatus = true;
+    RatePopup::ratePopup->ShowRatePopup();
+}
+
+void GameServices::UpdateGameButton()
+{
+    System().OpenUrl(linkStoreRate_Android);
+}
+
+void GameServices::MoreGameButton()
+{
+    System().OpenUrl(linkMore_Android);
+}
+
+void GameServices::ShareGameButton()
+{
+    System().ShareText(Text("shareGameTitle") + linkStore_Android);
+}
+
+QString GameServices::MyEscapeURL(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+void GameServices::SendMail(const char* addressKey, const char* subjectKey, const QString& body)
+{
+    System().OpenUrl(QStringLiteral("mailto:") + Text(addressKey) + QStringLiteral("?subject=") +
+                     MyEscapeURL(Text(subjectKey)) + QStringLiteral("&body=") + MyEscapeURL(body));
+}
+
+void GameServices::SendEmailFeedbackApp()
+{
+    SendMail("emailFeedbackApp", "feedbackTitleEmailAndroid", QStringLiteral("Hi Kestrune,\n "));
+}
+
+void GameServices::SendEmailFeedbackQuestion(int id)
+{
+    const QString content =
+        GameController::gameController->myListExercise[id]._ExerciseFeedbackContent;
+    SendMail("emailFeedbackData", "reportTitleEmailAndroid",
+             QStringLiteral("Error Exercise: ") + content + kReportTail);
+}
+
+void GameServices::SendEmailFeedbackQuestion_Favorites()
+{
+    SendMail("emailFeedbackData", "reportTitleEmailAndroid",
+             QStringLiteral("Error Exercise: ") +
+                 GameController::gameController->tempExerciseStringFeedback + kReportTail);
+}
+
+void GameServices::SendEmailRequestExplanation(int id)
+{
+    SendMail("emailFeedbackData", "explanationTitleEmailAndroid",
+             QStringLiteral("Please give me an explanation for this exercise: ") +
+                 GameController::gameController->myListExercise[id]._ExerciseFeedbackContent);
+}
+
+void GameServices::ScheduleRatePopUp()
+{
+    // At most one scheduled ask per launch, after the first test finished in a due launch.
+    GameController::gameController->StartDelayed(
+        timeDelayShowRatePopup,
+        [this] {
+            if (!showRate)
+                return;
+            showRate = false;
+            GameController::gameController->ratePopup.SetActive(true);
+            RatePopup::ratePopup->ShowLoadRatePopup_Schedule();
+        },
+        "ScheduleRatePopUp");
+}
+
+void GameServices::ActionPopupRate(const QString& action)
+{
+    const std::pair<const char*, std::pair<int, int>> actions[] = {
+        {"rate", {150, 1}}, {"later", {5, 1}}, {"never", {100, 1}}, {"quit", {0, 0}}};
+    for (const auto& [name, values] : actions) {
+        if (action == QLatin1String(name)) {
+            Preferences().SetInt(kCheckRate, values.first);
+            Preferences().SetInt(kCountForRate, values.second);
+        }
+    }
+}
 
 bool GameServices::CheckConnection() const
 {
     return Services::Current().device->IsInternetReachable();
 }
 
-void GameServices::ShareGameButton()
+void GameServices::ScheduleNotification()
 {
-    DebugLog::Write(QStringLiteral("ShareGameButton"));
+    Notifier& notifier = *Services::Current().notifier;
+    notifier.CancelAll();
+    QList<ItemListData>& reminders = LanguageController::languageController->listRemind;
+    GameController::gameController->RandomizeList(reminders);
+    for (int n = 1; n <= reminders.size(); ++n)
+        notifier.Schedule(n * timeScheduleNotificationRemind, reminders[n - 1].itemName,
+                          reminders[n - 1].itemValue, Rgba::FromBytes(0, 153, 255));
 }

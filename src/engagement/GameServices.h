@@ -1,29 +1,45 @@
 #pragma once
 
-#include "platform/View.h"
 #include "shell/Controller.h"
 
-// Sharing, rating, feedback mail and reminders.
+#include <QString>
+
+// The app's links to the outside: store pages, sharing, feedback and report mails, reminder
+// notifications, and when to ask for a rating.
 class GameServices : public Controller
 {
 public:
-    GameServices() { gameServices = this; }
-    ~GameServices() override
-    {
-        if (gameServices == this)
-            gameServices = nullptr;
-    }
+    GameServices();
+    ~GameServices() override;
 
     static GameServices* gameServices;
 
     const char* Name() const override { return "GameServices"; }
+    void OnStart() override;
+
+    void RateGameButton();
+    void UpdateGameButton();
+    void MoreGameButton();
     void ShareGameButton();
+    void SendEmailFeedbackApp();
+    void SendEmailFeedbackQuestion(int id);
+    void SendEmailFeedbackQuestion_Favorites();
+    void SendEmailRequestExplanation(int id);
+    void ScheduleRatePopUp();
+    void ActionPopupRate(const QString& action);
     // The internet is reachable (or the platform cannot tell).
     bool CheckConnection() const;
-    void ScheduleRatePopUp() {}
-    void RateGameButton() {}
-    void SendEmailFeedbackApp() {}
-    void OpenMoreApps() {}
-    void UpdateGameButton() {}
-    void SendEmailFeedbackQuestion(int exerciseNumb) { (void)exerciseNumb; }
+    void ScheduleNotification();
+    // Percent-escapes a text for a "mailto:" address: a space as "%20", a "+" as "%2B".
+    static QString MyEscapeURL(const QString& text);
+
+    QString linkStore_Android;
+    QString linkStoreRate_Android;
+    QString linkMore_Android;
+    float timeDelayShowRatePopup = 0.0f;
+    int timeScheduleNotificationRemind = 0;
+    bool showRate = false;
+
+private:
+    void SendMail(const char* addressKey, const char* subjectKey, const QString& body);
 };

@@ -1,12 +1,123 @@
 #include "RatePopup.h"
 
+#include "GameServices.h"
+#include "platform/Launcher.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
-#include "shell/UIScreenController.h"
 
 RatePopup* RatePopup::ratePopup = nullptr;
 
+namespace {
+constexpr Rgba kUnselected = Rgba::FromBytes(223, 223, 223);
+constexpr Rgba kSelected = Rgba::FromBytes(255, 222, 42);
+constexpr int kStars = 5;
+} // namespace
+
+RatePopup::RatePopup()
+{
+    ratePopup = this;
+}
+
+RatePopup::~RatePopup()
+{
+    if (ratePopup == this)
+        ratePopup = nullptr;
+}
+
+std::vector<ViewWiring::Binding> RatePopup::ViewBindings()
+{
+    return {{"buttonNotNow", &buttonNotNow},   {"buttonNever", &buttonNever},
+            {"buttonRateNow", &buttonRateNow}, {"imgHandCursor", &imgHandCursor},
+            {"starObject", &starObject},       {"handObject", &handObject}};
+}
+
+void RatePopup::OnCreate()
+{
+    buttonNotNow.OnTap([this] { ButtonNotNow(); });
+    buttonNever.OnTap([this] { ButtonNever(); });
+    buttonRateNow.OnTap([this] { ButtonRateNow(); });
+    for (int i = 0; i < kStars && i < starObject.ChildCount(); ++i)
+        starObject.Child(i).OnTap([this, i] { ClickStarButton(i + 1); });
+}
+
+void RatePopup::ShowRatePopup()
+{
+    OnLoadRatePopup();
+    buttonNever.SetActive(false);
+}
+
+void RatePopup::ShowLoadRatePopup_Schedule()
+{
+    OnLoadRatePopup();
+    buttonNever.SetActive(true);
+}
+
+void RatePopup::ColourStars(int selected)
+{
+    for (int i = 0; i < kStars && i < starObject.ChildCount(); ++i)
+        starObject.Child(i)
+            .FindChild(QStringLiteral("imageStar"))
+            .SetColor(i < selected ? kSelected : kUnselected);
+}
+
+void RatePopup::OnLoadRatePopup()
+{
+    GameController::gameController->ratePopupShowStatus = true;
+    for (View* view : {&handObject, &starObject, &imgHandCursor, &buttonRateNow})
+        view->SetActive(true);
+    buttonRateNow.SetInteractable(false);
+    ColourStars(0);
+    countStarChoose = 0;
+    Services::Current().loop->Start(MoveHandCursor(5), QStringLiteral("MoveHandCursor"));
+}
+
+Routine RatePopup::MoveHandCursor(int loop)
+{
+    for (int i = 0; i < loop; ++i) {
+        for (const float step : {10.0f, -10.0f, 10.0f, -10.0f}) {
+            handObject.SetY(handObject.Y() + step);
+            co_await FrameLoop::Wait(0.2);
+        }
+        co_await FrameLoop::Wait(2.0);
+    }
+}
+
+void RatePopup::ClickStarButton(int starID)
+{
+    ColourStars(starID);
+    imgHandCursor.SetActive(false);
+    countStarChoose = starID;
+    buttonRateNow.SetInteractable(true);
+}
+
+void RatePopup::ButtonRateNow()
+{
+    GameServices& services = *GameServices::gameServices;
+    if (countStarChoose > 3) {
+        services.ActionPopupRate(QStringLiteral("rate"));
+        Services::Current().launcher->OpenUrl(services.linkStoreRate_Android);
+    } else {
+        services.ActionPopupRate(QStringLiteral("never"));
+        services.SendEmailFeedbackApp();
+    }
+    ShowHideRatePopup();
+}
+
 void RatePopup::ButtonNotNow()
 {
-    GameController::gameController->ratePopup.SetActive(false);
-    GameController::gameController->ratePopupShowStatus = false;
+    GameServices::gameServices->ActionPopupRate(QStringLiteral("later"));
+    ShowHideRatePopup();
+}
+
+void RatePopup::ButtonNever()
+{
+    GameServices::gameServices->ActionPopupRate(QStringLiteral("never"));
+    ShowHideRatePopup();
+}
+
+void RatePopup::ShowHideRatePopup()
+{
+    GameController& game = *GameController::gameController;
+    game.ratePopupShowStatus = !game.ratePopupShowStatus;
+    game.ratePopup.SetActive(game.ratePopupShowStatus);
 }

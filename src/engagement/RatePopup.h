@@ -1,21 +1,35 @@
 #pragma once
 
+#include "platform/FrameLoop.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
-// Asks the learner for a rating.
+// Asks for a rating with five stars: four or five lead to the store page, fewer to a mail.
 class RatePopup : public Controller
 {
 public:
-    RatePopup() { ratePopup = this; }
-    ~RatePopup() override
-    {
-        if (ratePopup == this)
-            ratePopup = nullptr;
-    }
+    RatePopup();
+    ~RatePopup() override;
 
     static RatePopup* ratePopup;
 
     const char* Name() const override { return "RatePopup"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    void OnCreate() override;
+
+    void ShowRatePopup();
+    void ShowLoadRatePopup_Schedule();
+    void OnLoadRatePopup();
+    void ClickStarButton(int starID);
+    void ButtonRateNow();
     void ButtonNotNow();
+    void ButtonNever();
+    void ShowHideRatePopup();
+
+    View buttonNotNow, buttonNever, buttonRateNow, imgHandCursor, starObject, handObject;
+    int countStarChoose = 0;
+
+private:
+    Routine MoveHandCursor(int loop);
+    void ColourStars(int selected);
 };

@@ -93,7 +93,7 @@ void SettingPopup::QuickResultButton_Setting()
 
 void SettingPopup::MoreGameButton_Setting()
 {
-    GameServices::gameServices->OpenMoreApps();
+    GameServices::gameServices->MoreGameButton();
 }
 
 void SettingPopup::RateGameButton_Setting()

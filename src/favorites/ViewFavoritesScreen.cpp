@@ -1,5 +1,6 @@
 #include "ViewFavoritesScreen.h"
 
+#include "engagement/GameServices.h"
 #include "language/LanguageController.h"
 #include "language/TranslateMode.h"
 #include "practice/ButtonChoiceItem.h"
@@ -42,6 +43,7 @@ std::vector<ViewWiring::Binding> ViewFavoritesScreen::ViewBindings()
             {"BoxTextQuestionItem_ViewFavorites", &BoxTextQuestionItem},
             {"buttonBookmarkIcon_ViewFavorites", &buttonBookmarkIcon},
             {"buttonBookmark_ViewFavorites", &buttonBookmark},
+            {"buttonReport_ViewFavorites", &buttonReport},
             {"TextPathExercise", &TextPathExercise},
             {"TextQuestion_ViewFavorites", &TextQuestion},
             {"TextRequirement_ViewFavorites", &TextRequirement},
@@ -66,6 +68,7 @@ void ViewFavoritesScreen::OnCreate()
     buttonNext.OnTap([this] { ButtonNextClick(); });
     buttonPrev.OnTap([this] { ButtonPrevClick(); });
     buttonBookmark.OnTap([this] { ButtonBookmarkClick(); });
+    buttonReport.OnTap([] { GameServices::gameServices->SendEmailFeedbackQuestion_Favorites(); });
     TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
 }
 

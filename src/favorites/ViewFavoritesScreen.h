@@ -32,7 +32,7 @@ public:
         buttonTranslateOption4, buttonTranslateExplanation, buttonOption1, buttonOption2,
         buttonOption3, buttonOption4, bodyViewport, BoxTextRequirement, BoxTextQuestionItem,
         buttonBookmarkIcon;
-    View buttonBookmark;
+    View buttonBookmark, buttonReport;
     bool buttonTranslateStatus = false;
     bool buttonBookmarkStatus = false;
     View TextPathExercise, TextQuestion, TextRequirement, TextExplanationTitle, TextExplanation,

@@ -8,6 +8,8 @@ class HttpClient;
 class AudioPlayer;
 class InAppBrowser;
 class AppConfig;
+class Launcher;
+class Notifier;
 
 // The platform services the logic runs on. app/ (or the test harness) builds one set, installs
 // it, and then creates the controllers; a test replaces only the services it must fix.
@@ -21,6 +23,8 @@ struct Services
     AudioPlayer* audio = nullptr;
     InAppBrowser* browser = nullptr;
     const AppConfig* config = nullptr;
+    Launcher* launcher = nullptr;
+    Notifier* notifier = nullptr;
 
     static Services& Current();
     static void Install(const Services& services);

@@ -1,6 +1,7 @@
 #include "TestScreen.h"
 
 #include "ButtonChoiceItem.h"
+#include "engagement/ConfirmPopup.h"
 #include "engagement/GameServices.h"
 #include "engagement/SoundController.h"
 #include "language/LanguageController.h"
@@ -79,6 +80,8 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"avatarBook_Result", &avatarBook_Result},
             {"buttonBookmarkIcon_TestScreen", &buttonBookmarkIcon},
             {"buttonReplay_Result", &buttonReplay},
+            {"buttonReport_TestScreen", &buttonReport},
+            {"buttonRequestExplanation_TestScreen", &buttonRequestExplanation},
             {"buttonQuit_Result", &buttonQuit},
             {"TextQuestion", &TextQuestion},
             {"TextRequirement", &TextRequirement},
@@ -114,6 +117,11 @@ void TestScreen::OnCreate()
     buttonNext.OnTap([this] { ButtonNextQuestion(); });
     buttonBookmark.OnTap(
         [] { GameController::gameController->ProcessButtonBookmark_TestScreen(); });
+    buttonReport.OnTap([this] { ButtonReport(); });
+    buttonRequestExplanation.OnTap([] {
+        GameServices::gameServices->SendEmailRequestExplanation(
+            GameController::gameController->tempCurrentExerciseNumb);
+    });
     buttonReplay.OnTap([this] { ButtonReplay(); });
     buttonQuit.OnTap([this] { ButtonQuit(); });
     buttonNextExam.OnTap([this] { ButtonNextExam(); });
@@ -456,6 +464,15 @@ Routine TestScreen::CountUp(int score)
         co_await FrameLoop::Wait(0.001);
     }
     SoundController::soundcontroller->PlaySoundResult();
+}
+
+void TestScreen::ButtonReport()
+{
+    GameController& game = *GameController::gameController;
+    game.confirmPopup.SetActive(true);
+    game.confirmPopupShowStatus = true;
+    ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmSendEmailFeedback");
+    ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmSendEmailFeedback();
 }
 
 void TestScreen::ButtonReplay()

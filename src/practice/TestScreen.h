@@ -45,6 +45,7 @@ public:
     // Results.
     void OnLoadShowResultScreen();
     RoutineHandle ShowScore(int score);
+    void ButtonReport();
     void ButtonReplay();
     void ButtonQuit();
     void ButtonNextExam();
@@ -59,7 +60,7 @@ public:
         bottomBar_Result, listResultContent, ListScrollView_Result, bodyViewport,
         processBarCountTrue, processBarTrue_Result, processBarFalse_Result, avatarBook,
         avatarBook_Result, buttonBookmarkIcon;
-    View buttonReplay, buttonQuit;
+    View buttonReplay, buttonQuit, buttonReport, buttonRequestExplanation;
     bool tempStatusChoice = false;
     bool buttonTranslateStatus = false;
     // A question is on screen (not the result).

@@ -24,6 +24,8 @@ void AppHarness::Boot()
     options.contentPath = course_ ? course_->DatabasePath() : QString();
     options.device = &device_;
     options.audio = &audio_;
+    options.launcher = &launcher_;
+    options.notifier = &notifier_;
     options.assetOverrides = overrides_;
     app_ = std::make_unique<Application>(options);
     driver_ = std::make_unique<AppDriver>(*app_);

@@ -3,6 +3,7 @@
 #include "FixedDevice.h"
 #include "FixtureCourse.h"
 #include "RecordingAudio.h"
+#include "RecordingLauncher.h"
 #include "app/AppDriver.h"
 #include "app/Application.h"
 #include "platform/DebugLog.h"
@@ -54,6 +55,8 @@ public:
     Application& App() { return *app_; }
     FixedDevice& Device() { return device_; }
     RecordingAudio& Audio() { return audio_; }
+    RecordingLauncher& Launcher() { return launcher_; }
+    RecordingNotifier& Notifier() { return notifier_; }
     QString DataDir() const { return dataDir_.path(); }
     QString DataFile(const QString& name) const { return dataDir_.filePath(name); }
     const QStringList& Log() const { return log_; }
@@ -67,6 +70,8 @@ private:
     QTemporaryDir dataDir_;
     FixedDevice device_;
     RecordingAudio audio_;
+    RecordingLauncher launcher_;
+    RecordingNotifier notifier_;
     QMap<QString, QString> overrides_;
     QStringList log_;
     DebugLog::Sink previousSink_;

@@ -417,7 +417,7 @@ UiScreen {
                     width: 130
                     outlined: true
                     icon: "flag"
-                    visible: false
+                    visible: true
                 }
                 UiRoundButton {
                     objectName: "buttonRequestExplanation_TestScreen"

@@ -65,7 +65,7 @@ UiScreen {
                 width: 116
                 icon: "flag"
                 iconSize: 64
-                visible: false
+                visible: true
             }
             UiButton {
                 objectName: "buttonBookmark_ViewFavorites"

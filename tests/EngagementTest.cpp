@@ -1,0 +1,155 @@
+#include "PracticeFixtures.h"
+#include "engagement/GameServices.h"
+#include "engagement/RatePopup.h"
+#include "language/LanguageController.h"
+#include "platform/PreferenceStore.h"
+#include "shell/GameController.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace PracticeFixtures;
+
+namespace {
+void WriteConfig(AppHarness& app)
+{
+    QFile config(app.DataFile("config.json"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"linkStore": "https://store/app", "linkStoreRate": "https://store/rate",
+                     "linkMore": "https://store/more", "rateDelaySeconds": 2,
+                     "reminderSpacingSeconds": 86400})");
+}
+
+// Boots, takes the first exam of the first topic to its result, and waits `wait` seconds.
+void FinishATest(AppHarness& app, double wait)
+{
+    app.Boot();
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    for (int i = 0; i < 10; ++i) {
+        Answer(app, 0);
+        Next(app);
+    }
+    app.Advance(wait);
+}
+
+QList<Rgba> StarColours(AppHarness& app)
+{
+    QList<Rgba> colours;
+    const View stars = app.Find("starObject");
+    for (int i = 0; i < stars.ChildCount(); ++i)
+        colours << stars.Child(i).FindChild("imageStar").Color();
+    return colours;
+}
+
+const Rgba kOn = Rgba::FromBytes(255, 222, 42);
+const Rgba kOff = Rgba::FromBytes(223, 223, 223);
+} // namespace
+
+TEST(Rating, TheThirdLaunchAsksOnceAfterATestAndNotNowWaitsFiveLaunches)
+{
+    AppHarness app(FixtureCourse::FromText({{"01.level", Course()}}));
+    WriteConfig(app);
+    for (int launch = 1; launch <= 2; ++launch) {
+        FinishATest(app, 3.0);
+        EXPECT_FALSE(app.IsActive("ratePopup")) << launch;
+    }
+    FinishATest(app, 1.5);
+    EXPECT_FALSE(app.IsActive("ratePopup"));
+    app.Advance(1.0);
+    ASSERT_TRUE(app.IsActive("ratePopup"));
+    EXPECT_TRUE(app.IsActive("buttonNever"));
+    EXPECT_FALSE(app.Find("buttonRateNow").IsInteractable());
+    // A second test in the same launch does not ask again.
+    app.PressBack();
+    app.Frames(1);
+    EXPECT_FALSE(app.IsActive("ratePopup"));
+    EXPECT_EQ(app.App().Preferences().GetInt("checkRate", 0), 5);
+    EXPECT_EQ(app.App().Preferences().GetInt("countForRate", 0), 1);
+    for (int launch = 4; launch <= 7; ++launch) {
+        FinishATest(app, 3.0);
+        EXPECT_FALSE(app.IsActive("ratePopup")) << launch;
+    }
+    FinishATest(app, 3.0);
+    EXPECT_TRUE(app.IsActive("ratePopup"));
+}
+
+TEST(Rating, StarsDecideBetweenTheStoreAndAMail)
+{
+    AppHarness app;
+    WriteConfig(app);
+    app.Boot();
+    PreferenceStore& preferences = app.App().Preferences();
+    struct Case
+    {
+        QList<int> taps;
+        int stars;
+        QString opened;
+        int checkRate;
+    };
+    for (const Case& c :
+         {Case{{3},
+               3,
+               "mailto:feedback@example.com?subject=Feedback%20about%20Grammar%20Practice&body=Hi%"
+               "20Kestrune%2C%0A%20",
+               100},
+          Case{{5, 2}, 2, "mailto:", 100}, Case{{5}, 5, "https://store/rate", 150}}) {
+        GameServices::gameServices->RateGameButton();
+        ASSERT_TRUE(app.IsActive("ratePopup"));
+        EXPECT_FALSE(app.IsActive("buttonNever"));
+        for (int star : c.taps)
+            app.Tap(app.Find("starObject").Child(star - 1));
+        QList<Rgba> expected;
+        for (int i = 1; i <= 5; ++i)
+            expected << (i <= c.stars ? kOn : kOff);
+        EXPECT_EQ(StarColours(app), expected);
+        EXPECT_FALSE(app.IsActive("imgHandCursor"));
+        app.Tap("buttonRateNow");
+        EXPECT_FALSE(app.IsActive("ratePopup"));
+        EXPECT_TRUE(app.Launcher().opened.last().startsWith(c.opened))
+            << app.Launcher().opened.last().toStdString();
+        EXPECT_EQ(preferences.GetInt("checkRate", 0), c.checkRate);
+    }
+}
+
+TEST(Rating, MailsEscapeSpacesAndPlusSigns)
+{
+    EXPECT_EQ(GameServices::MyEscapeURL("a b+c"), "a%20b%2Bc");
+    AppHarness app(FixtureCourse::FromText({{"01.level", Course()}}));
+    app.Boot();
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    GameServices::gameServices->SendEmailRequestExplanation(0);
+    EXPECT_TRUE(app.Launcher().opened.last().startsWith(
+        "mailto:content@example.com?subject=Please%20explain%20a%20question&body=Please%20give%"
+        "20me"));
+    EXPECT_TRUE(
+        app.Launcher().opened.last().contains("%23%201%0A%0A%5BPick%20the%20right%20one.%5D"));
+}
+
+TEST(Sharing, TheShareTextEndsWithTheStorePage)
+{
+    AppHarness app;
+    WriteConfig(app);
+    app.Boot();
+    app.Tap("buttonShare");
+    ASSERT_EQ(app.Launcher().shared.size(), 1);
+    EXPECT_EQ(app.Launcher().shared[0],
+              LanguageController::languageController->GetText("shareGameTitle") +
+                  "https://store/app");
+}
+
+TEST(Reminders, EveryLaunchReplacesTheSetOnePerInterval)
+{
+    AppHarness app;
+    WriteConfig(app);
+    app.Boot();
+    const RecordingNotifier& notifier = app.Notifier();
+    EXPECT_EQ(notifier.cancelled, 1);
+    ASSERT_EQ(notifier.scheduled.size(), LanguageController::languageController->listRemind.size());
+    for (int n = 0; n < notifier.scheduled.size(); ++n)
+        EXPECT_EQ(notifier.scheduled[n].delaySeconds, (n + 1) * 86400);
+    app.Boot();
+    EXPECT_EQ(app.Notifier().cancelled, 2);
+    EXPECT_EQ(app.Notifier().scheduled.size(), 5);
+}
