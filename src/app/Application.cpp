@@ -8,6 +8,7 @@
 #include "engagement/AlertPopup.h"
 #include "engagement/ConfirmPopup.h"
 #include "engagement/GameServices.h"
+#include "engagement/PopupServices.h"
 #include "engagement/RatePopup.h"
 #include "engagement/SettingPopup.h"
 #include "engagement/SoundController.h"
@@ -152,6 +153,7 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<RatePopup>());
     controllers_.push_back(std::make_unique<AdsController>());
     controllers_.push_back(std::make_unique<GameServices>());
+    controllers_.push_back(std::make_unique<PopupServices>());
 }
 
 void Application::RefreshContentCopy()

@@ -50,7 +50,7 @@ Window {
             Item {
                 id: screens
                 anchors.top: header.bottom
-                anchors.bottom: banner.top
+                anchors.bottom: houseAdvert.visible ? houseAdvert.top : banner.top
                 width: parent.width
 
                 MainScreen { objectName: "mainScreen"; anchors.fill: parent; visible: true }
@@ -60,6 +60,20 @@ Window {
                 TestScreen { objectName: "testScreen"; anchors.fill: parent }
                 FavoritesScreen { objectName: "favoritescreen"; anchors.fill: parent }
                 ViewFavoritesScreen { objectName: "viewFavoriteScreen"; anchors.fill: parent }
+            }
+            // The house advert of the remote feed, above the banner area.
+            UiButton {
+                id: houseAdvert
+                objectName: "AdsObject"
+                anchors.bottom: banner.top
+                width: parent.width
+                height: width * 155 / 780
+                visible: false
+                UiImage {
+                    objectName: "Image_Ad"
+                    anchors.fill: parent
+                    color: Theme.divider
+                }
             }
             Item {
                 id: banner

@@ -1,0 +1,198 @@
+#include "PopupServices.h"
+
+#include "ConfirmPopup.h"
+#include "platform/AppConfig.h"
+#include "platform/AppFiles.h"
+#include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "platform/HttpPicture.h"
+#include "platform/Launcher.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <limits>
+#include <optional>
+
+PopupServices* PopupServices::popupServices = nullptr;
+
+namespace {
+const QString kShownOn = QStringLiteral("tempDateCheckVersion");
+
+FrameLoop& Loop()
+{
+    return *Services::Current().loop;
+}
+
+// A number of the feed, given as a number or as its text; it must fit 16 bits.
+std::optional<int> Short(const QJsonValue& value)
+{
+    bool ok = false;
+    const int number = value.isDouble() ? QString::number(value.toDouble()).toInt(&ok)
+                                        : value.toString().toInt(&ok);
+    if (!ok || number < std::numeric_limits<qint16>::min() ||
+        number > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<QString> Text(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+} // namespace
+
+PopupServices::PopupServices()
+{
+    popupServices = this;
+}
+
+PopupServices::~PopupServices()
+{
+    if (popupServices == this)
+        popupServices = nullptr;
+}
+
+std::vector<ViewWiring::Binding> PopupServices::ViewBindings()
+{
+    return {{"AdsObject", &AdsObject}, {"Image_Ad", &Image_Ad}};
+}
+
+void PopupServices::OnCreate()
+{
+    AdsObject.OnTap([this] { ClickAdsObject(); });
+}
+
+void PopupServices::OnStart()
+{
+    URL_Android = Services::Current().config->String(QStringLiteral("feedUrl"));
+    Loop().Start(FeedSequence(), QStringLiteral("FeedSequence"));
+}
+
+Routine PopupServices::Fetch(QString url, std::shared_ptr<HttpRequest>* into)
+{
+    *into = Services::Current().http->Get(url, HttpOptions{});
+    HttpRequest* pending = into->get();
+    co_await FrameLoop::WaitUntil([pending] { return pending->IsDone(); });
+}
+
+Routine PopupServices::FeedSequence()
+{
+    AdsObject.SetActive(false);
+    std::shared_ptr<HttpRequest> www;
+    if (!URL_Android.isEmpty()) {
+        const RoutineHandle fetch =
+            Loop().Start(Fetch(URL_Android, &www), QStringLiteral("FetchFeed"));
+        co_await FrameLoop::WaitUntil([fetch] { return !Loop().IsRunning(fetch); });
+    }
+    // No feed for this run: the banner goes for good.
+    if (!www || !www->Error().isEmpty()) {
+        AdsObject.Destroy();
+        co_return;
+    }
+    ProcessJSON(www->Text());
+}
+
+bool PopupServices::ProcessJSON(const QString& jsonStringIn)
+{
+    const QJsonObject feed = QJsonDocument::fromJson(jsonStringIn.toUtf8()).object();
+    const QJsonObject update = feed.value(QStringLiteral("update")).toObject();
+    const QJsonObject ads = feed.value(QStringLiteral("ads")).toObject();
+    const auto updateStatus = Text(update, "status");
+    const auto version = Text(update, "version");
+    const auto updateDelay = Short(update.value(QStringLiteral("timeStartToShow")));
+    const auto adsStatus = Text(ads, "status");
+    const auto perAd = Short(ads.value(QStringLiteral("timePerAd")));
+    const auto adsDelay = Short(ads.value(QStringLiteral("timeStartToShow")));
+    const QJsonValue list = ads.value(QStringLiteral("ad"));
+    // Every key is read before either feature starts: an incomplete feed is ignored whole.
+    if (!updateStatus || !version || !updateDelay || !adsStatus || !perAd || !adsDelay ||
+        !list.isArray())
+        return false;
+    jsonResult = feed;
+    status_Update = *updateStatus;
+    version_Update = *version;
+    timeStartToShow_Update = *updateDelay;
+    status_Ads = *adsStatus;
+    timePerAd_Ads = *perAd;
+    timeStartToShow_Ads = *adsDelay;
+    count_Ads = int(list.toArray().size());
+    if (status_Update == QLatin1String("on"))
+        Loop().Start(Process_Update(), QStringLiteral("Process_Update"));
+    if (status_Ads == QLatin1String("on"))
+        Loop().Start(Process_Ads(), QStringLiteral("Process_Ads"));
+    else
+        AdsObject.SetActive(false);
+    return true;
+}
+
+Routine PopupServices::Process_Update()
+{
+    co_await FrameLoop::Wait(timeStartToShow_Update);
+    const Services& services = Services::Current();
+    const QString today = services.device->LocalNow().toString(QStringLiteral("yyyy-MM-dd"));
+    if (today == services.preferences->GetString(kShownOn, QStringLiteral("")) ||
+        version_Update == services.device->ApplicationVersion())
+        co_return;
+    GameController& game = *GameController::gameController;
+    game.confirmPopup.SetActive(true);
+    game.confirmPopupShowStatus = true;
+    ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmUpdate");
+    ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmUpdate();
+    services.preferences->SetString(kShownOn, today);
+}
+
+Routine PopupServices::Process_Ads()
+{
+    arrDataAds.clear();
+    co_await FrameLoop::Wait(timeStartToShow_Ads);
+    const QJsonArray list =
+        jsonResult.value(QStringLiteral("ads")).toObject().value(QStringLiteral("ad")).toArray();
+    const QString cache =
+        Services::Current().files->PersistentDataPath() + QStringLiteral("/adverts");
+    for (int i = 0; i < count_Ads; ++i) {
+        const QJsonObject ad = list.at(i).toObject();
+        txtImage_Ads = ad.value(QStringLiteral("image")).toString();
+        txtUrl_Ads = ad.value(QStringLiteral("url")).toString();
+        std::shared_ptr<HttpRequest> www1;
+        const RoutineHandle fetch =
+            Loop().Start(Fetch(txtImage_Ads, &www1), QStringLiteral("FetchAdvert"));
+        co_await FrameLoop::WaitUntil([fetch] { return !Loop().IsRunning(fetch); });
+        const QString picture =
+            www1->Error().isEmpty() ? HttpPicture::Store(www1->Body(), cache) : QString();
+        if (!picture.isEmpty()) {
+            sprite_Ads = picture;
+            const bool known =
+                std::any_of(arrDataAds.begin(), arrDataAds.end(),
+                            [this](const auto& entry) { return entry.first == txtUrl_Ads; });
+            if (!known)
+                arrDataAds.append({txtUrl_Ads, picture});
+        }
+        if (!AdsObject.IsActive())
+            AdsObject.SetActive(true);
+        Image_Ad.SetPicture(sprite_Ads);
+        if (i + 1 == count_Ads)
+            Loop().Start(Display_Ads(), QStringLiteral("Display_Ads"));
+    }
+}
+
+Routine PopupServices::Display_Ads()
+{
+    if (arrDataAds.isEmpty())
+        co_return;
+    for (;;) {
+        for (const auto& [link, picture] : arrDataAds) {
+            txtUrl_Ads = link;
+            Image_Ad.SetPicture(picture);
+            co_await FrameLoop::Wait(timePerAd_Ads);
+        }
+    }
+}
+
+void PopupServices::ClickAdsObject()
+{
+    Services::Current().launcher->OpenUrl(txtUrl_Ads);
+}

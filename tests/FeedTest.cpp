@@ -1,0 +1,154 @@
+#include "AppHarness.h"
+#include "LoopbackServer.h"
+#include "engagement/ConfirmPopup.h"
+#include "engagement/PopupServices.h"
+#include "platform/PreferenceStore.h"
+#include "shell/GameController.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+std::string Png(Qt::GlobalColor colour)
+{
+    QImage image(780, 155, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+class Feed : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.server.Get("/feed.json", [this](const httplib::Request&, httplib::Response& res) {
+            res.status = feedStatus;
+            res.set_content(feed, "application/json");
+        });
+        for (const auto& [path, colour] :
+             {std::pair{"/red.png", Qt::red}, std::pair{"/green.png", Qt::green},
+              std::pair{"/blue.png", Qt::blue}}) {
+            const std::string png = Png(colour);
+            server.server.Get(path, [png](const httplib::Request&, httplib::Response& res) {
+                res.set_content(png, "image/png");
+            });
+        }
+        server.Start();
+        QFile config(app.DataFile("config.json"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral(R"({"feedUrl": "%1"})").arg(server.Url("/feed.json")).toUtf8());
+    }
+    void Boot()
+    {
+        app.Boot();
+        app.AwaitReal([] { return !PopupServices::popupServices->jsonResult.isEmpty(); }, 5.0);
+    }
+    QString FeedText(const char* updateStatus, const char* version, const char* adsStatus,
+                     const QString& ads, const char* perAd = "5")
+    {
+        return QStringLiteral(
+                   R"({"update": {"status": "%1", "version": "%2", "timeStartToShow": "1"},
+                                  "ads": {"status": "%3", "timePerAd": %4, "timeStartToShow": 0, "ad": [%5]}})")
+            .arg(updateStatus, version, adsStatus, perAd, ads);
+    }
+    QString Ad(const char* image, const char* url)
+    {
+        return QStringLiteral(R"({"image": "%1", "url": "%2"})").arg(server.Url(image), url);
+    }
+
+    LoopbackServer server;
+    std::string feed;
+    int feedStatus = 200;
+    AppHarness app;
+};
+} // namespace
+
+TEST_F(Feed, AnotherVersionIsOfferedOnceADay)
+{
+    feed = FeedText("on", "2.0.0", "off", "").toStdString();
+    app.Device().now = QDateTime(QDate(2026, 7, 1), QTime(10, 0));
+    Boot();
+    EXPECT_FALSE(app.IsActive("confirmPopup"));
+    app.Advance(1.1);
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_EQ(ConfirmPopup::confirmPopup->typeConfirmPopup, "ConfirmUpdate");
+    EXPECT_EQ(app.Text("txtConfirmTitle"), "A NEW VERSION IS READY");
+    EXPECT_EQ(app.App().Preferences().GetString("tempDateCheckVersion", ""), "2026-07-01");
+
+    Boot();
+    app.Advance(1.5);
+    EXPECT_FALSE(app.IsActive("confirmPopup"));
+    app.Device().now = QDateTime(QDate(2026, 7, 2), QTime(8, 0));
+    Boot();
+    app.Advance(1.5);
+    EXPECT_TRUE(app.IsActive("confirmPopup"));
+
+    // The running version: nothing, and no date is stored.
+    feed = FeedText("on", "1.0.0", "off", "").toStdString();
+    app.Device().now = QDateTime(QDate(2026, 7, 3), QTime(8, 0));
+    Boot();
+    app.Advance(1.5);
+    EXPECT_FALSE(app.IsActive("confirmPopup"));
+    EXPECT_EQ(app.App().Preferences().GetString("tempDateCheckVersion", ""), "2026-07-02");
+}
+
+TEST_F(Feed, HouseAdvertsArriveThenRotateAndOpenTheirLinks)
+{
+    feed = FeedText("off", "", "on",
+                    Ad("/red.png", "https://a") + "," + Ad("/green.png", "https://b") + "," +
+                        Ad("/blue.png", "https://b") + "," + Ad("/missing.png", "https://c"))
+               .toStdString();
+    Boot();
+    PopupServices& feedServices = *PopupServices::popupServices;
+    ASSERT_TRUE(app.AwaitReal([&] { return server.Hits("/missing.png") == 1; }, 5.0));
+    app.AwaitReal([&] { return app.App().Loop().RunningNames().contains("Display_Ads"); }, 5.0);
+    EXPECT_TRUE(app.IsActive("AdsObject"));
+    // The second "https://b" is not added; the failed download adds nothing.
+    ASSERT_EQ(feedServices.arrDataAds.size(), 2);
+    QStringList shown{app.Find("Image_Ad").Picture()};
+    const QString first = feedServices.txtUrl_Ads;
+    app.Advance(5.05);
+    shown << app.Find("Image_Ad").Picture();
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(feedServices.txtUrl_Ads, first);
+    app.Tap("AdsObject");
+    EXPECT_EQ(app.Launcher().opened.last(), feedServices.txtUrl_Ads);
+    app.Advance(5.0);
+    EXPECT_EQ(app.Find("Image_Ad").Picture(), shown[0]);
+}
+
+TEST_F(Feed, BadOrMissingFeedsChangeNothing)
+{
+    struct Case
+    {
+        std::string feed;
+        int status;
+        bool bannerRemoved;
+    };
+    const Case cases[] = {
+        {FeedText("on", "2.0.0", "on", Ad("/red.png", "x"), "40000").toStdString(), 200, false},
+        {R"({"update": {"status": "on"}})", 200, false},
+        {"not json", 200, false},
+        {FeedText("on", "2.0.0", "off", Ad("/red.png", "x")).toStdString(), 200, false},
+        {"", 404, true}};
+    for (const Case& c : cases) {
+        feed = c.feed;
+        feedStatus = c.status;
+        app.Boot();
+        app.AwaitReal([&] { return !app.App().Loop().RunningNames().contains("FeedSequence"); },
+                      5.0);
+        app.Advance(1.5);
+        EXPECT_FALSE(app.App().Root().FindChild("AdsObject").IsActive()) << c.feed;
+        EXPECT_EQ(app.App().Root().FindChild("AdsObject").IsNull(), c.bannerRemoved) << c.feed;
+        EXPECT_EQ(app.IsActive("confirmPopup"),
+                  c.feed.find("\"off\"") != std::string::npos && c.status == 200)
+            << c.feed;
+    }
+    EXPECT_EQ(server.Hits("/red.png"), 0);
+}
