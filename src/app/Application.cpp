@@ -19,6 +19,7 @@
 #include "language/LanguageController.h"
 #include "language/TranslatePopup.h"
 #include "platform/AppConfig.h"
+#include "platform/BuiltInAdvertNetwork.h"
 #include "platform/DebugLog.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/FrameLoop.h"
@@ -103,13 +104,17 @@ void Application::Load()
     LoadSkin();
     browser_ = std::make_unique<SkinInAppBrowser>(Root());
     config_ = std::make_unique<AppConfig>(AppConfig::Load(*files_));
+    if (!options_.adverts)
+        builtInAdverts_ = std::make_unique<BuiltInAdvertNetwork>(
+            *loop_, config_->Int(QStringLiteral("builtInAdvertFill"), 0) == 1);
     Services::Install({loop_.get(), preferences_.get(), files_.get(),
                        options_.device ? options_.device : systemDevice_.get(),
                        options_.http ? options_.http : networkHttp_.get(),
                        options_.audio ? options_.audio : soundPlayer_.get(), browser_.get(),
                        config_.get(),
                        options_.launcher ? options_.launcher : desktopLauncher_.get(),
-                       options_.notifier ? options_.notifier : loggingNotifier_.get()});
+                       options_.notifier ? options_.notifier : loggingNotifier_.get(),
+                       options_.adverts ? options_.adverts : builtInAdverts_.get()});
 
     CreateControllers();
     for (const auto& controller : controllers_)

@@ -17,6 +17,8 @@ class Controller;
 class SoundEffectPlayer;
 class SkinInAppBrowser;
 class AppConfig;
+class AdvertNetwork;
+class BuiltInAdvertNetwork;
 class DesktopLauncher;
 class Launcher;
 class LoggingNotifier;
@@ -40,6 +42,7 @@ struct ApplicationOptions
     AudioPlayer* audio = nullptr;
     Launcher* launcher = nullptr;
     Notifier* notifier = nullptr;
+    AdvertNetwork* adverts = nullptr;
     // Package assets read from other files, by asset name (e.g. "language.xml").
     QMap<QString, QString> assetOverrides;
 };
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<AppConfig> config_;
     std::unique_ptr<DesktopLauncher> desktopLauncher_;
     std::unique_ptr<LoggingNotifier> loggingNotifier_;
+    std::unique_ptr<BuiltInAdvertNetwork> builtInAdverts_;
     std::unique_ptr<AppBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::vector<std::unique_ptr<Controller>> controllers_;

@@ -1,3 +1,206 @@
 #include "AdsController.h"
 
+#include "platform/AppConfig.h"
+#include "platform/DebugLog.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+
 AdsController* AdsController::adsController = nullptr;
+
+namespace {
+constexpr float kAdvertSpacing = 300.0f;
+
+AdvertNetwork& Network()
+{
+    return *Services::Current().adverts;
+}
+void Log(const char* line, const QString& appended = QString())
+{
+    DebugLog::Write(QString::fromLatin1(line) + appended);
+}
+} // namespace
+
+AdsController::AdsController()
+{
+    adsController = this;
+}
+
+AdsController::~AdsController()
+{
+    if (adsController == this)
+        adsController = nullptr;
+}
+
+void AdsController::OnCreate()
+{
+    const AppConfig& config = *Services::Current().config;
+    bannerUnitId = config.String(QStringLiteral("bannerUnitId"));
+    interstitialUnitId = config.String(QStringLiteral("interstitialUnitId"));
+    rewardUnitId = config.String(QStringLiteral("rewardUnitId"));
+    Network().Initialize();
+}
+
+void AdsController::OnStart()
+{
+    RequestInterstitialAd();
+    RequestBannerAd();
+    countDownTime = kAdvertSpacing;
+}
+
+void AdsController::RequestBannerAd()
+{
+    bannerView.reset();
+    Advert::Events events;
+    events.loaded = [] {
+        Log("HandleAdLoaded event received");
+        GameController::gameController->resizeScreenToShowBanner();
+    };
+    events.failedToLoad = [](const QString& message) {
+        Log("HandleFailedToReceiveAd event received with message: ", message);
+        GameController::gameController->resizeScreenToHideBanner();
+    };
+    events.opening = [] { Log("HandleAdOpened event received"); };
+    events.closed = [] { Log("HandleAdClosed event received"); };
+    bannerView = Network().Create(AdvertNetwork::Kind::Banner, bannerUnitId, events);
+    bannerView->Load();
+    ShowBannerAd();
+}
+
+void AdsController::RequestInterstitialAd()
+{
+    interstitialAd.reset();
+    Advert::Events events;
+    events.loaded = [] { Log("HandleAdLoaded event received"); };
+    events.failedToLoad = [](const QString& message) {
+        Log("HandleFailedToReceiveAd event received with message: ", message);
+    };
+    events.opening = [] { Log("HandleAdOpened event received"); };
+    events.closed = [this] {
+        Log("HandleAdClosed event received");
+        RequestInterstitialAd();
+        Services::Current().loop->Start(CountDownShowAd(), QStringLiteral("CountDownShowAd"));
+    };
+    interstitialAd =
+        Network().Create(AdvertNetwork::Kind::Interstitial, interstitialUnitId, events);
+    interstitialAd->Load();
+}
+
+void AdsController::ShowAdFullScreen()
+{
+    if (GameController::gameController->CheckCountOpenApp() > 1 &&
+        countDownTime == kAdvertSpacing && interstitialAd && interstitialAd->IsLoaded())
+        ShowInterstitialAd();
+}
+
+void AdsController::ShowInterstitialAd()
+{
+    if (interstitialAd && interstitialAd->IsLoaded())
+        interstitialAd->Show();
+    else
+        RequestInterstitialAd();
+}
+
+void AdsController::ShowBannerAd()
+{
+    if (bannerView)
+        bannerView->Show();
+}
+
+void AdsController::HideBannerAd()
+{
+    if (bannerView)
+        bannerView->Hide();
+}
+
+Routine AdsController::CountDownShowAd()
+{
+    while (countDownTime > 0.0f) {
+        co_await FrameLoop::Wait(1.0);
+        countDownTime -= 1.0f;
+        if (countDownTime <= 0.0f) {
+            countDownTime = kAdvertSpacing;
+            co_return;
+        }
+    }
+}
+
+void AdsController::RequestRewardAd()
+{
+    Advert::Events events;
+    events.loaded = [this] {
+        Log("HandleRewardedAdLoaded event received");
+        Avaiable_Result(true);
+    };
+    events.failedToLoad = [this](const QString& message) {
+        Log("HandleRewardedAdFailedToLoad event received with message: ", message);
+        Avaiable_Result(false);
+    };
+    events.opening = [this] {
+        Log("HandleRewardedAdOpening event received");
+        RewardAdSuccess = false;
+        Avaiable_Result(false);
+    };
+    events.failedToShow = [this](const QString& message) {
+        Log("HandleRewardedAdFailedToShow event received with message: ", message);
+        Avaiable_Result(false);
+    };
+    events.earnedReward = [this](double amount, const QString& type) {
+        Log("HandleRewardedAdRewarded event received for ",
+            QString::number(amount) + QLatin1Char(' ') + type);
+        RewardAdSuccess = true;
+    };
+    events.closed = [this] {
+        Log("HandleRewardedAdClosed event received");
+        RequestRewardAd();
+        Reward_Result();
+    };
+    rewardedAd = Network().Create(AdvertNetwork::Kind::Rewarded, rewardUnitId, events);
+    rewardedAd->Load();
+}
+
+void AdsController::Reward_Show(std::function<void(bool)> callback)
+{
+    OnRewardResult = {std::move(callback)};
+    if (rewardedAd && rewardedAd->IsLoaded()) {
+        rewardedAd->Show();
+        return;
+    }
+    RewardAdSuccess = false;
+    Reward_Result();
+}
+
+void AdsController::ShowVideoReward()
+{
+    if (rewardedAd && rewardedAd->IsLoaded())
+        rewardedAd->Show();
+}
+
+void AdsController::Raise(const QList<std::function<void(bool)>>& event, bool value)
+{
+    for (const auto& subscriber : event)
+        subscriber(value);
+}
+
+void AdsController::Reward_Result()
+{
+    GameController::gameController->StartDelayed(
+        0.0, [this] { Raise(OnRewardResult, RewardAdSuccess); }, "Reward_Result");
+}
+
+void AdsController::Avaiable_Result(bool stt)
+{
+    GameController::gameController->StartDelayed(
+        0.0, [this, stt] { Raise(Reward_Avaiable, stt); }, "Avaiable_Result");
+}
+
+void GameController::resizeScreenToShowBanner()
+{
+    FooterBanner.SetHeight(150.0f);
+    FooterBanner.SetActive(true);
+}
+
+void GameController::resizeScreenToHideBanner()
+{
+    FooterBanner.SetHeight(0.0f);
+    FooterBanner.SetActive(false);
+}

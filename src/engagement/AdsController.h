@@ -1,22 +1,48 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/AdvertNetwork.h"
+#include "platform/FrameLoop.h"
 #include "shell/Controller.h"
 
-// The adverts: a bottom banner and a full-screen advert when a test starts.
+#include <QList>
+#include <functional>
+#include <memory>
+
+// The adverts: a banner at the bottom for the whole run, and a full-screen advert when a test
+// starts — never on the first launch and at most once per five minutes.
 class AdsController : public Controller
 {
 public:
-    AdsController() { adsController = this; }
-    ~AdsController() override
-    {
-        if (adsController == this)
-            adsController = nullptr;
-    }
+    AdsController();
+    ~AdsController() override;
 
     static AdsController* adsController;
 
     const char* Name() const override { return "AdsController"; }
-    // Whether a full-screen advert is due is decided here; none is shown yet.
-    void ShowAdFullScreen() {}
+    void OnCreate() override;
+    void OnStart() override;
+
+    void ShowAdFullScreen();
+    void ShowInterstitialAd();
+    void ShowBannerAd();
+    void HideBannerAd();
+    void RequestBannerAd();
+    void RequestInterstitialAd();
+    void RequestRewardAd();
+    void Reward_Show(std::function<void(bool)> callback);
+    void ShowVideoReward();
+
+    float countDownTime = 0.0f;
+    std::unique_ptr<Advert> bannerView, interstitialAd, rewardedAd;
+    bool RewardAdSuccess = false;
+    // Subscribers of the two events; each starts with one that does nothing.
+    QList<std::function<void(bool)>> OnRewardResult{[](bool) {}};
+    QList<std::function<void(bool)>> Reward_Avaiable{[](bool) {}};
+    QString bannerUnitId, interstitialUnitId, rewardUnitId;
+
+private:
+    Routine CountDownShowAd();
+    void Reward_Result();
+    void Avaiable_Result(bool stt);
+    static void Raise(const QList<std::function<void(bool)>>& event, bool value);
 };

@@ -10,6 +10,7 @@ class InAppBrowser;
 class AppConfig;
 class Launcher;
 class Notifier;
+class AdvertNetwork;
 
 // The platform services the logic runs on. app/ (or the test harness) builds one set, installs
 // it, and then creates the controllers; a test replaces only the services it must fix.
@@ -25,6 +26,7 @@ struct Services
     const AppConfig* config = nullptr;
     Launcher* launcher = nullptr;
     Notifier* notifier = nullptr;
+    AdvertNetwork* adverts = nullptr;
 
     static Services& Current();
     static void Install(const Services& services);

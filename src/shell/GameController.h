@@ -165,6 +165,9 @@ public:
     // --- Engagement -----------------------------------------------------------------------------
     void ShowWelcomePopup();
     void ShowAlertPopup(const QString& textContent);
+    // The screens end above the advert banner while it is there.
+    void resizeScreenToShowBanner();
+    void resizeScreenToHideBanner();
 
     // --- Views (wired from the skin, never assigned by code) ------------------------------------
     View wrapScreen, iconLoadingTransform;
