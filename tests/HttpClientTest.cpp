@@ -1,3 +1,4 @@
+#include "LoopbackServer.h"
 #include "platform/HttpPicture.h"
 #include "platform/NetworkHttpClient.h"
 
@@ -12,11 +13,11 @@
 #include <thread>
 
 namespace {
-// A loopback server on a free port, stopped when the test ends.
-class LoopbackServer
+// The routes the client is tried against.
+class Routes : public LoopbackServer
 {
 public:
-    LoopbackServer()
+    Routes()
     {
         server.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("{\"hello\":\"wörld\"}", "application/json");
@@ -41,22 +42,8 @@ public:
                     return true;
                 });
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
+        Start();
     }
-    ~LoopbackServer()
-    {
-        server.stop();
-        thread.join();
-    }
-    QString Url(const char* path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
-    }
-
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
 };
 
 std::shared_ptr<HttpRequest> Finish(std::shared_ptr<HttpRequest> request)
@@ -71,7 +58,7 @@ std::shared_ptr<HttpRequest> Finish(std::shared_ptr<HttpRequest> request)
 
 TEST(HttpClient, GetsBodiesAndReportsFailures)
 {
-    LoopbackServer server;
+    Routes server;
     NetworkHttpClient http;
     struct Case
     {
@@ -98,7 +85,7 @@ TEST(HttpClient, GetsBodiesAndReportsFailures)
 
 TEST(HttpClient, DeadlineCoversTheWholeRequest)
 {
-    LoopbackServer server;
+    Routes server;
     NetworkHttpClient http;
     QElapsedTimer clock;
     clock.start();

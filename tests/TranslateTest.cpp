@@ -1,5 +1,6 @@
 #include "language/Translate.h"
 
+#include "LoopbackServer.h"
 #include "PracticeFixtures.h"
 #include "language/TranslatePopup.h"
 #include "platform/PreferenceStore.h"
@@ -8,9 +9,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <mutex>
-#include <thread>
 
 using namespace PracticeFixtures;
 
@@ -21,38 +20,30 @@ class FakeService
 public:
     FakeService()
     {
-        server.Get("/translate_a/single",
-                   [this](const httplib::Request& req, httplib::Response& res) {
-                       {
-                           std::lock_guard lock(mutex);
-                           queries.push_back({req.get_param_value("sl"), req.get_param_value("tl"),
-                                              req.get_param_value("q")});
-                       }
-                       res.status = status;
-                       res.set_content(body, "application/json");
-                   });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
+        loopback.server.Get(
+            "/translate_a/single", [this](const httplib::Request& req, httplib::Response& res) {
+                {
+                    std::lock_guard lock(mutex);
+                    queries.push_back({req.get_param_value("sl"), req.get_param_value("tl"),
+                                       req.get_param_value("q")});
+                }
+                res.status = status;
+                res.set_content(body, "application/json");
+            });
+        loopback.Start();
     }
-    ~FakeService()
-    {
-        server.stop();
-        thread.join();
-    }
-    QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+    QString Base() const { return loopback.Url(""); }
     std::vector<std::array<std::string, 3>> Queries()
     {
         std::lock_guard lock(mutex);
         return queries;
     }
 
-    httplib::Server server;
+    LoopbackServer loopback;
     std::mutex mutex;
     std::vector<std::array<std::string, 3>> queries;
     std::string body = R"([[["Bonjour le monde",null],["Deuxième phrase",null]],null,"en"])";
     int status = 200;
-    int port = 0;
-    std::thread thread;
 };
 
 class Translation : public ::testing::Test
