@@ -95,8 +95,7 @@ void Application::Load()
             throw std::runtime_error(QStringLiteral("No content database at %1")
                                          .arg(options_.contentPath)
                                          .toStdString());
-        files_->OverrideAsset(QString::fromLatin1(DataService::ContentDatabase),
-                              options_.contentPath);
+        files_->OverrideAsset(DataService::ContentDatabase, options_.contentPath);
         RefreshContentCopy();
     }
     for (auto it = options_.assetOverrides.begin(); it != options_.assetOverrides.end(); ++it)
@@ -164,8 +163,7 @@ void Application::CreateControllers()
 void Application::RefreshContentCopy()
 {
     // The content database is only read, so a copy made from other content is simply replaced.
-    const QString copy =
-        options_.dataDir + QLatin1Char('/') + QString::fromLatin1(DataService::ContentDatabase);
+    const QString copy = options_.dataDir + QLatin1Char('/') + DataService::ContentDatabase;
     if (QFile::exists(copy) && FileHash(copy) != FileHash(options_.contentPath)) {
         DebugLog::Write(QStringLiteral("Content changed: %1 is copied again").arg(copy));
         QFile::remove(copy);

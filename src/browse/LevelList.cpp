@@ -5,7 +5,7 @@
 
 void GameController::LoadListLevelItem()
 {
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    DataService data(DataService::ContentDatabase);
     const QList<Table_Level> levels = data.GetDataAllLevels();
     myListAllLevel.clear();
     for (int i = 0; i < levels.size(); ++i) {

@@ -8,7 +8,7 @@
 void GameController::LoadAllTopicItem()
 {
     myListAllTopic.clear();
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    DataService data(DataService::ContentDatabase);
     for (const Table_Topic& topic : data.GetDataAllTopics()) {
         const std::optional<Table_Level> level = data.GetDataLevelByLevelID(topic.LevelID);
         if (!level)
@@ -24,7 +24,7 @@ void GameController::LoadAllTopicItem()
 
 void GameController::LoadListTopicItem()
 {
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    DataService data(DataService::ContentDatabase);
     const QString unit =
         LanguageController::languageController->GetText(QStringLiteral("exercises"));
     TopicScreen& screen = *TopicScreen::topicScreen;

@@ -70,7 +70,7 @@ void DataService::CopyFromPackage(const QString& name)
 {
     const std::optional<QByteArray> bytes = Services::Current().files->ReadPackageAsset(name);
     if (!bytes) {
-        if (name == QLatin1String(UserDatabase))
+        if (name == UserDatabase)
             return; // opening starts an empty one; start-up creates its tables
         throw DataError(
             QStringLiteral("The packaged %1 cannot be read; nothing was copied.").arg(name));
@@ -132,7 +132,7 @@ void DataService::OpenConnection(const QString& name)
     // A double-quoted name that is no column must be an error, not read as a text literal.
     sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    if (name == QLatin1String(UserDatabase)) {
+    if (name == UserDatabase) {
         // A stored score or favorite must survive a crash or power loss once its write returned.
         _connection->exec("PRAGMA journal_mode=WAL");
         _connection->exec("PRAGMA synchronous=FULL");

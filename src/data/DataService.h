@@ -3,6 +3,7 @@
 #include "RecordShape.h"
 
 #include <QList>
+#include <QString>
 #include <SQLiteCpp/Database.h>
 #include <memory>
 #include <optional>
@@ -24,8 +25,8 @@
 class DataService
 {
 public:
-    static constexpr const char* ContentDatabase = "Data.db";
-    static constexpr const char* UserDatabase = "UserDB.db";
+    static constexpr QLatin1String ContentDatabase{"Data.db"};
+    static constexpr QLatin1String UserDatabase{"UserDB.db"};
 
     explicit DataService(const QString& DatabaseName);
     ~DataService();

@@ -25,7 +25,7 @@ void EnsureTable(DataService& userDB, const QString& table, const std::function<
 
 void GameController::ProcessUserDB()
 {
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    DataService userDB(DataService::UserDatabase);
     EnsureTable(
         userDB, QStringLiteral("Table_Exam_UserDB"), [&] { userDB.TestDataExam_UserDB(); },
         [&] { userDB.CreateDB_Exam_UserDB(); });

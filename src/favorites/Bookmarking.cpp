@@ -42,21 +42,21 @@ void GameController::InsertFavorite(const Table_Favorite_UserDB& favorite)
 {
     Table_Favorite_UserDB row = favorite;
     row.ExerciseStatus = true;
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    DataService userDB(DataService::UserDatabase);
     userDB.InsertFavorite_UserDB(row);
     ShowAlertPopup(Text("favoriteAdd"));
 }
 
 void GameController::DeleteFavorite(int exerciseID)
 {
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    DataService userDB(DataService::UserDatabase);
     userDB.DeleteFavoriteByExerciseID_UserDB(exerciseID);
     ShowAlertPopup(Text("favoriteRemove"));
 }
 
 bool GameController::CheckFavoriteID(int exerciseID)
 {
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    DataService userDB(DataService::UserDatabase);
     return userDB.GetDataFavoriteByExerciseID_UserDB(exerciseID).has_value();
 }
 
@@ -136,7 +136,7 @@ void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNu
 void GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)
 {
     (void)favoritesNumb;
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    DataService data(DataService::ContentDatabase);
     const auto exercise = data.GetDataExerciseByExerciseID(favoritesID);
     const auto exam = exercise ? data.GetDataExamByExamID(exercise->ExamID) : std::nullopt;
     const auto topic = exam ? data.GetDataTopicByTopicID(exam->TopicID) : std::nullopt;

@@ -58,7 +58,7 @@ void ForEachItemOf(int exerciseID, const std::function<void(ButtonFavoritesItem&
 void GameController::LoadAllFavorites()
 {
     myListFavorites.clear();
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    DataService userDB(DataService::UserDatabase);
     try {
         for (const Table_Favorite_UserDB& row : userDB.GetDataAllFavorites_UserDB())
             myListFavorites.append(Entity(row));
@@ -214,7 +214,7 @@ void GameController::ProcessDeleteAllFavorite()
 void GameController::DeleteAllFavorite()
 {
     {
-        DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+        DataService userDB(DataService::UserDatabase);
         userDB.DeleteAllFavorite_UserDB();
     }
     FavoritesScreen::favoritesScreen->OnLoadFavoritesScreen();

@@ -20,8 +20,8 @@ void GameController::DestroyListExamItem()
 Routine GameController::ProcessLoadListExamItem()
 {
     co_await FrameLoop::Wait(0.001);
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    DataService data(DataService::ContentDatabase);
+    DataService userDB(DataService::UserDatabase);
     const QList<Table_Exam> exams = data.GetDataExamByTopicID(tempTopicID);
     const int count = data.CountExamsByTopicID(tempTopicID);
     listExamID.clear();

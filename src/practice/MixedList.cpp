@@ -55,8 +55,8 @@ void GameController::DestroyAllMixedItem()
 Routine GameController::ProcessLoadMixedItem()
 {
     co_await FrameLoop::Wait(0.001);
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    DataService data(DataService::ContentDatabase);
+    DataService userDB(DataService::UserDatabase);
     const QList<Table_Mixed> mixed = data.GetDataMixedByLevelID(tempLevelID);
     const int count = data.CountMixedByLevelID(tempLevelID);
     const LanguageController& language = *LanguageController::languageController;

@@ -95,7 +95,7 @@ void GameController::SaveScoreUserTest()
     if (!topicTest && typeTestScreen != QLatin1String("mixedTest"))
         return;
     const int score = TestScreen::testScreen->countTrueChoices;
-    DataService userDB(QString::fromLatin1(DataService::UserDatabase));
+    DataService userDB(DataService::UserDatabase);
     try {
         if (topicTest)
             userDB.InsertExam_UserDB(tempExamID, tempCountExercise, score);

@@ -38,7 +38,7 @@ void GameController::LoadAllExerciseItem()
 {
     myListExercise.clear();
     tempCountExercise = 0;
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    DataService data(DataService::ContentDatabase);
     const QString defaultRequirement = LanguageController::languageController->GetText(
         QStringLiteral("defaultExerciseRequirement"));
     const QList<Table_Exercise> rows = tempExerciseTopicOrMixed
@@ -61,7 +61,7 @@ bool GameController::LoadDataRandomExercises()
     Device& device = *services_.device;
     for (int attempt = 0; attempt < kRandomDrawAttempts; ++attempt) {
         listRandomExerciseID.clear();
-        DataService data(QString::fromLatin1(DataService::ContentDatabase));
+        DataService data(DataService::ContentDatabase);
         if (listAllExerciseID.isEmpty()) {
             for (const Table_Exercise& row : data.GetDataAllExercises())
                 listAllExerciseID.append(row.ExerciseID);

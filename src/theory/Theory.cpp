@@ -15,7 +15,7 @@ constexpr float kPanelHidden = -900.0f;
 
 void GameController::ShowTheoryTopic(int topicID)
 {
-    DataService data(QString::fromLatin1(DataService::ContentDatabase));
+    DataService data(DataService::ContentDatabase);
     const std::optional<Table_Topic> topic = data.GetDataTheoryByTopicID(topicID);
     const std::optional<Table_Settings> frame = data.GetDataSettingBySettingID(1);
     if (!topic || !frame)
