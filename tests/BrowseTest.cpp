@@ -149,17 +149,14 @@ TEST_F(SearchOnTopicScreen, GroupsHitsByLevelAndNumbersThemAcrossGroups)
     EXPECT_EQ(app.Text("textSearchResults"), "3 results for <b>topic</b>");
 
     const View results = app.Find("wrapButtonTopicSearch");
-    QStringList rows;
-    for (int i = 0; i < results.ChildCount(); ++i) {
-        const View row = results.Child(i);
+    const QStringList rows = app.Rows("wrapButtonTopicSearch", [](const View& row) {
         if (View header = row.FindChild("txtCategoryName"))
-            rows << "# " + header.Text();
-        else
-            rows << row.FindChild("txtButtonTopicNumb").Text() + " " +
-                        row.FindChild("txtButtonTopicName").Text() + " / " +
-                        row.FindChild("txtButtonTopicInfoExam").Text() +
-                        (row.FindChild("IconTheory").IsActive() ? " [theory]" : "");
-    }
+            return "# " + header.Text();
+        return row.FindChild("txtButtonTopicNumb").Text() + " " +
+               row.FindChild("txtButtonTopicName").Text() + " / " +
+               row.FindChild("txtButtonTopicInfoExam").Text() +
+               (row.FindChild("IconTheory").IsActive() ? QStringLiteral(" [theory]") : QString());
+    });
     EXPECT_EQ(rows, QStringList({"# First level", "1 Topic one / First level",
                                  " Topic one / First level [theory]", "2 Topic two / First level",
                                  "# Second level", "3 Topic three / Second level"}));

@@ -53,25 +53,18 @@ protected:
     }
     QStringList Items(const char* list)
     {
-        QStringList rows;
-        const View container = app.Find(list);
-        for (int i = 0; i < container.ChildCount(); ++i) {
-            const View row = container.Child(i);
-            rows << row.FindChild("txtButtonFavoritesNumb").Text() + " " +
-                        row.FindChild("txtButtonFavoritesName").Text() +
-                        (row.FindChild("imageButtonBookmark").Picture() == "icon:bookmark_border"
-                             ? " (removed)"
-                             : "");
-        }
-        return rows;
+        return app.Rows(list, [](const View& row) {
+            return row.FindChild("txtButtonFavoritesNumb").Text() + " " +
+                   row.FindChild("txtButtonFavoritesName").Text() +
+                   (row.FindChild("imageButtonBookmark").Picture() == "icon:bookmark_border"
+                        ? " (removed)"
+                        : "");
+        });
     }
     QStringList Filters()
     {
-        QStringList names;
-        const View entries = app.Find("wrapListTopicFavoritesFilter");
-        for (int i = 0; i < entries.ChildCount(); ++i)
-            names << entries.Child(i).FindChild("txtTopicName").Text();
-        return names;
+        return app.Rows("wrapListTopicFavoritesFilter",
+                        [](const View& row) { return row.FindChild("txtTopicName").Text(); });
     }
     int StoredCount()
     {

@@ -26,17 +26,12 @@ protected:
     }
     QStringList Entries(const char* list)
     {
-        QStringList rows;
-        const View container = app.Find(list);
-        for (int i = 0; i < container.ChildCount(); ++i) {
-            const View row = container.Child(i);
+        return app.Rows(list, [](const View& row) {
             if (View header = row.FindChild("txtCategoryName"))
-                rows << "# " + header.Text();
-            else
-                rows << row.FindChild("txtButtonTheoryNumb").Text() + " " +
-                            row.FindChild("txtButtonTheoryName").Text();
-        }
-        return rows;
+                return "# " + header.Text();
+            return row.FindChild("txtButtonTheoryNumb").Text() + " " +
+                   row.FindChild("txtButtonTheoryName").Text();
+        });
     }
 
     AppHarness app{FixtureCourse::FromText(

@@ -50,6 +50,15 @@ public:
     void PressBack();
     QString Text(const QString& name) const { return Find(name).Text(); }
     bool IsActive(const QString& name) const { return Find(name).IsActive(); }
+    // One line per item of the named list, in order, as `describe` tells it.
+    QStringList Rows(const QString& list, const std::function<QString(const View&)>& describe) const
+    {
+        QStringList rows;
+        const View container = Find(list);
+        for (int i = 0; i < container.ChildCount(); ++i)
+            rows << describe(container.Child(i));
+        return rows;
+    }
     bool SaveScreenshot(const QString& path) { return Driver().SaveScreenshot(path); }
 
     Application& App() { return *app_; }
