@@ -59,19 +59,17 @@ void GameController::LoadAllExerciseItem()
 bool GameController::LoadDataRandomExercises()
 {
     Device& device = *services_.device;
-    for (int attempt = 0; attempt < kRandomDrawAttempts; ++attempt) {
+    DataService data(DataService::ContentDatabase);
+    if (listAllExerciseID.isEmpty()) {
+        for (const Table_Exercise& row : data.GetDataAllExercises())
+            listAllExerciseID.append(row.ExerciseID);
+    }
+    // A course smaller than a random test gives a shorter one instead of an endless draw.
+    const int count =
+        std::min(countExercisesRandomTest,
+                 int(QSet<int>(listAllExerciseID.begin(), listAllExerciseID.end()).size()));
+    for (int attempt = 0; count > 0 && attempt < kRandomDrawAttempts; ++attempt) {
         listRandomExerciseID.clear();
-        DataService data(DataService::ContentDatabase);
-        if (listAllExerciseID.isEmpty()) {
-            for (const Table_Exercise& row : data.GetDataAllExercises())
-                listAllExerciseID.append(row.ExerciseID);
-        }
-        // A course smaller than a random test gives a shorter one instead of an endless draw.
-        const int count =
-            std::min(countExercisesRandomTest,
-                     int(QSet<int>(listAllExerciseID.begin(), listAllExerciseID.end()).size()));
-        if (count == 0)
-            break;
         tempCountExercise = count;
         while (listRandomExerciseID.size() < count) {
             const int id = listAllExerciseID[device.RandomRange(0, int(listAllExerciseID.size()))];
