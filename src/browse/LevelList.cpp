@@ -19,8 +19,7 @@ void GameController::LoadListLevelItem()
         item.buttonLevelStatus = level.LevelStatus;
         myListAllLevel.append(LevelItemEntity(level.LevelID, item.strButtonLevelName));
     }
-    for (int i = int(levels.size()); i < wrapButtonLevel.ChildCount(); ++i)
-        wrapButtonLevel.Child(i).SetActive(false);
+    wrapButtonLevel.HideItemsFrom(int(levels.size()));
 }
 
 void GameController::ConfirmButtonLevelItem(bool ShowingLoadingPopup)

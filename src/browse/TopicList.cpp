@@ -48,8 +48,7 @@ void GameController::LoadListTopicItem()
         item.txtButtonTopicInfoExam.SetText(QString::number(item.buttonTopicCountExam) +
                                             QLatin1Char(' ') + unit);
     }
-    for (int i = n + 1; i < wrapButtonTopic.ChildCount(); ++i)
-        wrapButtonTopic.Child(i).SetActive(false);
+    wrapButtonTopic.HideItemsFrom(n + 1);
 }
 
 void GameController::ConfirmButtonTopicItem(bool ShowingLoadingPopup)

@@ -149,6 +149,12 @@ View View::ListItem(int index) const
     return Child(index);
 }
 
+void View::HideItemsFrom(int index) const
+{
+    for (int i = index; i < ChildCount(); ++i)
+        Child(i).SetActive(false);
+}
+
 QObject* View::FindAttachment(const QString& key) const
 {
     return item_ ? item_->findChild<QObject*>(key, Qt::FindDirectChildrenOnly) : nullptr;

@@ -53,6 +53,8 @@ public:
     View Instantiate(const View& parent) const;
     // Child `index` of a list; a list (UiList) that holds fewer makes more from its item shape.
     View ListItem(int index) const;
+    // Hides the children from `index` on; a list keeps the items it made for the next fill.
+    void HideItemsFrom(int index) const;
     void Destroy();
     void DestroyChildren();
 

@@ -84,8 +84,7 @@ void GameController::ShowResultScreenQuestion()
             item.buttonBookmarkIcon.SetPicture(
                 exercise._ExerciseBookmarked ? iconBookmark.Picture() : iconNotBookmark.Picture());
     }
-    for (int i = tempCountExercise; i < wrapTestResultContent.ChildCount(); ++i)
-        wrapTestResultContent.Child(i).SetActive(false);
+    wrapTestResultContent.HideItemsFrom(tempCountExercise);
 }
 
 void GameController::SaveScoreUserTest()
