@@ -19,10 +19,6 @@ const QString kCountForRate = QStringLiteral("countForRate");
 const QString kCheckRate = QStringLiteral("checkRate");
 const QString kReportTail = QStringLiteral("\n--------------------------\n-> Correct answer: ");
 
-QString Text(const char* key)
-{
-    return LanguageController::languageController->GetText(QString::fromLatin1(key));
-}
 PreferenceStore& Preferences()
 {
     return *Services::Current().preferences;
@@ -78,7 +74,7 @@ void GameServices::MoreGameButton()
 
 void GameServices::ShareGameButton()
 {
-    System().ShareText(Text("shareGameTitle") + linkStore_Android);
+    System().ShareText(LanguageController::Text("shareGameTitle") + linkStore_Android);
 }
 
 QString GameServices::MyEscapeURL(const QString& text)
@@ -88,8 +84,10 @@ QString GameServices::MyEscapeURL(const QString& text)
 
 void GameServices::SendMail(const char* addressKey, const char* subjectKey, const QString& body)
 {
-    System().OpenUrl(QStringLiteral("mailto:") + Text(addressKey) + QStringLiteral("?subject=") +
-                     MyEscapeURL(Text(subjectKey)) + QStringLiteral("&body=") + MyEscapeURL(body));
+    System().OpenUrl(QStringLiteral("mailto:") + LanguageController::Text(addressKey) +
+                     QStringLiteral("?subject=") +
+                     MyEscapeURL(LanguageController::Text(subjectKey)) + QStringLiteral("&body=") +
+                     MyEscapeURL(body));
 }
 
 void GameServices::SendEmailFeedbackApp()

@@ -9,16 +9,11 @@
 #include <array>
 
 namespace {
-QString Text(const char* key)
-{
-    return LanguageController::languageController->GetText(QString::fromLatin1(key));
-}
-
 // "Exercise 12/Topic/Level": where a favorite came from, by the exam's id.
 QString Path(int examID, const QString& topicName, const QString& levelName)
 {
-    return Text("exercise") + QLatin1Char(' ') + QString::number(examID) + QLatin1Char('/') +
-           topicName + QLatin1Char('/') + levelName;
+    return LanguageController::Text("exercise") + QLatin1Char(' ') + QString::number(examID) +
+           QLatin1Char('/') + topicName + QLatin1Char('/') + levelName;
 }
 
 // The option texts by position; a missing or empty one is `absent`.
@@ -44,14 +39,14 @@ void GameController::InsertFavorite(const Table_Favorite_UserDB& favorite)
     row.ExerciseStatus = true;
     DataService userDB(DataService::UserDatabase);
     userDB.InsertFavorite_UserDB(row);
-    ShowAlertPopup(Text("favoriteAdd"));
+    ShowAlertPopup(LanguageController::Text("favoriteAdd"));
 }
 
 void GameController::DeleteFavorite(int exerciseID)
 {
     DataService userDB(DataService::UserDatabase);
     userDB.DeleteFavoriteByExerciseID_UserDB(exerciseID);
-    ShowAlertPopup(Text("favoriteRemove"));
+    ShowAlertPopup(LanguageController::Text("favoriteRemove"));
 }
 
 bool GameController::CheckFavoriteID(int exerciseID)
@@ -161,7 +156,7 @@ void GameController::InsertFavorite_Favoritescreen(int favoritesID, int favorite
                     exercise->MixedID,
                     exam->TopicID,
                     topic->LevelID,
-                    Text("exercise") + QString::number(exercise->ExamID),
+                    LanguageController::Text("exercise") + QString::number(exercise->ExamID),
                     mixed->MixedName,
                     topicName,
                     levelName,

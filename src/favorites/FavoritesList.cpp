@@ -10,11 +10,6 @@
 #include "shell/UIScreenController.h"
 
 namespace {
-QString Text(const char* key)
-{
-    return LanguageController::languageController->GetText(QString::fromLatin1(key));
-}
-
 FavoriteEntity Entity(const Table_Favorite_UserDB& row)
 {
     // Everything that is read is bookmarked, whatever its stored flag.
@@ -135,9 +130,9 @@ void GameController::ShowFavoritesFilter(int topicIDFilter, const QString& topic
     if (topicIDFilter == -1) {
         SelectTopicFilter(-1);
         screen.listSearchFilter.SetActive(false);
-        screen.textFilterBox.SetText(Text("allTopic"));
+        screen.textFilterBox.SetText(LanguageController::Text("allTopic"));
         screen.textCountResults.SetText(QString::number(countAllFavorites) + QLatin1Char(' ') +
-                                        Text("favorites"));
+                                        LanguageController::Text("favorites"));
         return;
     }
     DestroyListSearchFavoritesItem();
@@ -149,8 +144,8 @@ void GameController::ShowFavoritesFilter(int topicIDFilter, const QString& topic
     }
     const QString topic = QStringLiteral(" <b>") + topicNameFilter + QStringLiteral("</b>");
     screen.textCountResults.SetText(k > 0 ? QString::number(k) + QLatin1Char(' ') +
-                                                Text("favoritesItemIn") + topic
-                                          : Text("noFavoritesItemIn") + topic);
+                                                LanguageController::Text("favoritesItemIn") + topic
+                                          : LanguageController::Text("noFavoritesItemIn") + topic);
     SelectTopicFilter(topicIDFilter);
 }
 
@@ -161,8 +156,8 @@ void GameController::RebuildFavoritesList()
     listTopicIDFilter.clear();
     DestroyItemTopicFilter();
     screen.listSearchFilter.SetActive(false);
-    screen.textFilterBox.SetText(Text("allTopic"));
-    AddTopicFilter(-1, Text("allTopic"), QString());
+    screen.textFilterBox.SetText(LanguageController::Text("allTopic"));
+    AddTopicFilter(-1, LanguageController::Text("allTopic"), QString());
     for (int i = 0; i < myListFavorites.size(); ++i) {
         AddFavoritesItem(wrapButtonFavorites, i + 1, i);
         const FavoriteEntity& favorite = myListFavorites[i];
@@ -172,9 +167,10 @@ void GameController::RebuildFavoritesList()
         }
     }
     countAllFavorites = int(myListFavorites.size());
-    screen.textCountResults.SetText(countAllFavorites > 0 ? QString::number(countAllFavorites) +
-                                                                QLatin1Char(' ') + Text("favorites")
-                                                          : QStringLiteral(""));
+    screen.textCountResults.SetText(countAllFavorites > 0
+                                        ? QString::number(countAllFavorites) + QLatin1Char(' ') +
+                                              LanguageController::Text("favorites")
+                                        : QStringLiteral(""));
     screen.emptyText.SetActive(countAllFavorites == 0);
 }
 
@@ -202,7 +198,7 @@ void GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, i
 void GameController::ProcessDeleteAllFavorite()
 {
     if (myListFavorites.isEmpty()) {
-        ShowAlertPopup(Text("emptyFavorites"));
+        ShowAlertPopup(LanguageController::Text("emptyFavorites"));
         return;
     }
     confirmPopup.SetActive(true);
@@ -218,13 +214,13 @@ void GameController::DeleteAllFavorite()
         userDB.DeleteAllFavorite_UserDB();
     }
     FavoritesScreen::favoritesScreen->OnLoadFavoritesScreen();
-    ShowAlertPopup(Text("deleteAllFavorites"));
+    ShowAlertPopup(LanguageController::Text("deleteAllFavorites"));
 }
 
 void GameController::ProcessFilterButtonClick()
 {
     if (myListFavorites.isEmpty()) {
-        ShowAlertPopup(Text("emptyFavorites"));
+        ShowAlertPopup(LanguageController::Text("emptyFavorites"));
         return;
     }
     favoritesFilterPopup.SetActive(true);

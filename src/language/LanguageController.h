@@ -37,6 +37,11 @@ public:
     // keep the texts the skin was built with. Returns whether the pack was sound.
     bool SetLanguage();
     QString GetText(const QString& key) const;
+    // GetText on the app's one controller.
+    static QString Text(const char* key)
+    {
+        return languageController->GetText(QString::fromLatin1(key));
+    }
     // Why the pack was not read; empty when it was.
     QString PackError() const { return packError_; }
 

@@ -27,10 +27,6 @@ FrameLoop& Loop()
 {
     return *Services::Current().loop;
 }
-QString Text(const char* key)
-{
-    return LanguageController::languageController->GetText(QString::fromLatin1(key));
-}
 } // namespace
 
 TestScreen::TestScreen()
@@ -157,7 +153,7 @@ void TestScreen::AbandonTest(const QString& why)
     DebugLog::Write(QStringLiteral("The test cannot be shown: %1").arg(why));
     bodyTestScreenStatus = false;
     UIScreenController::uIScreenController->CancelScreen();
-    GameController::gameController->ShowAlertPopup(Text("testLoadError"));
+    GameController::gameController->ShowAlertPopup(LanguageController::Text("testLoadError"));
 }
 
 void TestScreen::LoadTestScreen()
@@ -178,12 +174,12 @@ void TestScreen::LoadTestScreen()
     wrapTextExplanation.SetActive(false);
     fillAmountProcessBarCountTrue = 0.0f;
 
-    const QString exercise = Text("exercise");
+    const QString exercise = LanguageController::Text("exercise");
     View& title = LanguageController::languageController->txtName_Header;
     if (game.typeTestScreen == QLatin1String("randomTest")) {
         buttonBookmark.SetActive(false);
         game.CheckButtonTheory(header.buttonTheory);
-        title.SetText(Text("testRandom"));
+        title.SetText(LanguageController::Text("testRandom"));
     } else if (game.typeTestScreen == QLatin1String("topicTest")) {
         buttonBookmark.SetActive(true);
         game.CheckButtonTheory(game.tempTopicID, header.buttonTheory);
@@ -394,11 +390,11 @@ void TestScreen::OnLoadShowResultScreen()
     Header::header->buttonTheory.SetActive(false);
     bottomBar_Result.SetActive(false);
 
-    TextTotal_Result.SetText(Text("exercises"));
+    TextTotal_Result.SetText(LanguageController::Text("exercises"));
     TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
-    TextCorrect_Result.SetText(Text("correct"));
+    TextCorrect_Result.SetText(LanguageController::Text("correct"));
     TextNumbCorrect_Result.SetText(QString::number(countTrueChoices));
-    TextIncorrect_Result.SetText(Text("inCorrect"));
+    TextIncorrect_Result.SetText(LanguageController::Text("inCorrect"));
     TextNumbIncorrect_Result.SetText(QString::number(countFalseChoices));
 
     const float ratio = float(countTrueChoices) / float(game.tempCountExercise);
