@@ -205,6 +205,12 @@ int TestScreen::RandomIndex(int size) const
     return size > 0 ? Services::Current().device->RandomRange(0, size) : -1;
 }
 
+QString TestScreen::RandomPhrase(const QStringList& phrases) const
+{
+    const int i = RandomIndex(int(phrases.size()));
+    return i < 0 ? QString() : phrases[i];
+}
+
 void TestScreen::ShowExplanation(bool choiceAnswer)
 {
     GameController::gameController->ProcessShowExplanation(choiceAnswer);
@@ -230,24 +236,20 @@ void TestScreen::ShowComplimentTrue()
 {
     GameController& game = *GameController::gameController;
     const LanguageController& language = *LanguageController::languageController;
-    const auto phrase = [this](const QStringList& list) {
-        const int i = RandomIndex(int(list.size()));
-        return i < 0 ? QString() : list[i];
-    };
     const auto avatar = [&](int index) {
         if (index >= 0 && index < game.avatarTrue.size())
             avatarBook.SetPicture(game.avatarTrue[index].Picture());
     };
     if (countComboTrue > 1) {
         TextCompliment.SetText(QStringLiteral("x") + QString::number(countComboTrue) +
-                               QLatin1Char(' ') + phrase(language.listComplimentComboTrue));
+                               QLatin1Char(' ') + RandomPhrase(language.listComplimentComboTrue));
         const double r = double(float(countComboTrue) / float(game.tempCountExercise));
         avatar(r < 0.2 ? 0 : r < 0.4 ? 1 : r < 0.6 ? 2 : r < 0.8 ? 3 : 4);
     } else if (countTrueChoices > 6) {
-        TextCompliment.SetText(phrase(language.listComplimentHightScore));
+        TextCompliment.SetText(RandomPhrase(language.listComplimentHightScore));
         avatar(2 + RandomIndex(2));
     } else {
-        TextCompliment.SetText(phrase(language.listComplimentTrue));
+        TextCompliment.SetText(RandomPhrase(language.listComplimentTrue));
         avatar(RandomIndex(2));
     }
 }
@@ -255,9 +257,8 @@ void TestScreen::ShowComplimentTrue()
 void TestScreen::ShowComplimentFalse()
 {
     GameController& game = *GameController::gameController;
-    const QStringList& phrases = LanguageController::languageController->listComplimentFalse;
-    const int i = RandomIndex(int(phrases.size()));
-    TextCompliment.SetText(i < 0 ? QString() : phrases[i]);
+    TextCompliment.SetText(
+        RandomPhrase(LanguageController::languageController->listComplimentFalse));
     const int a = RandomIndex(int(game.avatarFalse.size()));
     if (a >= 0)
         avatarBook.SetPicture(game.avatarFalse[a].Picture());
@@ -405,10 +406,8 @@ void TestScreen::OnLoadShowResultScreen()
     game.SaveScoreUserTest();
 
     const int band = GameController::ScoreBand(percentScore);
-    const QStringList& phrases =
-        band >= 7 ? language.listCongratulationGood : language.listCongratulationBad;
-    const int phrase = RandomIndex(int(phrases.size()));
-    TextCongralution_Result.SetText(phrase < 0 ? QString() : phrases[phrase]);
+    TextCongralution_Result.SetText(
+        RandomPhrase(band >= 7 ? language.listCongratulationGood : language.listCongratulationBad));
     light_Result.SetActive(band >= 7);
     avatarBook_Result.SetPicture(game.ResultAvatar(band).Picture());
 
@@ -423,7 +422,9 @@ void TestScreen::OnLoadShowResultScreen()
         try {
             game.UpdateExamItem(game.tempExamNumb, game.tempExamID, game.tempCountExercise,
                                 countTrueChoices);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            DebugLog::Write(QStringLiteral("The exam row keeps its old score: %1")
+                                .arg(QString::fromUtf8(error.what())));
         }
     }
     GameServices::gameServices->ScheduleRatePopUp();
@@ -436,11 +437,9 @@ void TestScreen::ShowResultButtons()
         buttonNextExam.SetActive(true);
         buttonTheory_Result.SetActive(true);
     } else if (game.typeTestScreen == QLatin1String("topicTest")) {
-        buttonNextExam.SetActive(true);
         game.CheckButtonTheory(game.tempTopicID, buttonTheory_Result);
         buttonNextExam.SetActive(game.CheckNextExamInTopic());
     } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
-        buttonNextExam.SetActive(true);
         buttonTheory_Result.SetActive(true);
         buttonNextExam.SetActive(game.CheckNextExamInMixed());
     } else {

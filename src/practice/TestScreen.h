@@ -87,5 +87,7 @@ private:
     // Leaves a test that cannot be shown, with a notice; nothing is stored.
     void AbandonTest(const QString& why);
     int RandomIndex(int size) const;
+    // One of the phrases at random; none from an empty list.
+    QString RandomPhrase(const QStringList& phrases) const;
     void ShowResultButtons();
 };
