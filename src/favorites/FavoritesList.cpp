@@ -48,6 +48,17 @@ void ForEachItemOf(int exerciseID, const std::function<void(ButtonFavoritesItem&
         }
     }
 }
+
+// The stored list and every item shown of one favorite take its new bookmark state.
+void MarkFavorite(QList<FavoriteEntity>& favorites, int exerciseID, bool bookmarked)
+{
+    for (FavoriteEntity& favorite : favorites) {
+        if (favorite._ExerciseID == exerciseID)
+            favorite._ExerciseStatus = bookmarked;
+    }
+    ForEachItemOf(exerciseID,
+                  [bookmarked](ButtonFavoritesItem& item) { item.ShowBookmarked(bookmarked); });
+}
 } // namespace
 
 void GameController::LoadAllFavorites()
@@ -178,21 +189,13 @@ void GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, i
 {
     (void)favoritesNumb;
     DeleteFavorite(favoritesID);
-    for (FavoriteEntity& favorite : myListFavorites) {
-        if (favorite._ExerciseID == favoritesID)
-            favorite._ExerciseStatus = false;
-    }
-    ForEachItemOf(favoritesID, [](ButtonFavoritesItem& item) { item.ShowBookmarked(false); });
+    MarkFavorite(myListFavorites, favoritesID, false);
 }
 
 void GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
 {
     InsertFavorite_Favoritescreen(favoritesID, favoritesNumb);
-    for (FavoriteEntity& favorite : myListFavorites) {
-        if (favorite._ExerciseID == favoritesID)
-            favorite._ExerciseStatus = true;
-    }
-    ForEachItemOf(favoritesID, [](ButtonFavoritesItem& item) { item.ShowBookmarked(true); });
+    MarkFavorite(myListFavorites, favoritesID, true);
 }
 
 void GameController::ProcessDeleteAllFavorite()
