@@ -4,16 +4,43 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// The harness whose skin is running; script errors of the skin are its test's failures.
+AppHarness* current = nullptr;
+QtMessageHandler previousHandler = nullptr;
+QStringList* skinErrors = nullptr;
+
+void RecordSkinError(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (skinErrors && type >= QtWarningMsg && message.startsWith(QLatin1String("qrc:/qml/")))
+        *skinErrors << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
 
 AppHarness::AppHarness(std::shared_ptr<FixtureCourse> course) : course_(std::move(course))
 {
     previousSink_ = DebugLog::SetSink([this](const QString& line) { log_ << line; });
+    outer_ = current;
+    current = this;
+    skinErrors = &skinErrors_;
+    if (!outer_)
+        previousHandler = qInstallMessageHandler(RecordSkinError);
 }
 
 AppHarness::~AppHarness()
 {
     Shutdown();
     DebugLog::SetSink(previousSink_);
+    current = outer_;
+    skinErrors = outer_ ? &outer_->skinErrors_ : nullptr;
+    if (!outer_)
+        qInstallMessageHandler(previousHandler);
+    EXPECT_TRUE(skinErrors_.isEmpty()) << "The skin reported errors:\n"
+                                       << skinErrors_.join(QLatin1Char('\n')).toStdString();
 }
 
 void AppHarness::Boot()

@@ -83,6 +83,8 @@ private:
     RecordingNotifier notifier_;
     QMap<QString, QString> overrides_;
     QStringList log_;
+    QStringList skinErrors_;
+    AppHarness* outer_ = nullptr;
     DebugLog::Sink previousSink_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<AppDriver> driver_;

@@ -50,7 +50,8 @@ Window {
             Item {
                 id: screens
                 anchors.top: header.bottom
-                anchors.bottom: houseAdvert.visible ? houseAdvert.top : banner.top
+                // The house advert goes for good when there is no feed.
+                anchors.bottom: houseAdvert && houseAdvert.visible ? houseAdvert.top : banner.top
                 width: parent.width
 
                 MainScreen { objectName: "mainScreen"; anchors.fill: parent; visible: true }
@@ -66,7 +67,7 @@ Window {
                 id: houseAdvert
                 objectName: "AdsObject"
                 anchors.bottom: banner.top
-                width: parent.width
+                width: parent ? parent.width : 0
                 height: width * 155 / 780
                 visible: false
                 UiImage {
