@@ -8,7 +8,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 std::string Png(Qt::GlobalColor colour)
@@ -39,6 +44,16 @@ protected:
                 res.set_content(png, "image/png");
             });
         }
+        server.server.Get("/text.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("not a picture", "image/png");
+        });
+        // Answers only once the test lets it, so the banner can be seen between downloads.
+        server.server.Get("/slow.png", [this](const httplib::Request&, httplib::Response& res) {
+            slowAsked = true;
+            for (int i = 0; i < 500 && !slowReleased; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content(Png(Qt::green), "image/png");
+        });
         server.Start();
         QFile config(app.DataFile("config.json"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
@@ -57,11 +72,22 @@ protected:
                                   "ads": {"status": "%3", "timePerAd": %4, "timeStartToShow": 0, "ad": [%5]}})")
             .arg(updateStatus, version, adsStatus, perAd, ads);
     }
-    QString Ad(const char* image, const char* url)
+    QString Ad(const char* image, const char* url) { return RawAd(server.Url(image), url); }
+    static QString RawAd(const QString& image, const QString& url)
     {
-        return QStringLiteral(R"({"image": "%1", "url": "%2"})").arg(server.Url(image), url);
+        return QStringLiteral(R"({"image": "%1", "url": "%2"})").arg(image, url);
+    }
+    // Boots on the given adverts and waits until every picture was asked for.
+    void BootOnAdverts(const QString& ads)
+    {
+        feed = FeedText("off", "", "on", ads).toStdString();
+        Boot();
+        app.AwaitReal([this] { return !app.App().Loop().RunningNames().contains("Process_Ads"); },
+                      5.0);
     }
 
+    std::atomic<bool> slowAsked = false;
+    std::atomic<bool> slowReleased = false;
     LoopbackServer server;
     std::string feed;
     int feedStatus = 200;
@@ -151,4 +177,68 @@ TEST_F(Feed, BadOrMissingFeedsChangeNothing)
             << c.feed;
     }
     EXPECT_EQ(server.Hits("/red.png"), 0);
+}
+
+TEST_F(Feed, OnlyWebLinksAreOpenedAndOnlyWebPicturesShown)
+{
+    const QStringList hostileLinks{"javascript:alert(1)",
+                                   "file:///etc/passwd",
+                                   "intent://scan/#Intent;scheme=zxing;end",
+                                   "promo/page.html",
+                                   "/promo",
+                                   "",
+                                   "http:///no-host",
+                                   "https:no-host"};
+    QTemporaryDir local;
+    QFile picture(local.filePath("local.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(QByteArray::fromStdString(Png(Qt::blue)));
+    picture.close();
+    QStringList ads;
+    for (const QString& link : hostileLinks)
+        ads << RawAd(server.Url("/red.png"), link);
+    ads << RawAd(QUrl::fromLocalFile(picture.fileName()).toString(), "https://local.example/")
+        << RawAd("ftp://127.0.0.1/red.png", "https://ftp.example/")
+        << RawAd(server.Url("/green.png"), "https://good.example/app");
+    BootOnAdverts(ads.join(','));
+
+    EXPECT_EQ(server.Hits("/red.png"), 0);
+    ASSERT_TRUE(app.IsActive("AdsObject"));
+    const QString shown = app.Find("Image_Ad").Picture();
+    for (int i = 0; i < int(ads.size()); ++i) {
+        app.Tap("AdsObject");
+        EXPECT_EQ(app.Find("Image_Ad").Picture(), shown);
+        app.Advance(5.0);
+    }
+    EXPECT_EQ(app.Launcher().opened, QStringList(ads.size(), "https://good.example/app"));
+    EXPECT_EQ(app.Log().filter("House advert ignored").size(), ads.size() - 1);
+}
+
+TEST_F(Feed, AFailedPictureShowsNoBannerAndOpensNoLink)
+{
+    BootOnAdverts(Ad("/missing.png", "https://missing.example/") + "," +
+                  Ad("/text.png", "https://text.example/"));
+    EXPECT_FALSE(app.IsActive("AdsObject"));
+    EXPECT_TRUE(PopupServices::popupServices->txtUrl_Ads.isEmpty());
+
+    // Between downloads the banner keeps the last good advert and its link.
+    feed = FeedText("off", "", "on",
+                    Ad("/red.png", "https://red.example/") + "," +
+                        Ad("/missing.png", "https://missing.example/") + "," +
+                        Ad("/slow.png", "https://green.example/"))
+               .toStdString();
+    Boot();
+    ASSERT_TRUE(app.AwaitReal([this] { return slowAsked.load(); }, 5.0));
+    ASSERT_TRUE(app.IsActive("AdsObject"));
+    const QString red = app.Find("Image_Ad").Picture();
+    EXPECT_FALSE(red.isEmpty());
+    app.Tap("AdsObject");
+    EXPECT_EQ(app.Launcher().opened, QStringList{"https://red.example/"});
+    slowReleased = true;
+    ASSERT_TRUE(app.AwaitReal(
+        [this] { return app.App().Loop().RunningNames().contains("Display_Ads"); }, 5.0));
+    QStringList links;
+    for (const auto& [link, picture] : PopupServices::popupServices->arrDataAds)
+        links << link;
+    EXPECT_EQ(links, QStringList({"https://red.example/", "https://green.example/"}));
 }

@@ -3,6 +3,7 @@
 #include "ConfirmPopup.h"
 #include "platform/AppConfig.h"
 #include "platform/AppFiles.h"
+#include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/HttpPicture.h"
@@ -13,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 #include <limits>
 #include <optional>
 
@@ -42,6 +44,26 @@ std::optional<QString> Text(const QJsonObject& object, const char* key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+// The feed comes from outside: only what names a web host is fetched or opened, never a script,
+// a local file, an app intent or a relative path.
+bool IsWebAddress(const QString& address)
+{
+    const QUrl url(address);
+    return url.isValid() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+// An advert is fetched and shown only when both its picture and its link are web addresses.
+bool IsWebAdvert(const QString& image, const QString& link)
+{
+    if (IsWebAddress(image) && IsWebAddress(link))
+        return true;
+    DebugLog::Write(
+        QStringLiteral("House advert ignored, not a web address: %1 -> %2").arg(image, link));
+    return false;
 }
 } // namespace
 
@@ -156,27 +178,29 @@ Routine PopupServices::Process_Ads()
     for (int i = 0; i < count_Ads; ++i) {
         const QJsonObject ad = list.at(i).toObject();
         txtImage_Ads = ad.value(QStringLiteral("image")).toString();
-        txtUrl_Ads = ad.value(QStringLiteral("url")).toString();
+        const QString link = ad.value(QStringLiteral("url")).toString();
+        if (!IsWebAdvert(txtImage_Ads, link))
+            continue;
         std::shared_ptr<HttpRequest> www1;
         const RoutineHandle fetch =
             Loop().Start(Fetch(txtImage_Ads, &www1), QStringLiteral("FetchAdvert"));
         co_await FrameLoop::WaitUntil([fetch] { return !Loop().IsRunning(fetch); });
         const QString picture =
             www1->Error().isEmpty() ? HttpPicture::Store(www1->Body(), cache) : QString();
-        if (!picture.isEmpty()) {
-            sprite_Ads = picture;
-            const bool known =
-                std::any_of(arrDataAds.begin(), arrDataAds.end(),
-                            [this](const auto& entry) { return entry.first == txtUrl_Ads; });
-            if (!known)
-                arrDataAds.append({txtUrl_Ads, picture});
-        }
+        // Only an advert whose picture arrived goes on show and becomes the tap target.
+        if (picture.isEmpty())
+            continue;
+        sprite_Ads = picture;
+        txtUrl_Ads = link;
+        const bool known = std::any_of(arrDataAds.begin(), arrDataAds.end(),
+                                       [&link](const auto& entry) { return entry.first == link; });
+        if (!known)
+            arrDataAds.append({link, picture});
         if (!AdsObject.IsActive())
             AdsObject.SetActive(true);
         Image_Ad.SetPicture(sprite_Ads);
-        if (i + 1 == count_Ads)
-            Loop().Start(Display_Ads(), QStringLiteral("Display_Ads"));
     }
+    Loop().Start(Display_Ads(), QStringLiteral("Display_Ads"));
 }
 
 Routine PopupServices::Display_Ads()

@@ -41,6 +41,7 @@ public:
     int count_Ads = 0;
     QString status_Ads;
     QString txtImage_Ads;
+    // Link of the advert on show, the tap target; empty until a picture has arrived.
     QString txtUrl_Ads;
     QString sprite_Ads;
 
