@@ -2,22 +2,27 @@
 #include "engagement/GameServices.h"
 #include "engagement/RatePopup.h"
 #include "language/LanguageController.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 using namespace PracticeFixtures;
 
 namespace {
-void WriteConfig(AppHarness& app)
+void WriteConfig(AppHarness& app, const QString& rateLink = "https://store/rate")
 {
     QFile config(app.DataFile("config.json"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(R"({"linkStore": "https://store/app", "linkStoreRate": "https://store/rate",
-                     "linkMore": "https://store/more", "rateDelaySeconds": 2,
-                     "reminderSpacingSeconds": 86400})");
+    config.write(QStringLiteral(R"({"linkStore": "https://store/app", "linkStoreRate": "%1",
+                                    "linkMore": "https://store/more", "rateDelaySeconds": 2,
+                                    "reminderSpacingSeconds": 86400})")
+                     .arg(rateLink)
+                     .toUtf8());
 }
 
 // Boots, takes the first exam of the first topic to its result, and waits `wait` seconds.
@@ -112,6 +117,26 @@ TEST(Rating, StarsDecideBetweenTheStoreAndAMail)
     }
 }
 
+TEST(Rating, AStorePageThatDoesNotOpenIsNotCountedAsARating)
+{
+    AppHarness app;
+    WriteConfig(app, "");
+    app.Boot();
+    PreferenceStore& preferences = app.App().Preferences();
+    const int checkRate = preferences.GetInt("checkRate", -1);
+    const int countForRate = preferences.GetInt("countForRate", -1);
+    app.Tap("buttonSetting");
+    app.Tap("buttonRate_Setting");
+    app.Tap(app.Find("starObject").Child(4));
+    app.Tap("buttonRateNow");
+    EXPECT_FALSE(app.IsActive("ratePopup"));
+    EXPECT_EQ(preferences.GetInt("checkRate", -1), checkRate);
+    EXPECT_EQ(preferences.GetInt("countForRate", -1), countForRate);
+    ASSERT_TRUE(app.IsActive("alertPopup"));
+    EXPECT_EQ(app.Text("txtAlertPopup"),
+              "The store page could not be opened. Please try again later.");
+}
+
 TEST(Rating, MailsEscapeSpacesAndPlusSigns)
 {
     EXPECT_EQ(GameServices::MyEscapeURL("a b+c"), "a%20b%2Bc");
@@ -127,16 +152,32 @@ TEST(Rating, MailsEscapeSpacesAndPlusSigns)
         app.Launcher().opened.last().contains("%23%201%0A%0A%5BPick%20the%20right%20one.%5D"));
 }
 
-TEST(Sharing, TheShareTextEndsWithTheStorePage)
+TEST(Sharing, TheShareTextEndsWithTheStorePageAndTheClipboardSaysSo)
 {
     AppHarness app;
     WriteConfig(app);
     app.Boot();
-    app.Tap("buttonShare");
-    ASSERT_EQ(app.Launcher().shared.size(), 1);
-    EXPECT_EQ(app.Launcher().shared[0],
-              LanguageController::languageController->GetText("shareGameTitle") +
-                  "https://store/app");
+    // The alert on show after the tap, or the empty text.
+    for (const auto& [sharesTo, alert] : {std::pair{Launcher::Shared::Clipboard, "Link copied"},
+                                          std::pair{Launcher::Shared::Sheet, ""}}) {
+        app.Launcher().sharesTo = sharesTo;
+        app.Launcher().shared.clear();
+        app.Tap("buttonShare");
+        ASSERT_EQ(app.Launcher().shared.size(), 1);
+        EXPECT_EQ(app.Launcher().shared[0],
+                  LanguageController::languageController->GetText("shareGameTitle") +
+                      "https://store/app");
+        EXPECT_EQ(app.IsActive("alertPopup") ? app.Text("txtAlertPopup") : QString(), alert);
+        app.Advance(1.5);
+    }
+}
+
+TEST(Sharing, TheDesktopCopiesTheTextAndOpensNoEmptyAddress)
+{
+    DesktopLauncher desktop;
+    EXPECT_EQ(desktop.ShareText("Try it: https://store/app"), Launcher::Shared::Clipboard);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Try it: https://store/app");
+    EXPECT_FALSE(desktop.OpenUrl(""));
 }
 
 TEST(Reminders, EveryLaunchReplacesTheSetOnePerInterval)

@@ -74,7 +74,10 @@ void GameServices::MoreGameButton()
 
 void GameServices::ShareGameButton()
 {
-    System().ShareText(LanguageController::Text("shareGameTitle") + linkStore_Android);
+    // The clipboard takes the text without a sign; the learner is told where it went.
+    if (System().ShareText(LanguageController::Text("shareGameTitle") + linkStore_Android) ==
+        Launcher::Shared::Clipboard)
+        GameController::gameController->ShowAlertPopup(LanguageController::Text("linkCopied"));
 }
 
 QString GameServices::MyEscapeURL(const QString& text)

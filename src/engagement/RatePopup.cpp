@@ -1,6 +1,7 @@
 #include "RatePopup.h"
 
 #include "GameServices.h"
+#include "language/LanguageController.h"
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
@@ -94,8 +95,12 @@ void RatePopup::ButtonRateNow()
 {
     GameServices& services = *GameServices::gameServices;
     if (countStarChoose > 3) {
-        services.ActionPopupRate(QStringLiteral("rate"));
-        Services::Current().launcher->OpenUrl(services.linkStoreRate_Android);
+        // Rated only once the store page is open; else the learner is asked again later.
+        if (Services::Current().launcher->OpenUrl(services.linkStoreRate_Android))
+            services.ActionPopupRate(QStringLiteral("rate"));
+        else
+            GameController::gameController->ShowAlertPopup(
+                LanguageController::Text("storeNotOpened"));
     } else {
         services.ActionPopupRate(QStringLiteral("never"));
         services.SendEmailFeedbackApp();

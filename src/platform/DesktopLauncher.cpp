@@ -7,14 +7,20 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-void DesktopLauncher::OpenUrl(const QString& url)
+bool DesktopLauncher::OpenUrl(const QString& url)
 {
-    if (url.isEmpty() || !QDesktopServices::openUrl(QUrl(url)))
-        DebugLog::Write(QStringLiteral("Could not open %1").arg(url));
+    const QUrl address(url);
+    if (address.isValid() && QDesktopServices::openUrl(address))
+        return true;
+    DebugLog::Write(QStringLiteral("Could not open %1").arg(url));
+    return false;
 }
 
-void DesktopLauncher::ShareText(const QString& text)
+Launcher::Shared DesktopLauncher::ShareText(const QString& text)
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return Shared::Nowhere;
+    clipboard->setText(text);
+    return Shared::Clipboard;
 }

@@ -7,6 +7,6 @@
 class DesktopLauncher : public Launcher
 {
 public:
-    void OpenUrl(const QString& url) override;
-    void ShareText(const QString& text) override;
+    bool OpenUrl(const QString& url) override;
+    Shared ShareText(const QString& text) override;
 };

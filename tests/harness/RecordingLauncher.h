@@ -5,15 +5,26 @@
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
-// Records the addresses opened and the texts shared.
+// Records every address handed over to open and every text shared. Like the desktop, it opens
+// no empty or invalid address, and it shares where `sharesTo` says.
 class RecordingLauncher : public Launcher
 {
 public:
     QStringList opened;
     QStringList shared;
-    void OpenUrl(const QString& url) override { opened << url; }
-    void ShareText(const QString& text) override { shared << text; }
+    Shared sharesTo = Shared::Clipboard;
+    bool OpenUrl(const QString& url) override
+    {
+        opened << url;
+        return QUrl(url).isValid();
+    }
+    Shared ShareText(const QString& text) override
+    {
+        shared << text;
+        return sharesTo;
+    }
 };
 
 // Records the reminders scheduled.
