@@ -107,6 +107,7 @@ TEST(LanguagePack, TheBundledPackHoldsEveryKeyLookedUp)
                             "inCorrect",
                             "replay",
                             "nextExercise",
+                            "resultNotSaved",
                             "pullToRefresh",
                             "rateUs",
                             "share",

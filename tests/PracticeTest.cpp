@@ -9,7 +9,9 @@
 #include "shell/UIScreenController.h"
 
 #include <SQLiteCpp/Database.h>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace PracticeFixtures;
 
@@ -368,6 +370,157 @@ TEST_F(Practice, TheResultBarSlidesInAtThePageEndAndOutAtTheTop)
             EXPECT_FLOAT_EQ(bar.Y(), -350.0f);
             ScrollResultsToEnd(app);
         }
+        app.Tap("buttonQuit_Result");
+        app.Advance(0.2);
+        for (int i = 0; i < 2; ++i) {
+            app.PressBack();
+            app.Advance(0.2);
+        }
+    }
+}
+
+namespace {
+// Another connection holding the write lock of the user database, as a second process would.
+class UserDatabaseLock
+{
+public:
+    explicit UserDatabaseLock(const AppHarness& app)
+        : db_(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE)
+    {
+        db_.exec("BEGIN EXCLUSIVE");
+    }
+
+private:
+    SQLite::Database db_;
+};
+
+int NotSavedLogLines(const AppHarness& app)
+{
+    return int(std::count_if(app.Log().begin(), app.Log().end(), [](const QString& line) {
+        return line.startsWith("The result could not be saved");
+    }));
+}
+
+// Mixed and random tests draw from every topic, where the first option is not always right.
+QString Percent(int right, int total)
+{
+    return QString::number(int(float(right) / float(total) * 100.0f)) + "%";
+}
+
+// The result page as the learner needs it: a row per question, the score, and the buttons.
+void ExpectCompleteResult(AppHarness& app, int questions, const QString& firstQuestion,
+                          const QString& percent)
+{
+    const View results = app.Find("wrapTestResultContent");
+    int shown = 0;
+    for (int i = 0; i < results.ChildCount(); ++i)
+        shown += results.Child(i).IsActive();
+    EXPECT_EQ(shown, questions);
+    EXPECT_EQ(results.Child(0).FindChild("txtQuestionResultItem").Text(), firstQuestion);
+    app.Advance(2.0);
+    EXPECT_EQ(app.Text("TextPercentScore_Result"), percent);
+    ScrollResultsToEnd(app);
+    for (const char* button : {"buttonReplay_Result", "buttonQuit_Result", "buttonNextExam"})
+        EXPECT_TRUE(app.Find(button).IsShownOnScreen()) << button;
+}
+} // namespace
+
+TEST_F(Practice, AScoreThatCannotBeStoredIsToldOnACompleteResultScreen)
+{
+    StoreExam(2, 10, 5);
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 1));
+    auto lock = std::make_unique<UserDatabaseLock>(app);
+    TakeTest({0, 1, 2, 3, 4, 5, 6, 7});
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    ExpectCompleteResult(app, 10, "E2 1", "80%");
+    EXPECT_TRUE(app.Find("TextNotSaved_Result").IsShownOnScreen());
+    EXPECT_EQ(app.Text("TextNotSaved_Result"), "This result could not be saved.");
+    EXPECT_EQ(NotSavedLogLines(app), 1);
+    // The exam's row keeps the score that is stored, not the one that was lost.
+    EXPECT_EQ(Text(ExamRow(app, 1), "txtButtonExamScore"), "50%");
+    lock.reset();
+    EXPECT_EQ(Stored(2)->ExamScore, 5);
+
+    app.Tap("buttonReplay_Result");
+    TakeTest({0, 1, 2});
+    ExpectCompleteResult(app, 10, "E2 1", "30%");
+    EXPECT_FALSE(app.Find("TextNotSaved_Result").IsShownOnScreen());
+    EXPECT_EQ(Stored(2)->ExamScore, 3);
+    EXPECT_EQ(Text(ExamRow(app, 1), "txtButtonExamScore"), "30%");
+    EXPECT_EQ(NotSavedLogLines(app), 1);
+}
+
+TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
+{
+    auto lock = std::make_unique<UserDatabaseLock>(app);
+    OpenMixed(app);
+    app.Tap(app.Find("wrapButtonMixed").Child(0).FindChild("btnMixedItem"));
+    const QString firstMixed = Game().myListExercise[0]._ExerciseQuestion;
+    TakeTest({0, 1});
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    ExpectCompleteResult(app, 10, firstMixed, Percent(Screen().countTrueChoices, 10));
+    EXPECT_TRUE(app.Find("TextNotSaved_Result").IsShownOnScreen());
+    // Back on the progression, the test is not counted as taken.
+    app.Tap("buttonQuit_Result");
+    app.Advance(0.2);
+    ASSERT_TRUE(app.IsActive("mixedScreen"));
+    EXPECT_FALSE(app.Find("wrapButtonMixed").Child(0).FindChild("objectScoreItem").IsActive());
+    EXPECT_TRUE(
+        app.Find("wrapButtonMixed").Child(0).FindChild("backgroundDoneMixedItem").IsActive());
+
+    // A random test stores nothing, so it has nothing to warn about.
+    for (int i = 0; i < 2; ++i) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+    app.Tap("buttonTestRandom_HomeScreen");
+    ASSERT_TRUE(app.IsActive("testScreen"));
+    const QString firstRandom = Game().myListExercise[0]._ExerciseQuestion;
+    TakeTest({});
+    ExpectCompleteResult(app, 10, firstRandom, Percent(Screen().countTrueChoices, 10));
+    EXPECT_FALSE(app.Find("TextNotSaved_Result").IsShownOnScreen());
+    EXPECT_EQ(NotSavedLogLines(app), 1);
+    lock.reset();
+    DataService user("UserDB.db");
+    EXPECT_EQ(user.CountMixedByLevelID_UserDB(1), 0);
+}
+
+TEST_F(Practice, EveryResultBarShowsThisTestsScore)
+{
+    struct Case
+    {
+        int topic, exam;
+        // Passed to TakeTest: the first pass scores `ratio`, the second none.
+        QList<int> firstPass, secondPass;
+        float ratio;
+        // Time on the first result before replaying; a quick replay finds its count-up and
+        // bars still running.
+        double pause;
+    };
+    // In "Columns" the right option is second on screen for the first question.
+    for (const Case& c :
+         {Case{1, 1, {0, 1, 2, 3, 4, 5, 6, 7}, {}, 0.8f, 2.0}, Case{2, 0, {1}, {0}, 1.0f, 0.0}}) {
+        OpenTopic(app, c.topic);
+        app.Tap(ExamRow(app, c.exam));
+        TakeTest(c.firstPass);
+        app.Advance(c.pause);
+        if (c.pause > 0.0) {
+            EXPECT_FLOAT_EQ(app.Find("processBarTrue_Result").FillAmount(), c.ratio);
+            EXPECT_FLOAT_EQ(app.Find("processBarFalse_Result").FillAmount(), 1.0f);
+        }
+        ScrollResultsToEnd(app);
+        app.Tap("buttonReplay_Result");
+        TakeTest(c.secondPass);
+        ASSERT_EQ(Screen().countTrueChoices, 0) << c.topic;
+        app.Advance(2.0);
+        EXPECT_EQ(app.Text("TextPercentScore_Result"), "0%") << c.topic;
+        EXPECT_FLOAT_EQ(app.Find("processBarTrue_Result").FillAmount(), 0.0f) << c.topic;
+        EXPECT_FLOAT_EQ(app.Find("processBarFalse_Result").FillAmount(), 1.0f) << c.topic;
+        const View row = ExamRow(app, c.exam);
+        EXPECT_EQ(Text(row, "txtButtonExamScore"), "0%") << c.topic;
+        EXPECT_FLOAT_EQ(row.FindChild("imageIconPercent").FillAmount(), 0.0f) << c.topic;
+        ScrollResultsToEnd(app);
         app.Tap("buttonQuit_Result");
         app.Advance(0.2);
         for (int i = 0; i < 2; ++i) {

@@ -128,7 +128,9 @@ void DataService::OpenConnection(const QString& name)
     }
     _connection = std::make_unique<SQLite::Database>(Utf8(path_),
                                                      SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    _connection->setBusyTimeout(3000);
+    // Every write runs on the frame loop: a file locked by someone else may hold up one frame
+    // for half a second at most before the write fails.
+    _connection->setBusyTimeout(500);
     // A double-quoted name that is no column must be an error, not read as a text literal.
     sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);

@@ -2,6 +2,7 @@
 #include "TestScreen.h"
 #include "data/DataService.h"
 #include "language/LanguageController.h"
+#include "platform/DebugLog.h"
 #include "shell/GameController.h"
 
 namespace {
@@ -87,25 +88,34 @@ void GameController::ShowResultScreenQuestion()
     wrapTestResultContent.HideItemsFrom(tempCountExercise);
 }
 
-void GameController::SaveScoreUserTest()
+bool GameController::SaveScoreUserTest()
 {
     // A random test has no row of its own and must not overwrite an exam's or mixed test's.
     const bool topicTest = typeTestScreen == QLatin1String("topicTest");
     if (!topicTest && typeTestScreen != QLatin1String("mixedTest"))
-        return;
+        return true;
     const int score = TestScreen::testScreen->countTrueChoices;
-    DataService userDB(DataService::UserDatabase);
     try {
-        if (topicTest)
-            userDB.InsertExam_UserDB(tempExamID, tempCountExercise, score);
-        else
-            userDB.InsertMixed_UserDB(tempMixedID, tempCountExercise, score, tempLevelID);
-    } catch (const std::exception&) {
-        if (topicTest)
-            userDB.UpdateDataExamByExamID_UserDB(tempExamID, score);
-        else
-            userDB.UpdateDataMixedByMixedID_UserDB(tempMixedID, score);
+        DataService userDB(DataService::UserDatabase);
+        // The row is looked up first, so that exactly one write is tried: a failed insert
+        // retried as an update would wait out a locked file twice.
+        if (topicTest) {
+            if (userDB.GetDataExamByExamID_UserDB(tempExamID))
+                userDB.UpdateDataExamByExamID_UserDB(tempExamID, score);
+            else
+                userDB.InsertExam_UserDB(tempExamID, tempCountExercise, score);
+        } else {
+            if (userDB.GetDataMixedByMixedID_UserDB(tempMixedID))
+                userDB.UpdateDataMixedByMixedID_UserDB(tempMixedID, score);
+            else
+                userDB.InsertMixed_UserDB(tempMixedID, tempCountExercise, score, tempLevelID);
+        }
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("The result could not be saved: %1")
+                            .arg(QString::fromUtf8(error.what())));
+        return false;
     }
+    return true;
 }
 
 bool GameController::CheckNextExamInTopic()

@@ -93,7 +93,8 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"TextIncorrect_Result", &TextIncorrect_Result},
             {"TextNumbIncorrect_Result", &TextNumbIncorrect_Result},
             {"TextPercentScore_Result", &TextPercentScore_Result},
-            {"TextCongralution_Result", &TextCongralution_Result}};
+            {"TextCongralution_Result", &TextCongralution_Result},
+            {"TextNotSaved_Result", &TextNotSaved_Result}};
 }
 
 void TestScreen::OnCreate()
@@ -173,6 +174,7 @@ void TestScreen::LoadTestScreen()
     buttonNext.SetInteractable(false);
     wrapTextExplanation.SetActive(false);
     fillAmountProcessBarCountTrue = 0.0f;
+    StopResultAnimations();
 
     const QString exercise = LanguageController::Text("exercise");
     View& title = LanguageController::languageController->txtName_Header;
@@ -304,6 +306,8 @@ Routine TestScreen::FillBar(float from, float to, View image, float step)
         image.SetFillAmount(value);
         co_await FrameLoop::Wait(step);
     }
+    // The steps stop short of the target, and a bar already at its target takes none.
+    image.SetFillAmount(to);
 }
 
 void TestScreen::SetContentOpacity(float opacity)
@@ -400,10 +404,12 @@ void TestScreen::OnLoadShowResultScreen()
 
     const float ratio = float(countTrueChoices) / float(game.tempCountExercise);
     percentScore = ratio * 100.0f;
-    ShowScore(int(percentScore));
-    DelaySetProcessBarCountTrue(0.0f, 1.0f, processBarFalse_Result, 0.00001f);
-    DelaySetProcessBarCountTrue(0.0f, ratio, processBarTrue_Result, 0.00001f);
-    game.SaveScoreUserTest();
+    resultAnimations_ = {ShowScore(int(percentScore)),
+                         DelaySetProcessBarCountTrue(0.0f, 1.0f, processBarFalse_Result, 0.00001f),
+                         DelaySetProcessBarCountTrue(0.0f, ratio, processBarTrue_Result, 0.00001f)};
+    const bool saved = game.SaveScoreUserTest();
+    TextNotSaved_Result.SetText(LanguageController::Text("resultNotSaved"));
+    TextNotSaved_Result.SetActive(!saved);
 
     const int band = GameController::ScoreBand(percentScore);
     TextCongralution_Result.SetText(
@@ -417,8 +423,8 @@ void TestScreen::OnLoadShowResultScreen()
     game.StartDelayed(
         0.05, [this] { CheckScrollViewResultShowHideButton(); }, "CheckResultBottomBar");
     ShowResultButtons();
-    // A random test belongs to no exam row.
-    if (game.typeTestScreen == QLatin1String("topicTest")) {
+    // A random test belongs to no exam row; a lost result must not show on it.
+    if (saved && game.typeTestScreen == QLatin1String("topicTest")) {
         try {
             game.UpdateExamItem(game.tempExamNumb, game.tempExamID, game.tempCountExercise,
                                 countTrueChoices);
@@ -428,6 +434,13 @@ void TestScreen::OnLoadShowResultScreen()
         }
     }
     GameServices::gameServices->ScheduleRatePopUp();
+}
+
+void TestScreen::StopResultAnimations()
+{
+    for (RoutineHandle animation : resultAnimations_)
+        Loop().Stop(animation);
+    resultAnimations_.clear();
 }
 
 void TestScreen::ShowResultButtons()

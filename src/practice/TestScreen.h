@@ -4,6 +4,8 @@
 #include "platform/View.h"
 #include "shell/Controller.h"
 
+#include <vector>
+
 // The test screen: the question part, where one exercise at a time is answered, and the result
 // part shown after the last one.
 class TestScreen : public Controller
@@ -78,7 +80,7 @@ public:
         TextNumbIncorrect, TextCompliment;
     View TextTotal_Result, TextNumbTotal_Result, TextCorrect_Result, TextNumbCorrect_Result,
         TextIncorrect_Result, TextNumbIncorrect_Result, TextPercentScore_Result,
-        TextCongralution_Result;
+        TextCongralution_Result, TextNotSaved_Result;
 
 private:
     Routine ProcessButtonNextQuestion();
@@ -90,4 +92,9 @@ private:
     // One of the phrases at random; none from an empty list.
     QString RandomPhrase(const QStringList& phrases) const;
     void ShowResultButtons();
+    // A new test leaves the result part: a count-up or bar still running from it would paint
+    // the last result over the next one.
+    void StopResultAnimations();
+
+    std::vector<RoutineHandle> resultAnimations_;
 };

@@ -112,7 +112,8 @@ public:
     bool CheckShowQuickResult() const;
     void ProcessShowExplanation(bool choiceAnswer);
     void ShowResultScreenQuestion();
-    void SaveScoreUserTest();
+    // Stores the result of a topic or mixed test; false (and logged) when it could not be stored.
+    bool SaveScoreUserTest();
     bool CheckNextExamInTopic();
     void ProcessNextExam();
     // The result band of a score in per cent: 0 for none, then one per started 10 %.

@@ -535,6 +535,14 @@ UiScreen {
                             horizontalAlignment: Text.AlignHCenter
                             font.pixelSize: Theme.fontBody
                         }
+                        UiLabel {
+                            objectName: "TextNotSaved_Result"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            color: Theme.danger
+                            font.pixelSize: Theme.fontSmall
+                            visible: false
+                        }
 
                         Item { width: 1; height: 8 }
 
