@@ -2,6 +2,7 @@
 
 #include "engagement/GameServices.h"
 #include "language/LanguageController.h"
+#include "language/Translate.h"
 #include "language/TranslateMode.h"
 #include "practice/ButtonChoiceItem.h"
 #include "shell/GameController.h"
@@ -79,7 +80,7 @@ void ViewFavoritesScreen::OnLoadViewFavoritesScreen()
     header.buttonBack.SetActive(true);
     bodyBackground.SetActive(false);
     bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
-    header.buttonTranslate.SetActive(true);
+    header.buttonTranslate.SetActive(Translate::IsConfigured());
     HideAllButtonTranslate();
     TextExplanationTitle.SetText(
         LanguageController::languageController->GetText(QStringLiteral("explanation")).toUpper());

@@ -9,23 +9,32 @@
 #include <QJsonDocument>
 #include <QUrl>
 
-void Translate::ProcessTranslate(const QString& targetLang, const QString& sourceText,
-                                 std::function<void(const QString&)> result)
+namespace {
+const QString kBase = QStringLiteral("translateBase");
+} // namespace
+
+bool Translate::IsConfigured()
 {
-    ProcessTranslate(QStringLiteral("auto"), targetLang, sourceText, std::move(result));
+    return !Services::Current().config->String(kBase).isEmpty();
 }
 
-void Translate::ProcessTranslate(const QString& sourceLang, const QString& targetLang,
-                                 const QString& sourceText,
-                                 std::function<void(const QString&)> result)
+RoutineHandle Translate::ProcessTranslate(const QString& targetLang, const QString& sourceText,
+                                          std::function<void(const QString&)> result)
+{
+    return ProcessTranslate(QStringLiteral("auto"), targetLang, sourceText, std::move(result));
+}
+
+RoutineHandle Translate::ProcessTranslate(const QString& sourceLang, const QString& targetLang,
+                                          const QString& sourceText,
+                                          std::function<void(const QString&)> result)
 {
     const Services& services = Services::Current();
-    const QString base = services.config->String(QStringLiteral("translateBase"));
+    const QString base = services.config->String(kBase);
     if (base.isEmpty()) {
         TranslatePopup::translatePopup->ShowErrorTranslate();
-        return;
+        return {};
     }
-    services.loop->Start(
+    return services.loop->Start(
         Request(RequestUrl(base, sourceLang, targetLang, sourceText), std::move(result)),
         QStringLiteral("ProcessTranslate"));
 }
@@ -42,11 +51,16 @@ QString Translate::RequestUrl(const QString& base, const QString& sourceLang,
            text;
 }
 
-QString Translate::FirstSegment(const QByteArray& body)
+std::optional<QString> Translate::Translation(const QByteArray& body)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QJsonValue segment = document.array().at(0).toArray().at(0).toArray().at(0);
-    return segment.isString() ? segment.toString() : QString();
+    // One segment per sentence; the service keeps the spaces between them in the texts.
+    std::optional<QString> text;
+    for (const QJsonValue segment : QJsonDocument::fromJson(body).array().at(0).toArray()) {
+        const QJsonValue part = segment.toArray().at(0);
+        if (part.isString())
+            text = text.value_or(QString()) + part.toString();
+    }
+    return text;
 }
 
 Routine Translate::Request(QString url, std::function<void(const QString&)> result)
@@ -58,9 +72,10 @@ Routine Translate::Request(QString url, std::function<void(const QString&)> resu
     const std::shared_ptr<HttpRequest> request = services.http->Get(url, options);
     HttpRequest* pending = request.get();
     co_await FrameLoop::WaitUntil([pending] { return pending->IsDone(); });
-    const QString text = request->Error().isEmpty() ? FirstSegment(request->Body()) : QString();
-    if (text.isNull())
-        TranslatePopup::translatePopup->ShowErrorTranslate();
+    const std::optional<QString> text =
+        request->Error().isEmpty() ? Translation(request->Body()) : std::nullopt;
+    if (text)
+        result(*text);
     else
-        result(text);
+        TranslatePopup::translatePopup->ShowErrorTranslate();
 }

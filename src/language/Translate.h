@@ -4,22 +4,27 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Requests to the online translation service, each a timed step on the frame loop. A failure
-// shows the translate popup's error text instead of calling `result`.
+// shows the translate popup's error text instead of calling `result`. Stopping the returned
+// routine aborts the request and drops its answer.
 class Translate
 {
 public:
-    static void ProcessTranslate(const QString& targetLang, const QString& sourceText,
-                                 std::function<void(const QString&)> result);
-    static void ProcessTranslate(const QString& sourceLang, const QString& targetLang,
-                                 const QString& sourceText,
-                                 std::function<void(const QString&)> result);
+    // False while no service is configured: then nothing offers a translation.
+    static bool IsConfigured();
+    static RoutineHandle ProcessTranslate(const QString& targetLang, const QString& sourceText,
+                                          std::function<void(const QString&)> result);
+    static RoutineHandle ProcessTranslate(const QString& sourceLang, const QString& targetLang,
+                                          const QString& sourceText,
+                                          std::function<void(const QString&)> result);
     // The request's address: the configured base, the path and the query.
     static QString RequestUrl(const QString& base, const QString& sourceLang,
                               const QString& targetLang, const QString& sourceText);
-    // The first translated segment of the service's answer; null when it has another shape.
-    static QString FirstSegment(const QByteArray& body);
+    // The translated segments of the service's answer, in order, joined as sent; none when the
+    // answer has another shape or holds no translated text.
+    static std::optional<QString> Translation(const QByteArray& body);
 
 private:
     static Routine Request(QString url, std::function<void(const QString&)> result);

@@ -10,6 +10,8 @@
 #include "shell/GameController.h"
 #include "shell/SlidingPanel.h"
 
+#include <utility>
+
 TranslatePopup* TranslatePopup::translatePopup = nullptr;
 
 namespace {
@@ -162,6 +164,7 @@ void TranslatePopup::OnLoadTranslatePopup()
 
 void TranslatePopup::ProcessTranslate()
 {
+    Services::Current().loop->Stop(std::exchange(routineTranslate, {}));
     if (!GameServices::gameServices->CheckConnection()) {
         ShowErrorTranslate();
         return;
@@ -169,8 +172,9 @@ void TranslatePopup::ProcessTranslate()
     GameController& game = *GameController::gameController;
     const QString text = Clean(game.textTranslateInput);
     game.ShowLoadingIcon(iconLoadingObject, iconLoadingTransform);
-    Translate::ProcessTranslate(Preferences().GetString(kKey, QStringLiteral("en")), text,
-                                [this](const QString& result) { PrintTranslate(result); });
+    routineTranslate =
+        Translate::ProcessTranslate(Preferences().GetString(kKey, QStringLiteral("en")), text,
+                                    [this](const QString& result) { PrintTranslate(result); });
 }
 
 void TranslatePopup::PrintTranslate(const QString& strResult)

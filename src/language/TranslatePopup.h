@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Routine.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 #include "shell/SlidingPanel.h"
@@ -36,6 +37,8 @@ public:
     View buttonClose, buttonTranslate, backdrop;
     // Display name and language code, in the drop-down's order.
     QList<QPair<QString, QString>> listLanguageCodes;
+    // The request under way; a newer one replaces it, so only the latest answer is shown.
+    RoutineHandle routineTranslate;
 
 private:
     void Store(int index);

@@ -5,6 +5,7 @@
 #include "engagement/GameServices.h"
 #include "engagement/SoundController.h"
 #include "language/LanguageController.h"
+#include "language/Translate.h"
 #include "language/TranslateMode.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
@@ -170,7 +171,7 @@ void TestScreen::LoadTestScreen()
     bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
     header.HideAllButtonHeader();
     header.buttonBack.SetActive(true);
-    header.buttonTranslate.SetActive(true);
+    header.buttonTranslate.SetActive(Translate::IsConfigured());
     buttonNext.SetInteractable(false);
     wrapTextExplanation.SetActive(false);
     fillAmountProcessBarCountTrue = 0.0f;

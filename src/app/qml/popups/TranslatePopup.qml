@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import "../components"
 
 // A text and its translation, in a panel that slides down over a dimmed screen.
@@ -99,19 +100,39 @@ UiPopup {
                         height: 120
                     }
                 }
+                // A long translation scrolls inside its box, so the panel stays on screen.
                 Rectangle {
                     width: parent.width
-                    height: Math.max(200, result.height + 64)
+                    height: Math.min(Math.max(200, result.height + 64), 640)
                     radius: 28
                     color: Theme.accentSoft
-                    UiLabel {
-                        id: result
-                        objectName: "textTranslateOut"
-                        x: 32; y: 32
-                        width: parent.width - 64
-                        bold: true
-                        color: Theme.accentDark
-                        maximumLineCount: 10
+                    UiScroll {
+                        id: resultScroll
+                        objectName: "scrollTranslateOut"
+                        anchors.fill: parent
+                        contentHeight: result.height + 64
+                        ScrollBar.vertical: ScrollBar {
+                            policy: resultScroll.contentHeight > resultScroll.height
+                                    ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                            interactive: false
+                            rightPadding: 12
+                            topPadding: 28
+                            bottomPadding: 28
+                            contentItem: Rectangle {
+                                implicitWidth: 10
+                                radius: 5
+                                color: Theme.accentDark
+                                opacity: 0.45
+                            }
+                        }
+                        UiLabel {
+                            id: result
+                            objectName: "textTranslateOut"
+                            x: 32; y: 32
+                            width: resultScroll.width - 64
+                            bold: true
+                            color: Theme.accentDark
+                        }
                     }
                     UiImage {
                         objectName: "iconLoadingObject_TranslatePopup"
