@@ -1,3 +1,4 @@
+#include "CourseParser.h"
 #include "data/DataService.h"
 #include "data/RecordSql.h"
 #include "shell/GameController.h"
@@ -79,5 +80,25 @@ TEST(BundledCourse, EveryQueryByIdSearchesAnIndex)
         EXPECT_TRUE(detail.contains("USING INDEX") || detail.contains("USING COVERING INDEX"))
             << sql.toStdString() << " -> " << detail.toStdString();
         EXPECT_FALSE(detail.startsWith("SCAN")) << sql.toStdString();
+    }
+}
+
+TEST(BundledCourse, EveryItemHasItsIdInTheSource)
+{
+    // Stored results and favorites name content by id: no id of the bundled course may depend on
+    // the place of its item in the files.
+    const Course course = CourseParser::ParseDirectory(PRACTICE_COURSE_DIR);
+    for (const CourseLevel& level : course.levels) {
+        const std::string file = level.file.toStdString();
+        EXPECT_NE(level.idLine, 0) << file << ":" << level.line;
+        EXPECT_GE(level.mixedIdsGiven, level.MixedTestCount()) << file << ": mixed-ids";
+        for (const CourseTopic& topic : level.topics) {
+            EXPECT_NE(topic.idLine, 0) << file << ":" << topic.line;
+            for (const CourseExam& exam : topic.exams) {
+                EXPECT_NE(exam.idLine, 0) << file << ":" << exam.line;
+                for (const CourseExercise& exercise : exam.exercises)
+                    EXPECT_NE(exercise.idLine, 0) << file << ":" << exercise.line;
+            }
+        }
     }
 }

@@ -1,9 +1,14 @@
 #include "CourseError.h"
 #include "CourseParser.h"
+#include "CourseSourceIds.h"
 #include "CourseWriter.h"
 #include "FixtureCourse.h"
+#include "data/ContentStamp.h"
 #include "data/DataService.h"
+#include "shell/GameController.h"
 
+#include <QDir>
+#include <QFile>
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
@@ -57,6 +62,24 @@ TEST(CourseCompiler, RejectsMalformedSourcesNamingFileLineAndFault)
          QStringLiteral("01.level:1: \"description:\" comes before \"level:\"")},
         {QStringLiteral("level: L\nmixed-size: 0\n"),
          QStringLiteral("01.level:2: \"mixed-size:\" needs a whole number of at least 1")},
+        {QStringLiteral("level: L\nid: x\n"),
+         QStringLiteral("01.level:2: \"id:\" needs a whole number of at least 1")},
+        {kHead + kQuestion + QStringLiteral("id: 4\n"),
+         QStringLiteral("01.level:10: \"id:\" must come right after the line that opens a "
+                        "level, topic, exam or question")},
+        {QStringLiteral("level: L\nid: 1\nid: 2\n"),
+         QStringLiteral("01.level:3: \"id:\" must come right after the line that opens a "
+                        "level, topic, exam or question")},
+        {kHead + QStringLiteral("id: 3\n") + kQuestion + QStringLiteral("exam: F\nid: 3\n") +
+             kQuestion,
+         QStringLiteral("01.level:12: exam id 3 is already used at 01.level:6")},
+        {kHead + QStringLiteral("question: Q\nid: 9\nA: a\nB: b\nanswer: A\n") +
+             QStringLiteral("question: R\nid: 9\nA: a\nB: b\nanswer: A\n"),
+         QStringLiteral("01.level:12: question id 9 is already used at 01.level:7")},
+        {QStringLiteral("level: L\nmixed-ids: 2, 2\ntopic: T\nexam: E\n") + kQuestion,
+         QStringLiteral("01.level:2: mixed test id 2 is already used at 01.level:2")},
+        {kHead + QStringLiteral("mixed-ids: 1\n"),
+         QStringLiteral("01.level:6: \"mixed-ids:\" must come before the first topic")},
     };
     for (const Case& c : cases) {
         try {
@@ -125,4 +148,140 @@ TEST(CourseCompiler, AShortLastMixedTestJoinsTheOneBefore)
             found << sizes.getColumn(0).getInt();
         EXPECT_EQ(found, c.sizes) << c.exercises;
     }
+}
+
+namespace {
+// Every id of a compiled course by what it names: level, topic and exam by name, exercise by
+// question, mixed test by level and position.
+QMap<QString, int> IdsByItem(const QString& database)
+{
+    SQLite::Database db(database.toStdString());
+    QMap<QString, int> ids;
+    const auto collect = [&](const char* kind, const char* sql, bool encoded) {
+        SQLite::Statement query(db, sql);
+        while (query.executeStep()) {
+            const QString stored = QString::fromStdString(query.getColumn(1).getString());
+            ids.insert(QStringLiteral("%1 %2").arg(QLatin1String(kind),
+                                                   encoded ? GameController::CustomDecode(stored)
+                                                           : stored),
+                       query.getColumn(0).getInt());
+        }
+    };
+    collect("level", "select LevelID, LevelName from Table_Level", true);
+    collect("topic", "select TopicID, TopicName from Table_Topic", true);
+    collect("exam", "select ExamID, ExamName from Table_Exam", false);
+    collect("mixed", "select MixedID, LevelID || '/' || MixedName from Table_Mixed", false);
+    collect("question", "select ExerciseID, ExerciseQuestion from Table_Exercise", true);
+    return ids;
+}
+
+QString Exam(const QString& name, const QString& prefix, int count)
+{
+    QString text = QStringLiteral("exam: %1\n").arg(name);
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("question: %1 %2\nA: a\nB: b\nanswer: A\n").arg(prefix).arg(i);
+    return text;
+}
+
+void WriteFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+TEST(CourseCompiler, IdsStayOnTheirItemsWhenAnExamIsAddedInTheMiddle)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("01.level"), second = dir.filePath("02.level");
+    WriteFile(first, QStringLiteral("level: A\nmixed-size: 3\ntopic: T1\n") + Exam("E1", "a1", 3) +
+                         Exam("E2", "a2", 3) + QStringLiteral("topic: T2\n") + Exam("E3", "a3", 2));
+    WriteFile(second, QStringLiteral("level: B\ntopic: T3\n") + Exam("E4", "b4", 2));
+    const QString before = dir.filePath("before.db");
+    CourseWriter::Write(CourseParser::ParseDirectory(dir.path()), before);
+
+    // Fixing the ids in the source changes no id and no row.
+    EXPECT_EQ(CourseSourceIds::WriteMissing(dir.path()), 4 + 2 + 3 + 10 + 2);
+    EXPECT_TRUE(ReadFile(first).startsWith("level: A\nid: 1\nmixed-size: 3\nmixed-ids: 1, 2, 3\n"
+                                           "topic: T1\nid: 1\nexam: E1\nid: 1\n"
+                                           "question: a1 0\nid: 1\n"));
+    const QString fixed = dir.filePath("fixed.db");
+    CourseWriter::Write(CourseParser::ParseDirectory(dir.path()), fixed);
+    EXPECT_EQ(IdsByItem(fixed), IdsByItem(before));
+    const QString text = ReadFile(first) + ReadFile(second);
+    EXPECT_EQ(CourseSourceIds::WriteMissing(dir.path()), 0);
+    EXPECT_EQ(ReadFile(first) + ReadFile(second), text);
+
+    // An exam before E2, a topic before T2 and a level before B, all without ids.
+    QString edited = ReadFile(first);
+    edited.replace("exam: E2\n", Exam("New exam", "n", 4) + "exam: E2\n");
+    edited.replace("topic: T2\n", "topic: New topic\n" + Exam("E5", "n5", 2) + "topic: T2\n");
+    WriteFile(first, edited);
+    WriteFile(dir.filePath("01b.level"), "level: New level\ntopic: T6\n" + Exam("E6", "n6", 3));
+    const QString after = dir.filePath("after.db");
+    CourseWriter::Write(CourseParser::ParseDirectory(dir.path()), after);
+
+    const QMap<QString, int> old = IdsByItem(before), now = IdsByItem(after);
+    for (auto it = old.begin(); it != old.end(); ++it)
+        EXPECT_EQ(now.value(it.key()), it.value()) << it.key().toStdString();
+    // New items take ids after the largest of their kind, never an old one's.
+    QMap<QString, int> largest;
+    for (auto it = old.begin(); it != old.end(); ++it) {
+        const QString kind = it.key().section(' ', 0, 0);
+        largest[kind] = std::max(largest[kind], it.value());
+    }
+    int added = 0;
+    for (auto it = now.begin(); it != now.end(); ++it) {
+        if (old.contains(it.key()))
+            continue;
+        ++added;
+        EXPECT_GT(it.value(), largest[it.key().section(' ', 0, 0)]) << it.key().toStdString();
+    }
+    // A level, two topics, three exams, nine questions; two more mixed tests of A, one of the
+    // new level.
+    EXPECT_EQ(added, 1 + 2 + 3 + 9 + 3);
+}
+
+TEST(CourseCompiler, AnIdTakenInAnotherFileIsRefusedWithBothPlaces)
+{
+    try {
+        FixtureCourse::FromText(
+            {{"01.level", kHead + "question: Q\nid: 5\nA: a\nB: b\nanswer: A\n"},
+             {"02.level",
+              "level: M\ntopic: U\nexam: F\nquestion: R\nid: 5\nA: a\nB: b\nanswer: A\n"}});
+        ADD_FAILURE() << "accepted";
+    } catch (const CourseError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what())
+                        .endsWith("02.level:5: question id 5 is already used at 01.level:7"))
+            << error.what();
+    }
+}
+
+TEST(CourseCompiler, TheStampNamesTheContent)
+{
+    const auto header = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.read(ContentStamp::HeaderSize) : QByteArray();
+    };
+    const QString level = kHead + kQuestion;
+    auto one = FixtureCourse::FromText({{"01.level", level}});
+    auto same = FixtureCourse::FromText({{"01.level", level}});
+    auto other = FixtureCourse::FromText({{"01.level", QString(level).replace("B: b", "B: c")}});
+    EXPECT_TRUE(ContentStamp::IsCompiled(header(one->DatabasePath())));
+    EXPECT_EQ(header(one->DatabasePath()), header(same->DatabasePath()));
+    EXPECT_NE(header(one->DatabasePath()), header(other->DatabasePath()));
+
+    // A compiled course changed by another tool keeps no stamp it could be trusted by.
+    {
+        SQLite::Database db(one->DatabasePath().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("update Table_Exam set ExamName = 'changed'");
+    }
+    EXPECT_FALSE(ContentStamp::IsCompiled(header(one->DatabasePath())));
 }

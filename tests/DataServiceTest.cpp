@@ -50,6 +50,19 @@ protected:
     DebugLog::Sink previous;
 };
 
+// Counts whole reads of the package: what a large course costs at every start.
+class CountingFiles : public PackageAppFiles
+{
+public:
+    using PackageAppFiles::PackageAppFiles;
+    std::optional<QByteArray> ReadPackageAsset(const QString& name) const override
+    {
+        ++wholeReads;
+        return PackageAppFiles::ReadPackageAsset(name);
+    }
+    mutable int wholeReads = 0;
+};
+
 Table_Favorite_UserDB Favorite(int id, const QString& date)
 {
     Table_Favorite_UserDB f;
@@ -103,6 +116,33 @@ TEST_F(DataFolder, TruncatedPackageIsNeverTrusted)
     EXPECT_THROW(DataService("Data.db"), DataError);
     EXPECT_FALSE(QFile::exists(File("Data.db")));
     EXPECT_FALSE(QFile::exists(File("Data.db.part")));
+}
+
+TEST_F(DataFolder, StartUpReadsOnlyTheHeaderOfTheSameCompiledCourse)
+{
+    auto counting = std::make_unique<CountingFiles>(dir.path());
+    CountingFiles& package = *counting;
+    files = std::move(counting);
+    files->OverrideAsset("Data.db", course->DatabasePath());
+    Install();
+    DataService("Data.db");
+    package.wholeReads = 0;
+    log.clear();
+    DataService::RefreshContentCopy();
+    EXPECT_EQ(package.wholeReads, 0);
+    EXPECT_TRUE(log.isEmpty()) << log.join("\n").toStdString();
+
+    // The same course without its stamp: read in full, taken once, then found equal.
+    const QString unstamped = dir.filePath("package/Data.db");
+    QDir().mkpath(dir.filePath("package"));
+    ASSERT_TRUE(QFile::copy(course->DatabasePath(), unstamped));
+    SQLite::Database(unstamped.toStdString(), SQLite::OPEN_READWRITE)
+        .exec("PRAGMA application_id = 0");
+    files->OverrideAsset("Data.db", unstamped);
+    DataService::RefreshContentCopy();
+    DataService::RefreshContentCopy();
+    EXPECT_EQ(package.wholeReads, 2);
+    EXPECT_EQ(log, QStringList({"The packaged Data.db is another course: its copy was replaced"}));
 }
 
 TEST_F(DataFolder, UserTablesHaveTheirStatementsAndOneUniqueIndexEach)

@@ -40,6 +40,87 @@ TEST(Startup, FirstLaunchCopiesOnceCreatesTheUserTablesAndCountsLaunches)
     EXPECT_EQ(app.App().Game().CheckCountOpenApp(), 3);
 }
 
+namespace {
+// The names on the home screen's level rows, as the learner sees them.
+std::string LevelNames(const AppHarness& app)
+{
+    QStringList names;
+    const View list = app.Find("wrapButtonLevel");
+    for (int i = 0; i < list.ChildCount(); ++i)
+        if (list.Child(i).IsActive())
+            names << list.Child(i).FindChild("txtButtonLevelName").Text();
+    return names.join(", ").toStdString();
+}
+
+// The basic fixture with its first level renamed, as a corrected build would carry it.
+std::shared_ptr<FixtureCourse> CorrectedCourse()
+{
+    QMap<QString, QString> files;
+    for (const char* name : {"01-first.level", "02-second.level", "theory-frame.html"}) {
+        QFile file(QStringLiteral(PRACTICE_FIXTURES_DIR "/basic/") + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        files.insert(name, QString::fromUtf8(file.readAll()));
+    }
+    files["01-first.level"].replace("level: First level", "level: Corrected level");
+    return FixtureCourse::FromText(files);
+}
+
+const QString kReplaced =
+    QStringLiteral("The packaged Data.db is another course: its copy was replaced");
+} // namespace
+
+TEST(Startup, ACorrectedCourseReachesALearnerWhoHasACopyAndTheirResultsStay)
+{
+    const std::shared_ptr<FixtureCourse> corrected = CorrectedCourse();
+    // A course made by other means than the compiler carries no stamp: it is compared in full.
+    QTemporaryDir handMade;
+    const QString unstamped = handMade.filePath("Data.db");
+    ASSERT_TRUE(QFile::copy(corrected->DatabasePath(), unstamped));
+    SQLite::Database(unstamped.toStdString(), SQLite::OPEN_READWRITE)
+        .exec("PRAGMA application_id = 0");
+
+    for (const QString& package : {corrected->DatabasePath(), unstamped}) {
+        AppHarness app;
+        app.Boot();
+        EXPECT_EQ(LevelNames(app), "First level, Second level");
+        DataService("UserDB.db").InsertExam_UserDB(1, 3, 2);
+
+        app.OverrideAsset("Data.db", package);
+        app.ClearLog();
+        app.Boot();
+        EXPECT_EQ(LevelNames(app), "Corrected level, Second level") << package.toStdString();
+        EXPECT_EQ(app.LogCount(kReplaced), 1);
+        EXPECT_EQ(DataService("UserDB.db").GetDataExamByExamID_UserDB(1)->ExamScore, 2);
+
+        app.ClearLog();
+        app.Boot();
+        EXPECT_EQ(app.LogCount(kReplaced), 0);
+        EXPECT_EQ(LevelNames(app), "Corrected level, Second level");
+    }
+}
+
+TEST(Startup, AFailedReplacementKeepsTheOldCourseWorkingAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("garbage.db");
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database");
+    file.close();
+    for (const QString& package : {dir.filePath("missing.db"), garbage}) {
+        AppHarness app;
+        app.Boot();
+        app.OverrideAsset("Data.db", package);
+        app.ClearLog();
+        app.Boot();
+        EXPECT_EQ(LevelNames(app), "First level, Second level") << package.toStdString();
+        EXPECT_EQ(app.Log().filter("Kept the copy of Data.db: ").size(), 1)
+            << package.toStdString();
+        EXPECT_EQ(app.LogCount(kReplaced), 0);
+        EXPECT_FALSE(QFile::exists(app.DataFile("Data.db.part")));
+    }
+}
+
 TEST(Startup, WorkingStateHasItsDefaults)
 {
     AppHarness app;

@@ -39,24 +39,12 @@
 #include "shell/UIScreenController.h"
 #include "theory/TheoryPopup.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <stdexcept>
-
-namespace {
-QByteArray FileHash(const QString& path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return {};
-    return hash.result();
-}
-} // namespace
 
 Application::Application(ApplicationOptions options) : options_(std::move(options))
 {
@@ -96,7 +84,6 @@ void Application::Load()
                                          .arg(options_.contentPath)
                                          .toStdString());
         files_->OverrideAsset(DataService::ContentDatabase, options_.contentPath);
-        RefreshContentCopy();
     }
     for (auto it = options_.assetOverrides.begin(); it != options_.assetOverrides.end(); ++it)
         files_->OverrideAsset(it.key(), it.value());
@@ -158,16 +145,6 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<AdsController>());
     controllers_.push_back(std::make_unique<GameServices>());
     controllers_.push_back(std::make_unique<PopupServices>());
-}
-
-void Application::RefreshContentCopy()
-{
-    // The content database is only read, so a copy made from other content is simply replaced.
-    const QString copy = options_.dataDir + QLatin1Char('/') + DataService::ContentDatabase;
-    if (QFile::exists(copy) && FileHash(copy) != FileHash(options_.contentPath)) {
-        DebugLog::Write(QStringLiteral("Content changed: %1 is copied again").arg(copy));
-        QFile::remove(copy);
-    }
 }
 
 void Application::LoadSkin()

@@ -71,7 +71,6 @@ public:
 private:
     void LoadSkin();
     void CreateControllers();
-    void RefreshContentCopy();
 
     ApplicationOptions options_;
     std::unique_ptr<FrameLoop> loop_;

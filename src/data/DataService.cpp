@@ -1,5 +1,6 @@
 #include "DataService.h"
 
+#include "ContentStamp.h"
 #include "DataError.h"
 #include "RecordSql.h"
 #include "platform/AppFiles.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <cstdio>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -28,6 +30,72 @@ bool IsNotADatabase(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return false;
     return file.read(header.size()) != header;
+}
+
+QString PathOf(const QString& name)
+{
+    return QStringLiteral("%1/%2").arg(Services::Current().files->PersistentDataPath(), name);
+}
+
+QByteArray FileStart(const QString& path, qint64 length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return length < 0 ? file.readAll() : file.read(length);
+}
+
+// Writes the bytes beside `path`, checks them to be a sound database, then renames them over
+// `path` in one step: a reader sees the old file or the new one, never a part.
+void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes)
+{
+    const QString temporary = path + QStringLiteral(".part");
+    QFile::remove(temporary);
+    QFile file(temporary);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && ::fsync(file.handle()) == 0;
+    const QString writeError = file.errorString();
+    file.close();
+    if (!written) {
+        QFile::remove(temporary);
+        throw DataError(QStringLiteral("Could not write %1: %2").arg(path, writeError));
+    }
+    try {
+        SQLite::Database check(Utf8(temporary), SQLite::OPEN_READONLY);
+        const bool sound = check.execAndGet("PRAGMA quick_check").getString() == "ok" &&
+                           check.execAndGet("select count(*) from sqlite_master").getInt() > 0;
+        if (!sound)
+            throw DataError(name);
+    } catch (const std::exception&) {
+        QFile::remove(temporary);
+        throw DataError(
+            QStringLiteral("The packaged %1 is not a sound database; nothing was copied.")
+                .arg(name));
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        throw DataError(QStringLiteral("Could not move the copy of %1 into place").arg(path));
+    }
+}
+
+// The packaged bytes when they are another course than the copy at `path`, nothing when they
+// are the same. A compiled course is judged by its header alone, so a large course costs two
+// small reads; a file without a stamp is compared in full.
+std::optional<QByteArray> ChangedPackage(const QString& name, const QString& path)
+{
+    const AppFiles& files = *Services::Current().files;
+    const std::optional<QByteArray> head =
+        files.ReadPackageAssetStart(name, ContentStamp::HeaderSize);
+    const bool stamped = head && ContentStamp::IsCompiled(*head);
+    if (stamped && *head == FileStart(path, ContentStamp::HeaderSize))
+        return std::nullopt;
+    std::optional<QByteArray> package = files.ReadPackageAsset(name);
+    if (!package)
+        throw DataError(QStringLiteral("The packaged %1 cannot be read").arg(name));
+    if (!stamped && *package == FileStart(path, -1))
+        return std::nullopt;
+    return package;
 }
 } // namespace
 
@@ -53,9 +121,7 @@ template QString DataService::CreateIndexStatement<Table_Exam_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Mixed_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Favorite_UserDB>();
 
-DataService::DataService(const QString& DatabaseName)
-    : path_(QStringLiteral("%1/%2").arg(Services::Current().files->PersistentDataPath(),
-                                        DatabaseName))
+DataService::DataService(const QString& DatabaseName) : path_(PathOf(DatabaseName))
 {
     if (!QFile::exists(path_)) {
         DebugLog::Write(QStringLiteral("Database not in Persistent path"));
@@ -75,32 +141,24 @@ void DataService::CopyFromPackage(const QString& name)
         throw DataError(
             QStringLiteral("The packaged %1 cannot be read; nothing was copied.").arg(name));
     }
-    const QString temporary = path_ + QStringLiteral(".part");
-    QFile::remove(temporary);
-    QFile file(temporary);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() &&
-                         file.flush() && ::fsync(file.handle()) == 0;
-    const QString writeError = file.errorString();
-    file.close();
-    if (!written) {
-        QFile::remove(temporary);
-        throw DataError(QStringLiteral("Could not write %1: %2").arg(path_, writeError));
-    }
+    WriteCopy(name, path_, *bytes);
+}
+
+void DataService::RefreshContentCopy()
+{
+    const QString path = PathOf(ContentDatabase);
+    if (!QFile::exists(path))
+        return; // the first open copies it
     try {
-        SQLite::Database check(Utf8(temporary), SQLite::OPEN_READONLY);
-        const bool sound = check.execAndGet("PRAGMA quick_check").getString() == "ok" &&
-                           check.execAndGet("select count(*) from sqlite_master").getInt() > 0;
-        if (!sound)
-            throw DataError(name);
-    } catch (const std::exception&) {
-        QFile::remove(temporary);
-        throw DataError(
-            QStringLiteral("The packaged %1 is not a sound database; nothing was copied.")
-                .arg(name));
-    }
-    if (!QFile::rename(temporary, path_)) {
-        QFile::remove(temporary);
-        throw DataError(QStringLiteral("Could not move the copy of %1 into place").arg(path_));
+        const std::optional<QByteArray> package = ChangedPackage(ContentDatabase, path);
+        if (!package)
+            return;
+        WriteCopy(ContentDatabase, path, *package);
+        DebugLog::Write(QStringLiteral("The packaged %1 is another course: its copy was replaced")
+                            .arg(ContentDatabase));
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("Kept the copy of %1: %2")
+                            .arg(ContentDatabase, QString::fromUtf8(error.what())));
     }
 }
 

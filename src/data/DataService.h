@@ -14,7 +14,9 @@
 //
 // On first use a missing file is copied out of the package. The copy is written to a temporary
 // file, checked to be a sound database and only then renamed into place, so a crash mid-copy
-// never leaves a truncated database behind. The package need not carry UserDB.db: without one,
+// never leaves a truncated database behind. Data.db is content the app only reads: start-up
+// replaces its copy the same way when the package carries another course (RefreshContentCopy).
+// The package need not carry UserDB.db: without one,
 // an empty database is started. A user database that is not a database at all (a damaged file)
 // is kept aside under a new name, never deleted, and a new one is started.
 //
@@ -34,6 +36,13 @@ public:
     DataService& operator=(const DataService&) = delete;
 
     QString Path() const { return path_; }
+
+    // Run once at start-up, before Data.db is opened: when the packaged course differs from the
+    // copy in the data folder, the copy is replaced and one line logged. Compiled courses are
+    // told apart by their stamp (ContentStamp), other files by their whole bytes. When the
+    // package cannot be read or is no sound database, the copy is kept and the reason logged.
+    // UserDB.db is never touched.
+    static void RefreshContentCopy();
 
     // Content queries.
     QList<Table_Level> GetDataAllLevels();

@@ -14,4 +14,8 @@ public:
     // The bytes of a file of the package's assets, or nothing when the package has no such file
     // or it cannot be read.
     virtual std::optional<QByteArray> ReadPackageAsset(const QString& name) const = 0;
+    // The first `length` bytes of a package asset (fewer when it is shorter), read without the
+    // rest; nothing when it cannot be read.
+    virtual std::optional<QByteArray> ReadPackageAssetStart(const QString& name,
+                                                            qint64 length) const = 0;
 };

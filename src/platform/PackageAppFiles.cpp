@@ -21,10 +21,16 @@ QString PackageAppFiles::AssetLocation(const QString& name) const
 
 std::optional<QByteArray> PackageAppFiles::ReadPackageAsset(const QString& name) const
 {
+    return ReadPackageAssetStart(name, -1);
+}
+
+std::optional<QByteArray> PackageAppFiles::ReadPackageAssetStart(const QString& name,
+                                                                 qint64 length) const
+{
     QFile file(AssetLocation(name));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = length < 0 ? file.readAll() : file.read(length);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;

@@ -13,6 +13,8 @@ public:
     void OverrideAsset(const QString& name, const QString& filePath);
     QString PersistentDataPath() const override { return dataPath_; }
     std::optional<QByteArray> ReadPackageAsset(const QString& name) const override;
+    std::optional<QByteArray> ReadPackageAssetStart(const QString& name,
+                                                    qint64 length) const override;
     // The file an asset is read from.
     QString AssetLocation(const QString& name) const;
 

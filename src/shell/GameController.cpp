@@ -1,5 +1,6 @@
 #include "GameController.h"
 
+#include "data/DataService.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -140,6 +141,7 @@ void GameController::OnStart()
     countExercisesInExam = 10;
     countExercisesMixedTest = 20;
 
+    DataService::RefreshContentCopy();
     LoadListLevelItem();
     LoadAllTopicItem();
     ProcessUserDB();

@@ -4,10 +4,14 @@
 #include <QString>
 #include <array>
 
-// A course as its source files describe it, before ids and encoding.
+// A course as its source files describe it, before encoding. `line` is the line that opens an
+// item; `id` is the item's id, given on an "id:" line (then `idLine` is that line) or assigned
+// by CourseIds when the source gives none.
 struct CourseExercise
 {
     int line = 0;
+    int id = 0;
+    int idLine = 0;
     QString question;
     QString requirement;
     QString explanation;
@@ -20,12 +24,18 @@ struct CourseExercise
 
 struct CourseExam
 {
+    int line = 0;
+    int id = 0;
+    int idLine = 0;
     QString name;
     QList<CourseExercise> exercises;
 };
 
 struct CourseTopic
 {
+    int line = 0;
+    int id = 0;
+    int idLine = 0;
     QString name;
     QString theory;
     QList<CourseExam> exams;
@@ -34,11 +44,41 @@ struct CourseTopic
 struct CourseLevel
 {
     QString file;
+    int line = 0;
+    int id = 0;
+    int idLine = 0;
     QString name;
     QString description;
     QString mixedName;
     int mixedSize = 20;
+    // The ids of the level's mixed tests by position; the source's "mixed-ids:" line, completed
+    // by CourseIds for tests it does not cover.
+    QList<int> mixedIds;
+    qsizetype mixedIdsGiven = 0;
+    int mixedIdsLine = 0;
+    // The last line of the level's head (the lines before its first topic).
+    int headEndLine = 0;
     QList<CourseTopic> topics;
+
+    qsizetype ExerciseCount() const
+    {
+        qsizetype count = 0;
+        for (const CourseTopic& topic : topics)
+            for (const CourseExam& exam : topic.exams)
+                count += exam.exercises.size();
+        return count;
+    }
+
+    // A last test shorter than half the size joins the one before it: only the last test of a
+    // level may differ from the size, and a test of one or two questions helps no one.
+    qsizetype MixedTestCount() const
+    {
+        const qsizetype exercises = ExerciseCount();
+        qsizetype tests = (exercises + mixedSize - 1) / mixedSize;
+        if (tests > 1 && exercises % mixedSize != 0 && exercises % mixedSize < (mixedSize + 1) / 2)
+            --tests;
+        return tests;
+    }
 };
 
 struct Course

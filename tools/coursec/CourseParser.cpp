@@ -1,28 +1,16 @@
 #include "CourseParser.h"
 
 #include "CourseError.h"
+#include "CourseIds.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
-#include <optional>
 
 namespace {
 const QString kTheoryEnd = QStringLiteral("end theory");
-
-QString ReadText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CourseError(path, 0,
-                          QStringLiteral("cannot read the file: %1").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes)
-        throw CourseError(path, 0, QStringLiteral("the file is not valid UTF-8"));
-    return text;
-}
 
 // Parses one level file line by line; each key is checked against what is open at that point.
 class LevelReader
@@ -43,6 +31,8 @@ public:
             if (colon <= 0)
                 Fail(QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
             Apply(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+            if (level_.topics.isEmpty())
+                level_.headEndLine = int(index_ + 1);
         }
         CloseTopic();
         if (level_.name.isNull())
@@ -62,14 +52,21 @@ private:
 
     void Apply(const QString& key, const QString& value)
     {
+        if (key == QLatin1String("id")) {
+            SetId(value);
+            return;
+        }
+        opened_ = {};
         if (key == QLatin1String("level"))
-            SetLevelField(level_.name, key, value, true);
+            OpenLevel(value);
         else if (key == QLatin1String("description"))
             SetLevelField(level_.description, key, value, false);
         else if (key == QLatin1String("mixed"))
             SetLevelField(level_.mixedName, key, value, true);
         else if (key == QLatin1String("mixed-size"))
             SetMixedSize(value);
+        else if (key == QLatin1String("mixed-ids"))
+            SetMixedIds(value);
         else if (key == QLatin1String("topic"))
             OpenTopic(value);
         else if (key == QLatin1String("theory"))
@@ -105,15 +102,55 @@ private:
         field = value.isNull() ? QStringLiteral("") : value;
     }
 
-    void SetMixedSize(const QString& value)
+    int WholeNumber(const QString& key, const QString& value) const
     {
         bool ok = false;
-        const int size = value.toInt(&ok);
-        if (!ok || size < 1)
-            Fail(QStringLiteral("\"mixed-size:\" needs a whole number of at least 1"));
+        const int number = value.toInt(&ok);
+        if (!ok || number < 1)
+            Fail(QStringLiteral("\"%1:\" needs a whole number of at least 1").arg(key));
+        return number;
+    }
+
+    void OpenLevel(const QString& name)
+    {
+        SetLevelField(level_.name, QStringLiteral("level"), name, true);
+        level_.line = int(index_ + 1);
+        opened_ = {&level_.id, &level_.idLine};
+    }
+
+    // An id belongs to the item whose opening line comes right before it.
+    void SetId(const QString& value)
+    {
+        if (!opened_.id)
+            Fail(QStringLiteral(
+                "\"id:\" must come right after the line that opens a level, topic, exam or "
+                "question"));
+        *opened_.id = WholeNumber(QStringLiteral("id"), value);
+        *opened_.idLine = int(index_ + 1);
+        opened_ = {};
+    }
+
+    void SetMixedSize(const QString& value)
+    {
+        const int size = WholeNumber(QStringLiteral("mixed-size"), value);
         if (!level_.topics.isEmpty())
             Fail(QStringLiteral("\"mixed-size:\" must come before the first topic"));
         level_.mixedSize = size;
+    }
+
+    void SetMixedIds(const QString& value)
+    {
+        if (!level_.topics.isEmpty())
+            Fail(QStringLiteral("\"mixed-ids:\" must come before the first topic"));
+        if (level_.mixedIdsLine != 0)
+            Fail(QStringLiteral("\"mixed-ids:\" is given twice"));
+        static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+        for (const QString& id : value.split(separators, Qt::SkipEmptyParts))
+            level_.mixedIds.append(WholeNumber(QStringLiteral("mixed-ids"), id));
+        if (level_.mixedIds.isEmpty())
+            Fail(QStringLiteral("\"mixed-ids:\" needs at least one id"));
+        level_.mixedIdsGiven = level_.mixedIds.size();
+        level_.mixedIdsLine = int(index_ + 1);
     }
 
     void OpenTopic(const QString& name)
@@ -123,8 +160,10 @@ private:
         if (name.isEmpty())
             Fail(QStringLiteral("\"topic:\" needs a name"));
         CloseTopic();
-        level_.topics.append(CourseTopic{name, QString(), {}});
-        topicLine_ = index_ + 1;
+        CourseTopic& topic = level_.topics.emplace_back();
+        topic.line = int(index_ + 1);
+        topic.name = name;
+        opened_ = {&topic.id, &topic.idLine};
     }
 
     CourseTopic& Topic(const QString& key)
@@ -159,9 +198,12 @@ private:
     {
         CourseTopic& topic = Topic(QStringLiteral("exam"));
         CloseExam();
-        topic.exams.append(CourseExam{
-            name.isEmpty() ? QStringLiteral("Exam %1").arg(topic.exams.size() + 1) : name, {}});
-        examLine_ = index_ + 1;
+        const QString examName =
+            name.isEmpty() ? QStringLiteral("Exam %1").arg(topic.exams.size() + 1) : name;
+        CourseExam& exam = topic.exams.emplace_back();
+        exam.line = int(index_ + 1);
+        exam.name = examName;
+        opened_ = {&exam.id, &exam.idLine};
     }
 
     void OpenExercise(const QString& question)
@@ -172,10 +214,10 @@ private:
         if (question.isEmpty())
             Fail(QStringLiteral("\"question:\" needs a text"));
         CloseExercise();
-        CourseExercise exercise;
-        exercise.line = index_ + 1;
+        CourseExercise& exercise = topic.exams.last().exercises.emplace_back();
+        exercise.line = int(index_ + 1);
         exercise.question = question;
-        topic.exams.last().exercises.append(exercise);
+        opened_ = {&exercise.id, &exercise.idLine};
         exerciseOpen_ = true;
     }
 
@@ -235,7 +277,8 @@ private:
         CloseExercise();
         if (!level_.topics.isEmpty() && !level_.topics.last().exams.isEmpty() &&
             level_.topics.last().exams.last().exercises.isEmpty())
-            Fail(QStringLiteral("the exam has no questions"), examLine_);
+            Fail(QStringLiteral("the exam has no questions"),
+                 level_.topics.last().exams.last().line);
     }
 
     void CloseTopic()
@@ -243,19 +286,36 @@ private:
         CloseExam();
         if (!level_.topics.isEmpty() && level_.topics.last().exams.isEmpty())
             Fail(QStringLiteral("the topic \"%1\" has no exams").arg(level_.topics.last().name),
-                 topicLine_);
+                 level_.topics.last().line);
     }
 
     QString path_;
     QStringList lines_;
     CourseLevel level_;
     qsizetype index_ = 0;
-    int topicLine_ = 0;
-    int examLine_ = 0;
     int answerLine_ = 0;
     bool exerciseOpen_ = false;
+    // The id fields of the item opened on the key line before, while an "id:" may follow.
+    struct
+    {
+        int* id = nullptr;
+        int* idLine = nullptr;
+    } opened_;
 };
 } // namespace
+
+QString CourseParser::ReadText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CourseError(path, 0,
+                          QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        throw CourseError(path, 0, QStringLiteral("the file is not valid UTF-8"));
+    return text;
+}
 
 CourseLevel CourseParser::ParseLevel(const QString& filePath)
 {
@@ -287,5 +347,6 @@ Course CourseParser::ParseDirectory(const QString& directory)
         course.theoryBefore = frame.left(marker);
         course.theoryAfter = frame.mid(marker + FrameMarker().size());
     }
+    CourseIds::Assign(course);
     return course;
 }

@@ -1,11 +1,14 @@
 #include "CourseWriter.h"
 
 #include "CourseError.h"
+#include "data/ContentStamp.h"
 #include "data/RecordSql.h"
 #include "shell/GameController.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QtEndian>
 #include <SQLiteCpp/Transaction.h>
 
 namespace {
@@ -56,19 +59,19 @@ public:
 
     void Level(const CourseLevel& level)
     {
-        const int levelId = ++summary.levels;
-        RecordSql::Insert(db_, Table_Level{levelId, Enc(level.name), 0, Enc(level.description),
+        ++summary.levels;
+        RecordSql::Insert(db_, Table_Level{level.id, Enc(level.name), 0, Enc(level.description),
                                            Enc(level.mixedName)});
-        const QHash<const CourseExercise*, int> mixedOf = Mixed(level, levelId);
+        const QHash<const CourseExercise*, int> mixedOf = Mixed(level);
         for (const CourseTopic& topic : level.topics) {
-            const int topicId = ++summary.topics;
-            RecordSql::Insert(db_, Table_Topic{topicId, Enc(topic.name), 0, levelId, level.name,
+            ++summary.topics;
+            RecordSql::Insert(db_, Table_Topic{topic.id, Enc(topic.name), 0, level.id, level.name,
                                                Enc(topic.theory)});
             for (const CourseExam& exam : topic.exams) {
-                const int examId = ++summary.exams;
-                RecordSql::Insert(db_, Table_Exam{examId, exam.name, 0, topicId});
+                ++summary.exams;
+                RecordSql::Insert(db_, Table_Exam{exam.id, exam.name, 0, topic.id});
                 for (const CourseExercise& exercise : exam.exercises)
-                    Exercise(exercise, examId, mixedOf.value(&exercise));
+                    Exercise(exercise, exam.id, mixedOf.value(&exercise));
             }
         }
     }
@@ -90,20 +93,17 @@ private:
         return CourseWriter::Encode(text, ++salt_);
     }
 
-    QHash<const CourseExercise*, int> Mixed(const CourseLevel& level, int levelId)
+    QHash<const CourseExercise*, int> Mixed(const CourseLevel& level)
     {
         QHash<const CourseExercise*, int> mixedOf;
         const QList<const CourseExercise*> order = RoundRobin(level);
         const qsizetype size = level.mixedSize;
-        // A last test shorter than half the size joins the one before it: only the last test
-        // of a level may differ from the size, and a test of one or two questions helps no one.
-        qsizetype tests = (order.size() + size - 1) / size;
-        if (tests > 1 && order.size() % size != 0 && order.size() % size < (size + 1) / 2)
-            --tests;
+        const qsizetype tests = level.MixedTestCount();
         for (qsizetype t = 0; t < tests; ++t) {
-            const int mixedId = ++summary.mixedTests;
+            ++summary.mixedTests;
+            const int mixedId = level.mixedIds[t];
             RecordSql::Insert(
-                db_, Table_Mixed{mixedId, QStringLiteral("Mixed test %1").arg(t + 1), 0, levelId});
+                db_, Table_Mixed{mixedId, QStringLiteral("Mixed test %1").arg(t + 1), 0, level.id});
             const qsizetype end = t + 1 == tests ? order.size() : (t + 1) * size;
             for (qsizetype i = t * size; i < end; ++i)
                 mixedOf.insert(order[i], mixedId);
@@ -114,7 +114,8 @@ private:
     void Exercise(const CourseExercise& exercise, int examId, int mixedId)
     {
         Table_Exercise row;
-        row.ExerciseID = ++summary.exercises;
+        ++summary.exercises;
+        row.ExerciseID = exercise.id;
         row.ExerciseQuestion = Enc(exercise.question);
         row.ExerciseImage = Enc(exercise.image);
         row.ExerciseOption1 = Enc(exercise.options[0]);
@@ -132,6 +133,51 @@ private:
     SQLite::Database& db_;
     int salt_ = 0;
 };
+
+// A hash of every table and index definition and every row, in a fixed order.
+qint32 ContentHash(SQLite::Database& db)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&hash](int type, const QByteArray& value) {
+        hash.addData(QByteArray::number(type) + ':' + QByteArray::number(value.size()) + ':');
+        hash.addData(value);
+    };
+    QStringList tables;
+    SQLite::Statement schema(db, "select type, name, sql from sqlite_master order by type, name");
+    while (schema.executeStep()) {
+        for (int c = 0; c < 3; ++c)
+            add(SQLite::TEXT, QByteArray(schema.getColumn(c).getText()));
+        if (schema.getColumn(0).getString() == "table")
+            tables << QString::fromStdString(schema.getColumn(1).getString());
+    }
+    for (const QString& table : tables) {
+        SQLite::Statement rows(
+            db, QStringLiteral("select * from \"%1\" order by rowid").arg(table).toStdString());
+        while (rows.executeStep()) {
+            for (int c = 0; c < rows.getColumnCount(); ++c) {
+                const SQLite::Column column = rows.getColumn(c);
+                add(column.getType(), QByteArray(column.getText()));
+            }
+        }
+    }
+    return qFromBigEndian<qint32>(hash.result().constData());
+}
+
+// Marks the course as compiled, with the identity of its content (ContentStamp).
+void Stamp(SQLite::Database& db)
+{
+    db.exec(QStringLiteral("PRAGMA application_id = %1")
+                .arg(ContentStamp::CompiledCourse)
+                .toStdString());
+    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(ContentHash(db)).toStdString());
+}
+
+bool IsStamped(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           ContentStamp::IsCompiled(file.read(ContentStamp::HeaderSize));
+}
 } // namespace
 
 QString CourseWriter::Encode(const QString& text, int salt)
@@ -171,11 +217,18 @@ CourseWriter::Summary CourseWriter::Write(const Course& course, const QString& o
         for (const CourseLevel& level : course.levels)
             builder.Level(level);
         builder.Settings(course);
+        Stamp(db);
         transaction.commit();
         summary = builder.summary;
     } catch (const SQLite::Exception& error) {
         QFile::remove(temporary);
         throw CourseError(outputPath, 0, QString::fromUtf8(error.what()));
+    }
+    // The stamp is trusted only in a file written in one transaction; a second one would make
+    // every start-up compare the course in full.
+    if (!IsStamped(temporary)) {
+        QFile::remove(temporary);
+        throw CourseError(outputPath, 0, QStringLiteral("the database was not written at once"));
     }
     QFile::remove(outputPath);
     if (!QFile::rename(temporary, outputPath)) {

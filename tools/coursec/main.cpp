@@ -1,19 +1,28 @@
 #include "CourseParser.h"
+#include "CourseSourceIds.h"
 #include "CourseWriter.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 // practice-coursec COURSE_DIR OUTPUT_DB: builds a content database from a course source folder.
+// practice-coursec --assign-ids COURSE_DIR: writes the ids of items that have none into the
+// source, so they stay fixed across later edits.
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: practice-coursec COURSE_DIR OUTPUT_DB\n");
+        std::fprintf(stderr, "usage: practice-coursec COURSE_DIR OUTPUT_DB\n"
+                             "       practice-coursec --assign-ids COURSE_DIR\n");
         return 2;
     }
     try {
+        if (args[1] == QLatin1String("--assign-ids")) {
+            const int written = CourseSourceIds::WriteMissing(args[2]);
+            std::printf("%s: %d id lines written\n", qPrintable(args[2]), written);
+            return 0;
+        }
         const CourseWriter::Summary s =
             CourseWriter::Write(CourseParser::ParseDirectory(args[1]), args[2]);
         std::printf("%s: %d levels, %d topics, %d exams, %d mixed tests, %d exercises\n",
