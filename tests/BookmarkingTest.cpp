@@ -101,3 +101,146 @@ TEST_F(Bookmarking, ReAddingReadsTheContentAgainWithANewTimeStamp)
     Game().InsertFavorite_Favoritescreen(999, 0);
     EXPECT_FALSE(Stored(999));
 }
+
+namespace {
+// Options that skip a column: the stored answer names a column, not a place on screen.
+QString SkippedColumns()
+{
+    return QStringLiteral(
+        "level: Level\ndescription: d\nmixed: Mixed\nmixed-size: 2\ntopic: Columns\nexam:\n"
+        "question: No C\nA: first\nB: second\nD: right\nanswer: D\n"
+        "question: Only B and C\nB: wrong\nC: right\nanswer: C\n");
+}
+
+enum class Made
+{
+    TestScreen,
+    ResultScreen,
+    ListReAdd,
+    ViewerReAdd
+};
+
+void OpenFavorites(AppHarness& app)
+{
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.1);
+}
+
+void OpenFirstFavorite(AppHarness& app)
+{
+    OpenFavorites(app);
+    app.Tap(app.Find("wrapButtonFavorites").Child(0));
+    app.Advance(0.1);
+}
+
+// Bookmarks exercise `number` of the only exam as `made` says, from the home screen.
+void Bookmark(AppHarness& app, Made made, int number)
+{
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    if (made == Made::ResultScreen) {
+        for (int i = 0; i < 2; ++i) {
+            Answer(app, 0);
+            Next(app);
+        }
+        app.Tap(app.Find("wrapTestResultContent").Child(number).FindChild("buttonBookmark"));
+        return;
+    }
+    for (int i = 0; i < number; ++i) {
+        Answer(app, 0);
+        Next(app);
+    }
+    app.Tap("buttonBookmark_TestScreen");
+    if (made == Made::TestScreen)
+        return;
+    // Removed and bookmarked again, which reads the exercise from the course anew.
+    app.Boot();
+    if (made == Made::ListReAdd) {
+        OpenFavorites(app);
+        for (int i = 0; i < 2; ++i)
+            app.Tap(app.Find("wrapButtonFavorites").Child(0).FindChild("buttonBookmark"));
+    } else {
+        OpenFirstFavorite(app);
+        for (int i = 0; i < 2; ++i)
+            app.Tap("buttonBookmark_ViewFavorites");
+    }
+}
+
+// The viewer's option rows that are shown, as "letter text", and the row marked right.
+struct Shown
+{
+    QStringList rows;
+    QString marked;
+};
+
+Shown ViewerRows(AppHarness& app)
+{
+    Shown shown;
+    const View rows = app.Find("wrapButtonChoices_ViewFavorites");
+    for (int i = 0; i < rows.ChildCount(); ++i) {
+        const View row = rows.Child(i);
+        const QString line = row.FindChild("iconTrueFalse_Text").Text() + " " +
+                             row.FindChild("txtButtonChoiceName").Text();
+        if (row.IsActive())
+            shown.rows << line;
+        if (row.FindChild("buttonChoiceText_Object").Color() == Rgba::FromBytes(120, 200, 35))
+            shown.marked = row.IsActive() ? line : "hidden row " + QString::number(i);
+    }
+    return shown;
+}
+} // namespace
+
+TEST(BookmarkingSkippedColumns, TheViewerMarksTheRightOptionHoweverTheFavoriteWasMade)
+{
+    const auto course = FixtureCourse::FromText({{"01.level", SkippedColumns()}});
+    struct Case
+    {
+        int number;
+        QStringList columns; // as stored, "-" for a column the exercise does not have
+        QStringList rows;
+        QString marked;
+    };
+    const Case cases[] = {
+        {0, {"first", "second", "-", "right"}, {"A first", "B second", "D right"}, "D right"},
+        {1, {"-", "wrong", "right", "-"}, {"B wrong", "C right"}, "C right"}};
+    struct Way
+    {
+        Made made;
+        const char* how;
+        bool missingIsNull; // else the empty text
+    };
+    const Way ways[] = {{Made::TestScreen, "test screen", true},
+                        {Made::ResultScreen, "result screen", false},
+                        {Made::ListReAdd, "re-added on the list", true},
+                        {Made::ViewerReAdd, "re-added in the viewer", true}};
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way.how) + ", exercise " + std::to_string(c.number + 1));
+            AppHarness app(course);
+            app.Boot();
+            Bookmark(app, way.made, c.number);
+            {
+                DataService user("UserDB.db");
+                const auto row = user.GetDataFavoriteByExerciseID_UserDB(c.number + 1);
+                ASSERT_TRUE(row);
+                const QString columns[] = {row->ExerciseOption1, row->ExerciseOption2,
+                                           row->ExerciseOption3, row->ExerciseOption4};
+                for (int k = 0; k < 4; ++k) {
+                    const bool missing = c.columns[k] == "-";
+                    EXPECT_EQ(columns[k].toStdString(), missing ? "" : c.columns[k].toStdString())
+                        << "column " << k + 1;
+                    EXPECT_EQ(columns[k].isNull(), missing && way.missingIsNull)
+                        << "column " << k + 1;
+                }
+            }
+            app.Boot();
+            OpenFirstFavorite(app);
+            const Shown shown = ViewerRows(app);
+            EXPECT_EQ(shown.rows.join(", ").toStdString(), c.rows.join(", ").toStdString());
+            EXPECT_EQ(shown.marked.toStdString(), c.marked.toStdString());
+            EXPECT_TRUE(app.App().Game().tempExerciseStringFeedback.endsWith("\nAnswer: " +
+                                                                             c.marked.left(1)))
+                << app.App().Game().tempExerciseStringFeedback.toStdString();
+        }
+    }
+}

@@ -221,24 +221,37 @@ TEST_F(DataFolder, DuplicateKeysFailAndUpdatesTouchOneRow)
     EXPECT_TRUE(user.TableExists("Table_Favorite_UserDB"));
 }
 
-TEST_F(DataFolder, FavoritesComeBackByStoredTextDescending)
+TEST_F(DataFolder, FavoritesComeBackNewestMomentFirstWithTheirTextsAsStored)
 {
     DataService user("UserDB.db");
     user.CreateDB_Favorites_UserDB();
-    user.InsertFavorite_UserDB(Favorite(1, "09:00:00 02/01/2020"));
-    user.InsertFavorite_UserDB(Favorite(2, "23:05:00 01/01/2020"));
-    Table_Favorite_UserDB absent = Favorite(3, "10:00:00 01/01/2020");
+    // Stored in this order; the stamp's text is kept, its moment orders the rows.
+    const QList<std::pair<int, QString>> stamps = {
+        {1, "23:50 - 31/12/2023"}, {2, "00:10 - 01/01/2024"},  {3, "09:05 - 03/03/2024"},
+        {4, "not a date"},         {5, "21:40 - 25/12/2023"},  {6, QString()},
+        {7, "00:10 - 01/01/2024"}, {8, "12:00:00 01/01/2020"}, {9, "10:00 - 01/01/2024"}};
+    for (const auto& [id, stamp] : stamps)
+        user.InsertFavorite_UserDB(Favorite(id, stamp));
+    Table_Favorite_UserDB absent = Favorite(10, "23:59 - 31/12/1999");
     absent.ExerciseOption3 = QString();
     absent.ExerciseOption4 = QStringLiteral("");
     user.InsertFavorite_UserDB(absent);
+
+    QList<int> order;
+    QStringList texts;
     const auto all = user.GetDataAllFavorites_UserDB();
-    ASSERT_EQ(all.size(), 3);
-    EXPECT_EQ(all[0].ExerciseID, 2);
-    EXPECT_EQ(all[1].ExerciseID, 3);
-    EXPECT_EQ(all[2].ExerciseID, 1);
-    EXPECT_TRUE(all[1].ExerciseOption3.isNull());
-    EXPECT_FALSE(all[1].ExerciseOption4.isNull());
-    EXPECT_TRUE(all[1].ExerciseStatus);
+    for (const Table_Favorite_UserDB& f : all) {
+        order << f.ExerciseID;
+        texts << f.ExerciseDate;
+    }
+    // Equal stamps and stamps of another shape (last) by the higher id first.
+    EXPECT_EQ(order, QList<int>({3, 9, 7, 2, 1, 5, 10, 8, 6, 4}));
+    EXPECT_EQ(texts[1], "10:00 - 01/01/2024");
+    EXPECT_TRUE(texts[8].isNull());
+    const Table_Favorite_UserDB& kept = all[6];
+    EXPECT_TRUE(kept.ExerciseOption3.isNull());
+    EXPECT_FALSE(kept.ExerciseOption4.isNull());
+    EXPECT_TRUE(kept.ExerciseStatus);
 }
 
 TEST_F(DataFolder, ContentQueriesReturnRowsInTableOrder)

@@ -73,15 +73,16 @@ protected:
     }
 
     AppHarness app;
-    const QList<Stored> five = {{1, "the cat sat", 1, "Topic one", "09:00 - 01/01/2024"},
-                                {2, "a cat sat", 2, "Topic two", "10:00 - 31/12/2023"},
-                                {3, "cat sat", 1, "Topic one", "08:00 - 05/05/2025"},
+    // Newest first: 2, 1, 3, 4, 5, which the stamps' texts alone would put as 1, 3, 2, 4, 5.
+    const QList<Stored> five = {{1, "the cat sat", 1, "Topic one", "23:50 - 31/12/2024"},
+                                {2, "a cat sat", 2, "Topic two", "08:00 - 05/05/2025"},
+                                {3, "cat sat", 1, "Topic one", "10:00 - 31/12/2024"},
                                 {4, "dogs bark", 2, "Topic two", "07:00 - 01/01/2020"},
                                 {5, "birds sing", 1, "Topic one", "06:00 - 01/01/2020"}};
 };
 } // namespace
 
-TEST_F(Favorites, TheListIsNewestTimeOfDayFirstWithItsTopics)
+TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
 {
     Open(five);
     EXPECT_TRUE(app.IsActive("favoritescreen"));
@@ -109,7 +110,7 @@ TEST_F(Favorites, RemovedFavoritesStayListedUntilTheNextVisit)
     app.Tap(app.Find("wrapButtonFavorites").Child(2).FindChild("buttonBookmark"));
     EXPECT_EQ(StoredCount(), 5);
     EXPECT_EQ(app.Find("wrapButtonFavorites").Child(2).FindChild("txtButtonFavoritesTime").Text(),
-              "08:00 - 05/05/2025");
+              "10:00 - 31/12/2024");
     app.Tap(app.Find("wrapButtonFavorites").Child(2).FindChild("buttonBookmark"));
 
     app.PressBack();

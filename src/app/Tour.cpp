@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <span>
 
 namespace {
 struct Step
@@ -141,27 +142,63 @@ const Step kSteps[] = {
          d.Tap(d.Find("starObject").Child(3));
      }},
 };
-} // namespace
 
-int Tour::Run(const QString& outputDir, const QString& contentPath)
+// On the tour's own course: an exercise without option B, bookmarked on the test screen and
+// opened in the viewer, which marks its answer C and letters the last option D.
+const Step kSkippedColumnSteps[] = {
+    {"19-skipped-column.png",
+     "A favorite without option B: its answer C is marked, D keeps its letter",
+     [](AppDriver& d, Application& app) {
+         d.Advance(7.0);
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonTopic").Child(1));
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         d.Tap("buttonBookmark_TestScreen");
+         Answer(d, app, true);
+         d.Tap("buttonBack");
+         d.Advance(0.2);
+         d.Tap("buttonYes");
+         for (int i = 0; i < 2; ++i) {
+             d.Advance(0.3);
+             d.Tap("buttonBack");
+         }
+         d.Advance(0.4);
+         d.Tap("buttonFavorites_HomeScreen");
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonFavorites").Child(0));
+     }},
+};
+
+// Runs `steps` on a new app in a fresh data folder on the given course.
+void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps)
 {
     QTemporaryDir data;
-    QDir().mkpath(outputDir);
     ApplicationOptions options;
     options.dataDir = data.path();
     options.contentPath = contentPath;
     Application app(options);
+    app.Load();
+    AppDriver driver(app);
+    for (const Step& step : steps) {
+        step.action(driver, app);
+        driver.Advance(0.6);
+        const QString path = QDir(outputDir).filePath(QString::fromLatin1(step.file));
+        if (!driver.SaveScreenshot(path))
+            throw std::runtime_error(("cannot write " + path).toStdString());
+        std::printf("%s  %s\n", qPrintable(path), step.caption);
+    }
+}
+} // namespace
+
+int Tour::Run(const QString& outputDir, const QString& contentPath)
+{
+    QDir().mkpath(outputDir);
     try {
-        app.Load();
-        AppDriver driver(app);
-        for (const Step& step : kSteps) {
-            step.action(driver, app);
-            driver.Advance(0.6);
-            const QString path = QDir(outputDir).filePath(QString::fromLatin1(step.file));
-            if (!driver.SaveScreenshot(path))
-                throw std::runtime_error(("cannot write " + path).toStdString());
-            std::printf("%s  %s\n", qPrintable(path), step.caption);
-        }
+        Walk(outputDir, contentPath, kSteps);
+        Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;

@@ -204,7 +204,7 @@ QList<Record> DataService::Rows(const char* column, int id, const char* orderBy)
 {
     QString sql = RecordSql::Select<Record>(column);
     if (orderBy)
-        sql += QStringLiteral(" order by %1 desc").arg(Quoted(orderBy));
+        sql += QStringLiteral(" order by %1").arg(QLatin1String(orderBy));
     SQLite::Statement query(*_connection, Utf8(sql));
     if (column)
         query.bind(1, id);
@@ -397,7 +397,17 @@ int DataService::CountMixedByLevelID_UserDB(int id)
 }
 QList<Table_Favorite_UserDB> DataService::GetDataAllFavorites_UserDB()
 {
-    return Rows<Table_Favorite_UserDB>(nullptr, 0, "ExerciseDate");
+    // The stamp "HH:mm - dd/MM/yyyy" is kept as written; its moment, as "yyyyMMddHHmm", orders
+    // the list newest first. A stamp of another shape has no moment and goes last. The table
+    // keeps no insertion order (its rowid is the ExerciseID), so equal stamps go by the
+    // highest ExerciseID: one fixed order.
+    static constexpr char newestFirst[] =
+        "case when \"ExerciseDate\" glob "
+        "'[0-9][0-9]:[0-9][0-9] - [0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
+        "then substr(\"ExerciseDate\", 15, 4) || substr(\"ExerciseDate\", 12, 2) || "
+        "substr(\"ExerciseDate\", 9, 2) || substr(\"ExerciseDate\", 1, 2) || "
+        "substr(\"ExerciseDate\", 4, 2) end desc, rowid desc";
+    return Rows<Table_Favorite_UserDB>(nullptr, 0, newestFirst);
 }
 std::optional<Table_Favorite_UserDB> DataService::GetDataFavoriteByExerciseID_UserDB(int id)
 {

@@ -1,5 +1,6 @@
 #include "data/DataService.h"
 #include "language/LanguageController.h"
+#include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "practice/QuestionResultItem.h"
@@ -16,13 +17,14 @@ QString Path(int examID, const QString& topicName, const QString& levelName)
            QLatin1Char('/') + topicName + QLatin1Char('/') + levelName;
 }
 
-// The option texts by position; a missing or empty one is `absent`.
+// The option texts in their columns, as the content has them, since the stored answer names a
+// column; a missing or empty one is `absent`.
 std::array<QString, 4> OptionTexts(const ExerciseEntity& exercise, const QString& absent)
 {
     std::array<QString, 4> options{absent, absent, absent, absent};
-    for (int p = 0; p < 4 && p < exercise._ExerciseOption.size(); ++p) {
-        if (!exercise._ExerciseOption[p]._OptionName.isEmpty())
-            options[p] = exercise._ExerciseOption[p]._OptionName;
+    for (const ExerciseOptionEntity& option : exercise._ExerciseOption) {
+        if (option._OptionID >= 0 && option._OptionID < 4 && !option._OptionName.isEmpty())
+            options[option._OptionID] = option._OptionName;
     }
     return options;
 }
@@ -94,41 +96,64 @@ Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exe
             GetDateTime()};
 }
 
+bool GameController::StoreFavoriteChange(const std::function<bool()>& write)
+{
+    try {
+        if (write())
+            return true;
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("Could not store the favorite: %1").arg(error.what()));
+    }
+    ShowAlertPopup(LanguageController::Text("favoriteSaveFailed"));
+    return false;
+}
+
 void GameController::ProcessButtonBookmark_TestScreen()
 {
     ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
-    if (TestScreen::testScreen->buttonBookmarkStatus) {
-        ButtonBookmarkTestScreen_SetOff();
-        DeleteFavorite(tempCurrentExerciseID);
-        exercise._ExerciseBookmarked = false;
-    } else {
-        ButtonBookmarkTestScreen_SetOn();
+    const bool bookmark = !TestScreen::testScreen->buttonBookmarkStatus;
+    const bool stored = StoreFavoriteChange([&] {
+        if (!bookmark) {
+            DeleteFavorite(tempCurrentExerciseID);
+            return true;
+        }
         Table_Favorite_UserDB favorite = FavoriteFromTest(exercise, QString());
         favorite.ExerciseID = tempCurrentExerciseID;
         InsertFavorite(favorite);
-        exercise._ExerciseBookmarked = true;
-    }
+        return true;
+    });
+    if (!stored)
+        return;
+    if (bookmark)
+        ButtonBookmarkTestScreen_SetOn();
+    else
+        ButtonBookmarkTestScreen_SetOff();
+    exercise._ExerciseBookmarked = bookmark;
     favoritesReLoadStatus = true;
 }
 
 void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNumb)
 {
     ExerciseEntity& exercise = myListExercise[questionResultItemNumb];
+    const bool bookmark = !exercise._ExerciseBookmarked;
+    const bool stored = StoreFavoriteChange([&] {
+        if (bookmark)
+            InsertFavorite(FavoriteFromTest(exercise, QStringLiteral("")));
+        else
+            DeleteFavorite(exercise._ExerciseID);
+        return true;
+    });
+    if (!stored)
+        return;
     QuestionResultItem& item =
         wrapTestResultContent.Child(questionResultItemNumb).Attached<QuestionResultItem>();
-    if (exercise._ExerciseBookmarked) {
-        item.buttonBookmarkIcon.SetPicture(iconNotBookmark.Picture());
-        DeleteFavorite(exercise._ExerciseID);
-        exercise._ExerciseBookmarked = false;
-    } else {
-        item.buttonBookmarkIcon.SetPicture(iconBookmark.Picture());
-        InsertFavorite(FavoriteFromTest(exercise, QStringLiteral("")));
-        exercise._ExerciseBookmarked = true;
-    }
+    item.buttonBookmarkIcon.SetPicture(bookmark ? iconBookmark.Picture()
+                                                : iconNotBookmark.Picture());
+    exercise._ExerciseBookmarked = bookmark;
     favoritesReLoadStatus = true;
 }
 
-void GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)
+bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)
 {
     (void)favoritesNumb;
     DataService data(DataService::ContentDatabase);
@@ -137,8 +162,11 @@ void GameController::InsertFavorite_Favoritescreen(int favoritesID, int favorite
     const auto topic = exam ? data.GetDataTopicByTopicID(exam->TopicID) : std::nullopt;
     const auto mixed = exercise ? data.GetDataMixedByMixedID(exercise->MixedID) : std::nullopt;
     const auto level = topic ? data.GetDataLevelByLevelID(topic->LevelID) : std::nullopt;
-    if (!exercise || !exam || !topic || !mixed || !level)
-        return;
+    if (!exercise || !exam || !topic || !mixed || !level) {
+        DebugLog::Write(
+            QStringLiteral("The course has no exercise %1 to bookmark again").arg(favoritesID));
+        return false;
+    }
     const QString topicName = CustomDecode(topic->TopicName);
     const QString levelName = CustomDecode(level->LevelName);
     InsertFavorite({exercise->ExerciseID,
@@ -162,4 +190,5 @@ void GameController::InsertFavorite_Favoritescreen(int favoritesID, int favorite
                     levelName,
                     Path(exercise->ExamID, topicName, levelName),
                     GetDateTime()});
+    return true;
 }

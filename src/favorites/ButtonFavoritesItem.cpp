@@ -46,9 +46,10 @@ void ButtonFavoritesItem::ClickButtonFavoritesItem()
 void ButtonFavoritesItem::ClickButtonBookmark()
 {
     GameController& game = *GameController::gameController;
-    if (buttonBookmarkStatus)
-        game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
-    else
-        game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
-    game.favoritesReLoadStatus = true;
+    const bool stored =
+        buttonBookmarkStatus
+            ? game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb)
+            : game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
+    if (stored)
+        game.favoritesReLoadStatus = true;
 }

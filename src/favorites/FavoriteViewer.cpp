@@ -120,12 +120,17 @@ void GameController::ButtonBookmarkViewFavoritesScreen_SetOff()
 
 void GameController::ProcessButtonBookmark_ViewFavoritesScreen()
 {
-    if (ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkStatus) {
+    const bool bookmarked = ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkStatus;
+    const bool stored = bookmarked
+                            ? ProcessRemoveFavoriteItem_Favoritescreen(tempCurrentExerciseID,
+                                                                       tempCurrentFavoriteNumb)
+                            : ProcessInsertFavoriteItem_Favoritescreen(tempCurrentExerciseID,
+                                                                       tempCurrentFavoriteNumb);
+    if (!stored)
+        return;
+    if (bookmarked)
         ButtonBookmarkViewFavoritesScreen_SetOff();
-        ProcessRemoveFavoriteItem_Favoritescreen(tempCurrentExerciseID, tempCurrentFavoriteNumb);
-    } else {
+    else
         ButtonBookmarkViewFavoritesScreen_SetOn();
-        ProcessInsertFavoriteItem_Favoritescreen(tempCurrentExerciseID, tempCurrentFavoriteNumb);
-    }
     favoritesReLoadStatus = true;
 }

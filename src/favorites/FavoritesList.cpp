@@ -185,17 +185,25 @@ void GameController::RebuildFavoritesList()
     screen.emptyText.SetActive(countAllFavorites == 0);
 }
 
-void GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
+bool GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
 {
     (void)favoritesNumb;
-    DeleteFavorite(favoritesID);
+    if (!StoreFavoriteChange([&] {
+            DeleteFavorite(favoritesID);
+            return true;
+        }))
+        return false;
     MarkFavorite(myListFavorites, favoritesID, false);
+    return true;
 }
 
-void GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
+bool GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
 {
-    InsertFavorite_Favoritescreen(favoritesID, favoritesNumb);
+    if (!StoreFavoriteChange(
+            [&] { return InsertFavorite_Favoritescreen(favoritesID, favoritesNumb); }))
+        return false;
     MarkFavorite(myListFavorites, favoritesID, true);
+    return true;
 }
 
 void GameController::ProcessDeleteAllFavorite()

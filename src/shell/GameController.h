@@ -138,14 +138,16 @@ public:
     void ButtonBookmarkTestScreen_SetOff();
     void ProcessButtonBookmark_TestScreen();
     void ProcessButtonBookmark_ResultScreen(int questionResultItemNumb);
-    void InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb);
+    // False when the course no longer holds the exercise or where it came from.
+    bool InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb);
     void LoadAllFavorites();
     void ShowFavoritesFilter(int topicIDFilter, const QString& topicNameFilter);
     void DestroyListFavoritesItem();
     void DestroyItemTopicFilter();
     void DestroyListSearchFavoritesItem();
-    void ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
-    void ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
+    // Both return whether the change was stored; the list is marked only then.
+    bool ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
+    bool ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
     void ProcessDeleteAllFavorite();
     void DeleteAllFavorite();
     void ProcessFilterButtonClick();
@@ -264,6 +266,9 @@ private:
     // The favorite a bookmark in the running test stores; `absentOption` fills missing options.
     Table_Favorite_UserDB FavoriteFromTest(const ExerciseEntity& exercise,
                                            const QString& absentOption) const;
+    // Runs one write of the favorites, which returns whether it stored the change. When it did
+    // not, or it failed, the learner is told and false comes back: the caller changes nothing.
+    bool StoreFavoriteChange(const std::function<bool()>& write);
     // The favorites list rebuilt from myListFavorites, with the topics of the filter.
     void RebuildFavoritesList();
     void AddFavoritesItem(View list, int number, int favoriteNumb);
