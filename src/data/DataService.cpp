@@ -10,6 +10,7 @@
 #include <QFile>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 std::string Utf8(const QString& text)
@@ -29,6 +30,17 @@ bool IsNotADatabase(const QString& path)
         return false;
     return file.read(header.size()) != header;
 }
+
+QString IndexStatement(const QString& table, const QString& column, bool unique)
+{
+    return QStringLiteral("create %3index if not exists \"%4\" on \"%1\"(\"%2\")")
+        .arg(table, column, unique ? QStringLiteral("unique ") : QString(),
+             table + QLatin1Char('_') + column);
+}
+
+// The user-table columns besides the keys that queries filter by; each has an index.
+constexpr std::pair<const char*, const char*> kLookupIndexes[] = {
+    {"Table_Mixed_UserDB", "LevelID"}};
 } // namespace
 
 template <class Record>
@@ -40,10 +52,8 @@ QString DataService::CreateTableStatement()
 template <class Record>
 QString DataService::CreateIndexStatement()
 {
-    const QString table = QLatin1String(RecordShape<Record>::table);
-    const QString column = QLatin1String(std::get<0>(RecordShape<Record>::fields).name);
-    return QStringLiteral("create %3 index if not exists \"%4\" on \"%1\"(\"%2\")")
-        .arg(table, column, QStringLiteral("unique"), table + QLatin1Char('_') + column);
+    return IndexStatement(QLatin1String(RecordShape<Record>::table),
+                          QLatin1String(std::get<0>(RecordShape<Record>::fields).name), true);
 }
 
 template QString DataService::CreateTableStatement<Table_Exam_UserDB>();
@@ -203,6 +213,23 @@ void DataService::Create()
     _connection->exec(Utf8(QStringLiteral("drop table if exists \"%1\"").arg(table)));
     _connection->exec(Utf8(CreateTableStatement<Record>()));
     _connection->exec(Utf8(CreateIndexStatement<Record>()));
+    CreateLookupIndexes(table);
+}
+
+void DataService::CreateLookupIndexes(const QString& table)
+{
+    for (const auto& [indexed, column] : kLookupIndexes) {
+        if (table == QLatin1String(indexed))
+            _connection->exec(Utf8(IndexStatement(table, QLatin1String(column), false)));
+    }
+}
+
+void DataService::CreateLookupIndexes_UserDB()
+{
+    for (const auto& [table, column] : kLookupIndexes) {
+        if (TableExists(QLatin1String(table)))
+            CreateLookupIndexes(QLatin1String(table));
+    }
 }
 
 QList<Table_Level> DataService::GetDataAllLevels()

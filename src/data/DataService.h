@@ -65,6 +65,9 @@ public:
     void CreateDB_Mixed_UserDB();
     void CreateDB_Favorites_UserDB();
     bool TableExists(const QString& table);
+    // The indexes of the columns other than the keys that queries filter by, on the user tables
+    // that exist. Files made before an index was added get it here; an existing one is kept.
+    void CreateLookupIndexes_UserDB();
 
     void InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore);
     std::optional<Table_Exam_UserDB> GetDataExamByExamID_UserDB(int id);
@@ -90,6 +93,7 @@ private:
     void CopyFromPackage(const QString& name);
     void KeepDamagedAside(const QString& name);
     void OpenConnection(const QString& name);
+    void CreateLookupIndexes(const QString& table);
 
     template <class Record>
     QList<Record> Rows(const char* column, int id, const char* orderBy = nullptr);
