@@ -126,6 +126,8 @@ TEST(BundledCourse, EveryQueryByIdSearchesAnIndex)
                                  [](DataService& d) { d.CountExercisesByExamID(1); },
                                  [](DataService& d) { d.GetDataExerciseByMixedID(1); },
                                  [](DataService& d) { d.CountExercisesByMixedID(1); },
+                                 [](DataService& d) { d.CountExercisesOfExamsByTopicID(1); },
+                                 [](DataService& d) { d.CountExercisesOfMixedByLevelID(1); },
                                  [](DataService& d) { d.GetDataExerciseByExerciseID(1); },
                                  [](DataService& d) { d.GetDataSettingBySettingID(1); }};
     const Operation user[] = {[](DataService& d) { d.GetDataExamByExamID_UserDB(1); },

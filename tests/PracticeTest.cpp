@@ -87,6 +87,33 @@ TEST_F(Practice, ExamListShowsCountsAndStoredResults)
     EXPECT_EQ(untaken.FindChild("txtButtonExamNumb").Color(), Rgba::FromBytes(128, 128, 128));
 }
 
+TEST(ExamAndMixedLists, EveryRowCountsItsOwnQuestions)
+{
+    // Exams of 3, 7, 1 and 12 questions, and a topic of one exam of 2: 25 questions in mixed
+    // tests of 10, the last of 5.
+    AppHarness app(FixtureCourse::FromText(
+        {{"01.level", QStringLiteral("level: Level\nmixed: Mixed\nmixed-size: 10\n"
+                                     "topic: Four exams\nexam:\n") +
+                          Exercises(3, "A") + "exam:\n" + Exercises(7, "B") + "exam:\n" +
+                          Exercises(1, "C") + "exam:\n" + Exercises(12, "D") +
+                          "topic: One exam\nexam:\n" + Exercises(2, "E")}}));
+    app.Boot();
+    const auto counts = [&app](const char* list, const char* label) {
+        return app.Rows(list, [label](const View& row) { return row.FindChild(label).Text(); })
+            .join(" | ")
+            .toStdString();
+    };
+    OpenTopic(app, 1);
+    EXPECT_EQ(counts("wrapButtonExam", "txtButtonExamCount"),
+              "3 questions | 7 questions | 1 questions | 12 questions");
+    app.PressBack();
+    app.Frames(1);
+    app.Tap("buttonMixed_TopicScreen");
+    app.Advance(0.1);
+    EXPECT_EQ(counts("wrapButtonMixed", "txtButtonMixedCount"),
+              "10 questions | 10 questions | 5 questions");
+}
+
 TEST_F(Practice, RightAndWrongAnswersAreMarkedAndCounted)
 {
     OpenTopic(app, 1);

@@ -187,6 +187,23 @@ int DataService::Count(const char* column, int id)
     return query.getColumn(0).getInt();
 }
 
+template <class Group>
+QHash<int, int> DataService::CountExercisesOf(const char* groupColumn, const char* parentColumn,
+                                              int id)
+{
+    SQLite::Statement query(
+        *_connection,
+        Utf8(QStringLiteral("select %1, count(*) from %2 where %1 in (select %1 from %3 where %4 = "
+                            "?) group by %1")
+                 .arg(Quoted(groupColumn), RecordSql::Table<Table_Exercise>(),
+                      RecordSql::Table<Group>(), Quoted(parentColumn))));
+    query.bind(1, id);
+    QHash<int, int> counts;
+    while (query.executeStep())
+        counts.insert(query.getColumn(0).getInt(), query.getColumn(1).getInt());
+    return counts;
+}
+
 template <class Record>
 void DataService::Insert(const Record& record)
 {
@@ -291,6 +308,14 @@ QList<Table_Exercise> DataService::GetDataExerciseByMixedID(int id)
 int DataService::CountExercisesByMixedID(int id)
 {
     return Count<Table_Exercise>("MixedID", id);
+}
+QHash<int, int> DataService::CountExercisesOfExamsByTopicID(int id)
+{
+    return CountExercisesOf<Table_Exam>("ExamID", "TopicID", id);
+}
+QHash<int, int> DataService::CountExercisesOfMixedByLevelID(int id)
+{
+    return CountExercisesOf<Table_Mixed>("MixedID", "LevelID", id);
 }
 QList<Table_Exercise> DataService::GetDataAllExercises()
 {

@@ -2,6 +2,7 @@
 
 #include "RecordShape.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <SQLiteCpp/Database.h>
@@ -51,6 +52,10 @@ public:
     int CountExercisesByExamID(int id);
     QList<Table_Exercise> GetDataExerciseByMixedID(int id);
     int CountExercisesByMixedID(int id);
+    // One query per list: the number of exercises of each exam of a topic (each mixed test of a
+    // level), by ExamID (MixedID). One that holds no exercise is missing.
+    QHash<int, int> CountExercisesOfExamsByTopicID(int id);
+    QHash<int, int> CountExercisesOfMixedByLevelID(int id);
     QList<Table_Exercise> GetDataAllExercises();
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
@@ -101,6 +106,8 @@ private:
     std::optional<Record> First(const char* column, int id);
     template <class Record>
     int Count(const char* column, int id);
+    template <class Group>
+    QHash<int, int> CountExercisesOf(const char* groupColumn, const char* parentColumn, int id);
     template <class Record>
     void Insert(const Record& record);
     template <class Record>
