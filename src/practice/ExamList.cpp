@@ -27,7 +27,6 @@ Routine GameController::ProcessLoadListExamItem()
     listExamID.clear();
     const LanguageController& language = *LanguageController::languageController;
     const QString exercise = language.GetText(QStringLiteral("exercise"));
-    const QString questions = language.GetText(QStringLiteral("questions"));
     for (int p = 0; p < exams.size(); ++p) {
         const Table_Exam& exam = exams[p];
         templateItemExam.Instantiate(wrapButtonExam).Attached<ButtonExamItem>();
@@ -38,8 +37,8 @@ Routine GameController::ProcessLoadListExamItem()
         row.buttonExamID = exam.ExamID;
         row.txtButtonExamName.SetText(name);
         row.txtButtonExamNumb.SetText(QString::number(p + 1));
-        row.txtButtonExamCount.SetText(QString::number(questionCounts.value(exam.ExamID)) +
-                                       QLatin1Char(' ') + questions);
+        row.txtButtonExamCount.SetText(
+            language.CountText(questionCounts.value(exam.ExamID), QStringLiteral("questions")));
         row.buttonExamStatus = exam.ExamStatus;
         listExamID.append(exam.ExamID);
         try {

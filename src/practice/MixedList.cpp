@@ -62,7 +62,6 @@ Routine GameController::ProcessLoadMixedItem()
     const QHash<int, int> questionCounts = data.CountExercisesOfMixedByLevelID(tempLevelID);
     const LanguageController& language = *LanguageController::languageController;
     const QString exercise = language.GetText(QStringLiteral("exercise"));
-    const QString questions = language.GetText(QStringLiteral("questions"));
     listMixedID.clear();
     try {
         currentMixedNumb = userDB.CountMixedByLevelID_UserDB(tempLevelID);
@@ -79,8 +78,8 @@ Routine GameController::ProcessLoadMixedItem()
         row.txtButtonMixedName.SetText(row.buttonMixedName);
         row.buttonMixedStatus = mixed[p].MixedStatus;
         listMixedID.append(mixed[p].MixedID);
-        row.txtButtonMixedCount.SetText(QString::number(questionCounts.value(mixed[p].MixedID)) +
-                                        QLatin1Char(' ') + questions);
+        row.txtButtonMixedCount.SetText(language.CountText(questionCounts.value(mixed[p].MixedID),
+                                                           QStringLiteral("questions")));
         // The progression's line ends at the last mixed test of the level.
         if (p + 1 == count && p > 0)
             wrapButtonMixed.Child(p - 1).Attached<ButtonMixedItem>().imageLine.SetActive(false);
