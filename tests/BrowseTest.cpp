@@ -96,7 +96,7 @@ TEST(TopicList, ShowsTheLevelsTopicsWithCountsAfterTheMixedEntry)
     // Six exercises in mixed tests of four: two mixed tests.
     EXPECT_EQ(app.Text("txtButtonMixedInfo"), "2 exercises");
     const QStringList expected[] = {{"1", "Topic one", "2 exercises"},
-                                    {"2", "Topic two", "1 exercises"}};
+                                    {"2", "Topic two", "1 exercise"}};
     for (int i = 0; i < 2; ++i) {
         const View row = topics.Child(i + 1);
         EXPECT_TRUE(row.IsActive());

@@ -1,10 +1,13 @@
 #include "CourseParser.h"
+#include "AppHarness.h"
 #include "data/DataService.h"
-#include "data/RecordSql.h"
 #include "shell/GameController.h"
 
+#include <QRegularExpression>
 #include <SQLiteCpp/Database.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 SQLite::Database Bundled()
@@ -54,32 +57,123 @@ TEST(BundledCourse, EveryAnswerNamesAPresentOption)
     }
 }
 
+namespace {
+// Every statement that a connection opened while it lives runs, with the file it runs on.
+class StatementRecorder
+{
+public:
+    struct Statement
+    {
+        QString file, sql;
+    };
+
+    StatementRecorder()
+    {
+        current = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Attach));
+    }
+    ~StatementRecorder()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Attach));
+        current = nullptr;
+    }
+    QList<Statement> statements;
+
+private:
+    static int Attach(sqlite3* db, const char**, const sqlite3_api_routines*)
+    {
+        return sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &Trace, nullptr);
+    }
+    static int Trace(unsigned, void*, void* statement, void*)
+    {
+        auto* step = static_cast<sqlite3_stmt*>(statement);
+        current->statements.append(
+            {QString::fromUtf8(sqlite3_db_filename(sqlite3_db_handle(step), "main")),
+             QString::fromUtf8(sqlite3_sql(step))});
+        return 0;
+    }
+    static inline StatementRecorder* current = nullptr;
+};
+
+// A user database as files were made before the lookup indexes: tables and key indexes only.
+void WriteOldUserDatabase(const QString& path)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    for (const QString& sql : {DataService::CreateTableStatement<Table_Exam_UserDB>(),
+                               DataService::CreateIndexStatement<Table_Exam_UserDB>(),
+                               DataService::CreateTableStatement<Table_Mixed_UserDB>(),
+                               DataService::CreateIndexStatement<Table_Mixed_UserDB>(),
+                               DataService::CreateTableStatement<Table_Favorite_UserDB>(),
+                               DataService::CreateIndexStatement<Table_Favorite_UserDB>()})
+        db.exec(sql.toStdString());
+}
+} // namespace
+
+// Every query that filters by an id, on the bundled course and on a user database of either
+// age, is answered from an index, never by a scan of a table.
 TEST(BundledCourse, EveryQueryByIdSearchesAnIndex)
 {
-    SQLite::Database db = Bundled();
-    const QString queries[] = {RecordSql::Select<Table_Level>("LevelID"),
-                               RecordSql::Select<Table_Topic>("TopicID"),
-                               RecordSql::Select<Table_Exam>("TopicID"),
-                               RecordSql::Select<Table_Exam>("ExamID"),
-                               RecordSql::Select<Table_Mixed>("LevelID"),
-                               RecordSql::Select<Table_Mixed>("MixedID"),
-                               RecordSql::Select<Table_Exercise>("ExamID"),
-                               RecordSql::Select<Table_Exercise>("MixedID"),
-                               RecordSql::Select<Table_Exercise>("ExerciseID"),
-                               RecordSql::Select<Table_Settings>("SettingID"),
-                               "select count(*) from \"Table_Exam\" where \"TopicID\" = ?",
-                               "select count(*) from \"Table_Mixed\" where \"LevelID\" = ?",
-                               "select count(*) from \"Table_Exercise\" where \"ExamID\" = ?",
-                               "select count(*) from \"Table_Exercise\" where \"MixedID\" = ?"};
-    for (const QString& sql : queries) {
-        SQLite::Statement plan(db, "explain query plan " + sql.toStdString());
-        plan.bind(1, 1);
-        QString detail;
-        while (plan.executeStep())
-            detail += QString::fromStdString(plan.getColumn(3).getString()) + "; ";
-        EXPECT_TRUE(detail.contains("USING INDEX") || detail.contains("USING COVERING INDEX"))
-            << sql.toStdString() << " -> " << detail.toStdString();
-        EXPECT_FALSE(detail.startsWith("SCAN")) << sql.toStdString();
+    using Operation = std::function<void(DataService&)>;
+    const Operation content[] = {[](DataService& d) { d.GetDataLevelByLevelID(1); },
+                                 [](DataService& d) { d.GetDataTheoryByTopicID(1); },
+                                 [](DataService& d) { d.GetDataTopicByTopicID(1); },
+                                 [](DataService& d) { d.GetDataExamByTopicID(1); },
+                                 [](DataService& d) { d.CountExamsByTopicID(1); },
+                                 [](DataService& d) { d.GetDataExamByExamID(1); },
+                                 [](DataService& d) { d.GetDataMixedByLevelID(1); },
+                                 [](DataService& d) { d.CountMixedByLevelID(1); },
+                                 [](DataService& d) { d.GetDataMixedByMixedID(1); },
+                                 [](DataService& d) { d.GetDataExerciseByExamID(1); },
+                                 [](DataService& d) { d.CountExercisesByExamID(1); },
+                                 [](DataService& d) { d.GetDataExerciseByMixedID(1); },
+                                 [](DataService& d) { d.CountExercisesByMixedID(1); },
+                                 [](DataService& d) { d.CountExercisesOfExamsByTopicID(1); },
+                                 [](DataService& d) { d.CountExercisesOfMixedByLevelID(1); },
+                                 [](DataService& d) { d.GetDataExerciseByExerciseID(1); },
+                                 [](DataService& d) { d.GetDataSettingBySettingID(1); }};
+    const Operation user[] = {[](DataService& d) { d.GetDataExamByExamID_UserDB(1); },
+                              [](DataService& d) { d.UpdateDataExamByExamID_UserDB(1, 5); },
+                              [](DataService& d) { d.GetDataMixedByMixedID_UserDB(1); },
+                              [](DataService& d) { d.UpdateDataMixedByMixedID_UserDB(1, 5); },
+                              [](DataService& d) { d.CountMixedByLevelID_UserDB(1); },
+                              [](DataService& d) { d.GetDataFavoriteByExerciseID_UserDB(1); },
+                              [](DataService& d) { d.DeleteFavoriteByExerciseID_UserDB(1); }};
+    static const QRegularExpression idFilter(QStringLiteral(R"(\bwhere\s+"?\w*ID"?\s*(=|in\b))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+
+    for (const bool oldUserFile : {false, true}) {
+        AppHarness app(nullptr);
+        app.OverrideAsset(QStringLiteral("Data.db"), QStringLiteral(PRACTICE_BUNDLED_DB));
+        if (oldUserFile)
+            WriteOldUserDatabase(app.DataFile("UserDB.db"));
+        app.Boot();
+        QList<StatementRecorder::Statement> filtered;
+        {
+            StatementRecorder recorder;
+            DataService data(DataService::ContentDatabase);
+            DataService userDB(DataService::UserDatabase);
+            for (const Operation& operation : content)
+                operation(data);
+            for (const Operation& operation : user)
+                operation(userDB);
+            for (const StatementRecorder::Statement& statement : recorder.statements) {
+                if (idFilter.match(statement.sql).hasMatch())
+                    filtered << statement;
+            }
+        }
+        EXPECT_EQ(filtered.size(), std::size(content) + std::size(user)) << oldUserFile;
+        for (const StatementRecorder::Statement& statement : filtered) {
+            SQLite::Database db(statement.file.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement plan(db, "explain query plan " + statement.sql.toStdString());
+            QStringList steps;
+            while (plan.executeStep())
+                steps << QString::fromStdString(plan.getColumn(3).getString());
+            EXPECT_FALSE(steps.filter(QRegularExpression(QStringLiteral("^SCAN "))).size() > 0)
+                << (oldUserFile ? "old user file: " : "") << statement.sql.toStdString() << " -> "
+                << steps.join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(steps.filter(QStringLiteral("USING")).size() > 0)
+                << statement.sql.toStdString();
+        }
     }
 }
 

@@ -182,6 +182,11 @@ TEST_F(DataFolder, UserTablesHaveTheirStatementsAndOneUniqueIndexEach)
         ASSERT_TRUE(column.executeStep()) << table;
         EXPECT_EQ(column.getColumn(0).getString(), key);
     }
+    // The stored results of a level are counted by LevelID.
+    SQLite::Statement lookup(db,
+                             "select name from pragma_index_info('Table_Mixed_UserDB_LevelID')");
+    ASSERT_TRUE(lookup.executeStep());
+    EXPECT_EQ(lookup.getColumn(0).getString(), "LevelID");
     EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
 }
 

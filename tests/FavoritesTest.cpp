@@ -154,7 +154,7 @@ TEST_F(Favorites, FilterAndSearchShowResultsOverTheList)
     };
     for (const Case& c :
          {Case{"Cat", {"1 a cat sat", "2 the cat sat", "3 cat sat"}, "3 results for <b>cat</b>"},
-          Case{"at", {"1 a cat sat"}, "1 results for <b>at</b>"},
+          Case{"at", {"1 a cat sat"}, "1 result for <b>at</b>"},
           Case{"zebra", {}, "No results for <b>zebra</b>"}}) {
         app.Type("searchInputField_Favorites", c.query);
         EXPECT_EQ(Items("wrapButtonFavoritesSearchFilter"), c.hits) << c.query.toStdString();
@@ -162,7 +162,7 @@ TEST_F(Favorites, FilterAndSearchShowResultsOverTheList)
     }
     app.Type("searchInputField_Favorites", "   ");
     EXPECT_FALSE(app.IsActive("listSearchFilter"));
-    EXPECT_EQ(app.Text("textCountResults"), "5 favorites");
+    EXPECT_EQ(app.Text("textCountResults"), "5 Favorites");
 }
 
 TEST_F(Favorites, TheViewerMarksTheAnswerAndPagesWithinTheList)

@@ -169,6 +169,39 @@ TEST(LanguagePack, TheBundledPackHoldsEveryKeyLookedUp)
     EXPECT_GE(pack.listRemind.size(), 5);
 }
 
+TEST(LanguagePack, CountsTakeTheFormTheirNumberAsks)
+{
+    QFile file(":/assets/language.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    LanguageController pack(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(pack.SetLanguage());
+    struct Case
+    {
+        const char* key;
+        const char* zero;
+        const char* one;
+        const char* two;
+    };
+    // Every word the app shows after a count.
+    for (const Case& c :
+         {Case{"questions", "0 questions", "1 question", "2 questions"},
+          Case{"exercises", "0 exercises", "1 exercise", "2 exercises"},
+          Case{"searchResultsFor", "0 results for", "1 result for", "2 results for"},
+          Case{"favorites", "0 Favorites", "1 Favorite", "2 Favorites"},
+          Case{"favoritesItemIn", "0 favorites in", "1 favorite in", "2 favorites in"}}) {
+        EXPECT_EQ(pack.CountText(0, c.key), c.zero);
+        EXPECT_EQ(pack.CountText(1, c.key), c.one);
+        EXPECT_EQ(pack.CountText(2, c.key), c.two);
+    }
+    EXPECT_EQ(pack.CountWord(1, "exercises"), "exercise");
+    EXPECT_EQ(pack.CountWord(21, "exercises"), "exercises");
+
+    // A pack without the singular shows the word it has.
+    LanguageController plain(QString::fromUtf8(kTwoLanguages));
+    ASSERT_TRUE(plain.SetLanguage());
+    EXPECT_EQ(plain.CountText(1, "yes"), "1 yes");
+}
+
 TEST(LanguagePack, ABrokenPackStillStartsTheAppWithTheSkinsTexts)
 {
     QTemporaryDir dir;

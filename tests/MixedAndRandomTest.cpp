@@ -69,7 +69,7 @@ TEST(MixedTests, TheProgressionShowsTakenNextAndLockedRows)
         }
         // The last mixed test counts its real exercises; the line before it ends there.
         if (c.rows == 30) {
-            EXPECT_EQ(list.Child(29).FindChild("txtButtonMixedCount").Text(), "1 questions");
+            EXPECT_EQ(list.Child(29).FindChild("txtButtonMixedCount").Text(), "1 question");
             EXPECT_FALSE(list.Child(28).FindChild("imageLine").IsActive());
         }
     }

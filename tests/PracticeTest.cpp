@@ -89,6 +89,64 @@ TEST_F(Practice, ExamListShowsCountsAndStoredResults)
     EXPECT_EQ(untaken.FindChild("txtButtonExamNumb").Color(), Rgba::FromBytes(128, 128, 128));
 }
 
+namespace {
+// Exams of 3, 7, 1 and 12 questions, and a topic of one exam of 2: 25 questions in mixed tests
+// of 10, the last of 5.
+std::shared_ptr<FixtureCourse> CountedCourse()
+{
+    return FixtureCourse::FromText(
+        {{"01.level", QStringLiteral("level: Level\nmixed: Mixed\nmixed-size: 10\n"
+                                     "topic: Four exams\nexam:\n") +
+                          Exercises(3, "A") + "exam:\n" + Exercises(7, "B") + "exam:\n" +
+                          Exercises(1, "C") + "exam:\n" + Exercises(12, "D") +
+                          "topic: One exam\nexam:\n" + Exercises(2, "E")}});
+}
+
+std::string Labels(const AppHarness& app, const char* list, const char* label)
+{
+    return app.Rows(list, [label](const View& row) { return row.FindChild(label).Text(); })
+        .join(" | ")
+        .toStdString();
+}
+} // namespace
+
+TEST(ExamAndMixedLists, EveryRowCountsItsOwnQuestions)
+{
+    AppHarness app(CountedCourse());
+    app.Boot();
+    OpenTopic(app, 1);
+    EXPECT_EQ(Labels(app, "wrapButtonExam", "txtButtonExamCount"),
+              "3 questions | 7 questions | 1 question | 12 questions");
+    app.PressBack();
+    app.Frames(1);
+    app.Tap("buttonMixed_TopicScreen");
+    app.Advance(0.1);
+    EXPECT_EQ(Labels(app, "wrapButtonMixed", "txtButtonMixedCount"),
+              "10 questions | 10 questions | 5 questions");
+}
+
+TEST(Counts, OneOfAnythingIsSingular)
+{
+    AppHarness app(CountedCourse());
+    app.Boot();
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.1);
+    EXPECT_EQ(app.Text("txtButtonMixedInfo"), "3 exercises");
+    const View topics = app.Find("wrapButtonTopic");
+    EXPECT_EQ(topics.Child(1).FindChild("txtButtonTopicInfoExam").Text(), "4 exercises");
+    EXPECT_EQ(topics.Child(2).FindChild("txtButtonTopicInfoExam").Text(), "1 exercise");
+
+    // The result of the exam of one question counts one exercise.
+    app.Tap(topics.Child(1));
+    app.Advance(0.1);
+    app.Tap(ExamRow(app, 2));
+    Answer(app, 0);
+    Next(app);
+    ASSERT_TRUE(app.IsActive("TextNumbTotal_Result"));
+    EXPECT_EQ(app.Text("TextNumbTotal_Result"), "1");
+    EXPECT_EQ(app.Text("TextTotal_Result"), "exercise");
+}
+
 TEST_F(Practice, RightAndWrongAnswersAreMarkedAndCounted)
 {
     OpenTopic(app, 1);

@@ -63,7 +63,7 @@ TEST_F(Theory, SearchingShowsOnlyMatchingTheoryTopics)
     app.Type("searchInputField_TheoryPopup", " T4 ");
     EXPECT_TRUE(app.IsActive("listSearchResult_TheoryPopup"));
     EXPECT_EQ(Entries("wrapButtonTheorySearch"), QStringList({"# L2", "1 T4"}));
-    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "1 results for <b>t4</b>");
+    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "1 result for <b>t4</b>");
     app.Type("searchInputField_TheoryPopup", "t2");
     EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "No results for <b>t2</b>");
     app.Type("searchInputField_TheoryPopup", "   ");

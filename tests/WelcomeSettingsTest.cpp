@@ -71,6 +71,32 @@ TEST(Welcome, OncePerDayWithItsTiming)
     EXPECT_TRUE(app.IsActive("welcomePopup"));
 }
 
+TEST(Welcome, ATapOnTheCardClosesItAndReachesNothingBelow)
+{
+    struct Case
+    {
+        const char* where;
+        const char* view;
+        float x, y; // fractions of the view's size
+    };
+    for (const Case c : {Case{"where the greeting begins", "txtWelcomePopup", 0.02f, 0.5f},
+                         Case{"the middle of the greeting", "txtWelcomePopup", 0.5f, 0.5f},
+                         Case{"the picture", "avatarBook_WelcomePopup", 0.5f, 0.5f}}) {
+        AppHarness app;
+        app.Boot();
+        app.Advance(2.5);
+        const View target = app.Find(c.view);
+        ASSERT_FLOAT_EQ(app.Find("wrapWelcomePopup").X(), 0.0f);
+        app.TapAt(target, target.Width() * c.x, target.Height() * c.y);
+        app.Advance(1.5);
+        EXPECT_FALSE(app.IsActive("welcomePopup")) << c.where;
+        EXPECT_FALSE(app.IsActive("testScreen")) << c.where;
+        EXPECT_FALSE(app.IsActive("favoritescreen")) << c.where;
+        EXPECT_TRUE(app.IsActive("mainScreen")) << c.where;
+        EXPECT_TRUE(app.App().Game().typeTestScreen.isEmpty()) << c.where;
+    }
+}
+
 TEST(Settings, SwitchesStoreTheirValueAndShowIt)
 {
     AppHarness app;

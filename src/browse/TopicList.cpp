@@ -25,12 +25,10 @@ void GameController::LoadAllTopicItem()
 void GameController::LoadListTopicItem()
 {
     DataService data(DataService::ContentDatabase);
-    const QString unit =
-        LanguageController::languageController->GetText(QStringLiteral("exercises"));
     TopicScreen& screen = *TopicScreen::topicScreen;
     screen.txtButtonMixedName.SetText(tempLevelMixedName);
-    screen.txtButtonMixedInfo.SetText(QString::number(data.CountMixedByLevelID(tempLevelID)) +
-                                      QLatin1Char(' ') + unit);
+    screen.txtButtonMixedInfo.SetText(
+        LanguageController::Count(data.CountMixedByLevelID(tempLevelID), "exercises"));
     // Child 0 is the mixed-test entry; topic rows start at child 1.
     int n = 0;
     for (const ButtonTopicItemEntity& topic : myListAllTopic) {
@@ -45,8 +43,8 @@ void GameController::LoadListTopicItem()
         item.txtButtonTopicName.SetText(topic._TopicName);
         item.buttonTopicName = topic._TopicName;
         item.buttonTopicCountExam = data.CountExamsByTopicID(topic._TopicID);
-        item.txtButtonTopicInfoExam.SetText(QString::number(item.buttonTopicCountExam) +
-                                            QLatin1Char(' ') + unit);
+        item.txtButtonTopicInfoExam.SetText(
+            LanguageController::Count(item.buttonTopicCountExam, "exercises"));
     }
     wrapButtonTopic.HideItemsFrom(n + 1);
 }

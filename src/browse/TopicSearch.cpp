@@ -27,8 +27,7 @@ QString GameController::SearchResultLine(int count, const QString& query)
     const LanguageController& language = *LanguageController::languageController;
     const QString bold = QStringLiteral(" <b>") + query + QStringLiteral("</b>");
     if (count > 0)
-        return QString::number(count) + QLatin1Char(' ') +
-               language.GetText(QStringLiteral("searchResultsFor")) + bold;
+        return language.CountText(count, QStringLiteral("searchResultsFor")) + bold;
     return language.GetText(QStringLiteral("noSearchResultsFor")) + bold;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 std::string Utf8(const QString& text)
@@ -97,6 +98,17 @@ std::optional<QByteArray> ChangedPackage(const QString& name, const QString& pat
         return std::nullopt;
     return package;
 }
+
+QString IndexStatement(const QString& table, const QString& column, bool unique)
+{
+    return QStringLiteral("create %3index if not exists \"%4\" on \"%1\"(\"%2\")")
+        .arg(table, column, unique ? QStringLiteral("unique ") : QString(),
+             table + QLatin1Char('_') + column);
+}
+
+// The user-table columns besides the keys that queries filter by; each has an index.
+constexpr std::pair<const char*, const char*> kLookupIndexes[] = {
+    {"Table_Mixed_UserDB", "LevelID"}};
 } // namespace
 
 template <class Record>
@@ -108,10 +120,8 @@ QString DataService::CreateTableStatement()
 template <class Record>
 QString DataService::CreateIndexStatement()
 {
-    const QString table = QLatin1String(RecordShape<Record>::table);
-    const QString column = QLatin1String(std::get<0>(RecordShape<Record>::fields).name);
-    return QStringLiteral("create %3 index if not exists \"%4\" on \"%1\"(\"%2\")")
-        .arg(table, column, QStringLiteral("unique"), table + QLatin1Char('_') + column);
+    return IndexStatement(QLatin1String(RecordShape<Record>::table),
+                          QLatin1String(std::get<0>(RecordShape<Record>::fields).name), true);
 }
 
 template QString DataService::CreateTableStatement<Table_Exam_UserDB>();
@@ -237,6 +247,23 @@ int DataService::Count(const char* column, int id)
     return query.getColumn(0).getInt();
 }
 
+template <class Group>
+QHash<int, int> DataService::CountExercisesOf(const char* groupColumn, const char* parentColumn,
+                                              int id)
+{
+    SQLite::Statement query(
+        *_connection,
+        Utf8(QStringLiteral("select %1, count(*) from %2 where %1 in (select %1 from %3 where %4 = "
+                            "?) group by %1")
+                 .arg(Quoted(groupColumn), RecordSql::Table<Table_Exercise>(),
+                      RecordSql::Table<Group>(), Quoted(parentColumn))));
+    query.bind(1, id);
+    QHash<int, int> counts;
+    while (query.executeStep())
+        counts.insert(query.getColumn(0).getInt(), query.getColumn(1).getInt());
+    return counts;
+}
+
 template <class Record>
 void DataService::Insert(const Record& record)
 {
@@ -263,6 +290,23 @@ void DataService::Create()
     _connection->exec(Utf8(QStringLiteral("drop table if exists \"%1\"").arg(table)));
     _connection->exec(Utf8(CreateTableStatement<Record>()));
     _connection->exec(Utf8(CreateIndexStatement<Record>()));
+    CreateLookupIndexes(table);
+}
+
+void DataService::CreateLookupIndexes(const QString& table)
+{
+    for (const auto& [indexed, column] : kLookupIndexes) {
+        if (table == QLatin1String(indexed))
+            _connection->exec(Utf8(IndexStatement(table, QLatin1String(column), false)));
+    }
+}
+
+void DataService::CreateLookupIndexes_UserDB()
+{
+    for (const auto& [table, column] : kLookupIndexes) {
+        if (TableExists(QLatin1String(table)))
+            CreateLookupIndexes(QLatin1String(table));
+    }
 }
 
 QList<Table_Level> DataService::GetDataAllLevels()
@@ -324,6 +368,14 @@ QList<Table_Exercise> DataService::GetDataExerciseByMixedID(int id)
 int DataService::CountExercisesByMixedID(int id)
 {
     return Count<Table_Exercise>("MixedID", id);
+}
+QHash<int, int> DataService::CountExercisesOfExamsByTopicID(int id)
+{
+    return CountExercisesOf<Table_Exam>("ExamID", "TopicID", id);
+}
+QHash<int, int> DataService::CountExercisesOfMixedByLevelID(int id)
+{
+    return CountExercisesOf<Table_Mixed>("MixedID", "LevelID", id);
 }
 QList<Table_Exercise> DataService::GetDataAllExercises()
 {

@@ -2,6 +2,7 @@
 
 #include "RecordShape.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <SQLiteCpp/Database.h>
@@ -60,6 +61,10 @@ public:
     int CountExercisesByExamID(int id);
     QList<Table_Exercise> GetDataExerciseByMixedID(int id);
     int CountExercisesByMixedID(int id);
+    // One query per list: the number of exercises of each exam of a topic (each mixed test of a
+    // level), by ExamID (MixedID). One that holds no exercise is missing.
+    QHash<int, int> CountExercisesOfExamsByTopicID(int id);
+    QHash<int, int> CountExercisesOfMixedByLevelID(int id);
     QList<Table_Exercise> GetDataAllExercises();
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
@@ -74,6 +79,9 @@ public:
     void CreateDB_Mixed_UserDB();
     void CreateDB_Favorites_UserDB();
     bool TableExists(const QString& table);
+    // The indexes of the columns other than the keys that queries filter by, on the user tables
+    // that exist. Files made before an index was added get it here; an existing one is kept.
+    void CreateLookupIndexes_UserDB();
 
     void InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore);
     std::optional<Table_Exam_UserDB> GetDataExamByExamID_UserDB(int id);
@@ -99,6 +107,7 @@ private:
     void CopyFromPackage(const QString& name);
     void KeepDamagedAside(const QString& name);
     void OpenConnection(const QString& name);
+    void CreateLookupIndexes(const QString& table);
 
     template <class Record>
     QList<Record> Rows(const char* column, int id, const char* orderBy = nullptr);
@@ -106,6 +115,8 @@ private:
     std::optional<Record> First(const char* column, int id);
     template <class Record>
     int Count(const char* column, int id);
+    template <class Group>
+    QHash<int, int> CountExercisesOf(const char* groupColumn, const char* parentColumn, int id);
     template <class Record>
     void Insert(const Record& record);
     template <class Record>

@@ -35,4 +35,11 @@ void GameController::ProcessUserDB()
     EnsureTable(
         userDB, QStringLiteral("Table_Favorite_UserDB"), [&] { userDB.TestDataFavorite_UserDB(); },
         [&] { userDB.CreateDB_Favorites_UserDB(); });
+    // Without an index the lists only load slower, so a failure here must not stop the start.
+    try {
+        userDB.CreateLookupIndexes_UserDB();
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("Could not index the user tables: %1")
+                            .arg(QString::fromUtf8(error.what())));
+    }
 }

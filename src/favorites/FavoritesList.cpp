@@ -142,8 +142,7 @@ void GameController::ShowFavoritesFilter(int topicIDFilter, const QString& topic
         SelectTopicFilter(-1);
         screen.listSearchFilter.SetActive(false);
         screen.textFilterBox.SetText(LanguageController::Text("allTopic"));
-        screen.textCountResults.SetText(QString::number(countAllFavorites) + QLatin1Char(' ') +
-                                        LanguageController::Text("favorites"));
+        screen.textCountResults.SetText(LanguageController::Count(countAllFavorites, "favorites"));
         return;
     }
     DestroyListSearchFavoritesItem();
@@ -154,8 +153,7 @@ void GameController::ShowFavoritesFilter(int topicIDFilter, const QString& topic
             AddFavoritesItem(wrapButtonFavoritesSearchFilter, ++k, i);
     }
     const QString topic = QStringLiteral(" <b>") + topicNameFilter + QStringLiteral("</b>");
-    screen.textCountResults.SetText(k > 0 ? QString::number(k) + QLatin1Char(' ') +
-                                                LanguageController::Text("favoritesItemIn") + topic
+    screen.textCountResults.SetText(k > 0 ? LanguageController::Count(k, "favoritesItemIn") + topic
                                           : LanguageController::Text("noFavoritesItemIn") + topic);
     SelectTopicFilter(topicIDFilter);
 }
@@ -179,8 +177,7 @@ void GameController::RebuildFavoritesList()
     }
     countAllFavorites = int(myListFavorites.size());
     screen.textCountResults.SetText(countAllFavorites > 0
-                                        ? QString::number(countAllFavorites) + QLatin1Char(' ') +
-                                              LanguageController::Text("favorites")
+                                        ? LanguageController::Count(countAllFavorites, "favorites")
                                         : QStringLiteral(""));
     screen.emptyText.SetActive(countAllFavorites == 0);
 }
@@ -254,8 +251,7 @@ void GameController::ProcessSearchFavorites(const QString& txtInputSearch)
     if (query.isEmpty()) {
         screen.listSearchFilter.SetActive(false);
         screen.iconButtonSearch.SetPicture(iconSearch.Picture());
-        screen.textCountResults.SetText(QString::number(countAllFavorites) +
-                                        QStringLiteral(" favorites"));
+        screen.textCountResults.SetText(LanguageController::Count(countAllFavorites, "favorites"));
         return;
     }
     screen.listSearchFilter.SetActive(true);

@@ -165,3 +165,25 @@ QString LanguageController::GetText(const QString& key) const
         return QString();
     return languages.at(languageID).value(key);
 }
+
+QString LanguageController::PluralCategory(int count)
+{
+    // The pack's language is English: "one" for 1, "other" for every other number.
+    return count == 1 ? QStringLiteral("one") : QStringLiteral("other");
+}
+
+QString LanguageController::CountWord(int count, const QString& key) const
+{
+    const QString category = PluralCategory(count);
+    if (category != QLatin1String("other")) {
+        const QString form = GetText(key + QLatin1Char('.') + category);
+        if (!form.isNull())
+            return form;
+    }
+    return GetText(key);
+}
+
+QString LanguageController::CountText(int count, const QString& key) const
+{
+    return QString::number(count) + QLatin1Char(' ') + CountWord(count, key);
+}

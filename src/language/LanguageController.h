@@ -42,6 +42,20 @@ public:
     {
         return languageController->GetText(QString::fromLatin1(key));
     }
+    // A count, one space and the word it counts in the form its number takes:
+    // CountText(1, "questions") is "1 question", CountText(2, "questions") "2 questions".
+    // The pack holds the forms of a word under its key with the CLDR plural category appended
+    // ("questions.one"; later languages add "questions.few", "questions.many"); the key alone is
+    // the "other" form and stands in for any form the pack lacks. Which category a number falls
+    // in is PluralCategory's business, so a language with more forms changes no caller.
+    QString CountText(int count, const QString& key) const;
+    // The counted word alone, for a label shown beside its number.
+    QString CountWord(int count, const QString& key) const;
+    // CountText on the app's one controller.
+    static QString Count(int count, const char* key)
+    {
+        return languageController->CountText(count, QString::fromLatin1(key));
+    }
     // Why the pack was not read; empty when it was.
     QString PackError() const { return packError_; }
 
@@ -76,6 +90,7 @@ private:
         const char* name;
     };
     bool ReadPack();
+    static QString PluralCategory(int count);
     void FillLabels();
     std::vector<LabelRow> LabelRows();
 

@@ -23,11 +23,10 @@ Routine GameController::ProcessLoadListExamItem()
     DataService data(DataService::ContentDatabase);
     DataService userDB(DataService::UserDatabase);
     const QList<Table_Exam> exams = data.GetDataExamByTopicID(tempTopicID);
-    const int count = data.CountExamsByTopicID(tempTopicID);
+    const QHash<int, int> questionCounts = data.CountExercisesOfExamsByTopicID(tempTopicID);
     listExamID.clear();
     const LanguageController& language = *LanguageController::languageController;
     const QString exercise = language.GetText(QStringLiteral("exercise"));
-    const QString questions = language.GetText(QStringLiteral("questions"));
     for (int p = 0; p < exams.size(); ++p) {
         const Table_Exam& exam = exams[p];
         templateItemExam.Instantiate(wrapButtonExam).Attached<ButtonExamItem>();
@@ -38,11 +37,8 @@ Routine GameController::ProcessLoadListExamItem()
         row.buttonExamID = exam.ExamID;
         row.txtButtonExamName.SetText(name);
         row.txtButtonExamNumb.SetText(QString::number(p + 1));
-        // Every exam but a topic's last holds a full exam's worth of questions.
-        const int questionCount =
-            p + 1 == count ? data.CountExercisesByExamID(exam.ExamID) : countExercisesInExam;
-        row.txtButtonExamCount.SetText(QString::number(questionCount) + QLatin1Char(' ') +
-                                       questions);
+        row.txtButtonExamCount.SetText(
+            language.CountText(questionCounts.value(exam.ExamID), QStringLiteral("questions")));
         row.buttonExamStatus = exam.ExamStatus;
         listExamID.append(exam.ExamID);
         try {

@@ -59,9 +59,9 @@ Routine GameController::ProcessLoadMixedItem()
     DataService userDB(DataService::UserDatabase);
     const QList<Table_Mixed> mixed = data.GetDataMixedByLevelID(tempLevelID);
     const int count = data.CountMixedByLevelID(tempLevelID);
+    const QHash<int, int> questionCounts = data.CountExercisesOfMixedByLevelID(tempLevelID);
     const LanguageController& language = *LanguageController::languageController;
     const QString exercise = language.GetText(QStringLiteral("exercise"));
-    const QString questions = language.GetText(QStringLiteral("questions"));
     listMixedID.clear();
     try {
         currentMixedNumb = userDB.CountMixedByLevelID_UserDB(tempLevelID);
@@ -78,16 +78,11 @@ Routine GameController::ProcessLoadMixedItem()
         row.txtButtonMixedName.SetText(row.buttonMixedName);
         row.buttonMixedStatus = mixed[p].MixedStatus;
         listMixedID.append(mixed[p].MixedID);
-        if (p + 1 == count) {
-            row.txtButtonMixedCount.SetText(
-                QString::number(data.CountExercisesByMixedID(mixed[p].MixedID)) + QLatin1Char(' ') +
-                questions);
-            if (p > 0)
-                wrapButtonMixed.Child(p - 1).Attached<ButtonMixedItem>().imageLine.SetActive(false);
-        } else {
-            row.txtButtonMixedCount.SetText(QString::number(countExercisesMixedTest) +
-                                            QLatin1Char(' ') + questions);
-        }
+        row.txtButtonMixedCount.SetText(language.CountText(questionCounts.value(mixed[p].MixedID),
+                                                           QStringLiteral("questions")));
+        // The progression's line ends at the last mixed test of the level.
+        if (p + 1 == count && p > 0)
+            wrapButtonMixed.Child(p - 1).Attached<ButtonMixedItem>().imageLine.SetActive(false);
         View rowView = wrapButtonMixed.Child(p);
         try {
             const auto stored = userDB.GetDataMixedByMixedID_UserDB(mixed[p].MixedID);

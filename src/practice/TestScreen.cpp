@@ -396,7 +396,8 @@ void TestScreen::OnLoadShowResultScreen()
     Header::header->buttonTheory.SetActive(false);
     bottomBar_Result.SetActive(false);
 
-    TextTotal_Result.SetText(LanguageController::Text("exercises"));
+    TextTotal_Result.SetText(
+        language.CountWord(game.tempCountExercise, QStringLiteral("exercises")));
     TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
     TextCorrect_Result.SetText(LanguageController::Text("correct"));
     TextNumbCorrect_Result.SetText(QString::number(countTrueChoices));

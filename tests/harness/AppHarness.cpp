@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,6 +77,16 @@ bool AppHarness::AwaitReal(const std::function<bool()>& condition, double realSe
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return condition();
+}
+
+void AppHarness::TapAt(const View& view, float x, float y)
+{
+    const auto* item = qobject_cast<const QQuickItem*>(view.Object());
+    if (!item || !view.IsShownOnScreen())
+        throw std::runtime_error(("cannot tap the hidden view " + view.Name()).toStdString());
+    const QPoint point = item->mapToScene(QPointF(x, y)).toPoint();
+    QTest::mouseClick(app_->Window(), Qt::LeftButton, {}, point);
+    AppDriver::ProcessEvents();
 }
 
 void AppHarness::PressBack()

@@ -46,6 +46,9 @@ public:
     View Find(const QString& name) const { return driver_->Find(name); }
     void Tap(const QString& name) { Driver().Tap(name); }
     void Tap(const View& view) { Driver().Tap(view); }
+    // A finger at (x, y) of the view, in its own canvas units, through the window: whatever lies
+    // on top at that point gets the tap, as on a phone.
+    void TapAt(const View& view, float x, float y);
     void Type(const QString& name, const QString& text) { Driver().Type(name, text); }
     void PressBack();
     QString Text(const QString& name) const { return Find(name).Text(); }

@@ -12,16 +12,23 @@ Item {
         width: parent.width
         height: card.height
 
-        Rectangle {
+        // The whole card is its close button: a tap anywhere on it closes it and reaches
+        // nothing beneath it.
+        UiButton {
             id: card
+            objectName: "buttonClose_WelcomePopup"
             x: Theme.spacing
             width: parent.width - 2 * Theme.spacing
             height: Math.max(220, greeting.implicitHeight + 100)
             radius: Theme.radius
-            color: Theme.surface
-            border.color: Theme.divider
-            border.width: 2
 
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.divider
+                border.width: 2
+            }
             UiImage {
                 id: avatar
                 objectName: "avatarBook_WelcomePopup"
@@ -42,16 +49,15 @@ Item {
                 font.pixelSize: Theme.fontBody
                 maximumLineCount: 3
             }
-            UiIconButton {
+            UiImage {
                 id: close
-                objectName: "buttonClose_WelcomePopup"
                 anchors.right: parent.right
-                anchors.rightMargin: 16
+                anchors.rightMargin: 43
                 anchors.top: parent.top
-                anchors.topMargin: 16
-                icon: "close"
-                iconColor: Theme.textMuted
-                pressedTint: Qt.rgba(0, 0, 0, 0.06)
+                anchors.topMargin: 43
+                width: 76; height: 76
+                picture: "icon:close"
+                color: Theme.textMuted
             }
         }
     }
