@@ -1,5 +1,5 @@
-#include "CourseParser.h"
 #include "AppHarness.h"
+#include "CourseParser.h"
 #include "data/DataService.h"
 #include "shell/GameController.h"
 
