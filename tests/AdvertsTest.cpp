@@ -1,4 +1,5 @@
 #include "PracticeFixtures.h"
+#include "TestFiles.h"
 #include "engagement/AdsController.h"
 #include "shell/GameController.h"
 
@@ -10,9 +11,8 @@ using namespace PracticeFixtures;
 namespace {
 void Fill(AppHarness& app, bool fill)
 {
-    QFile config(app.DataFile("config.json"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(fill ? R"({"builtInAdvertFill": 1})" : R"({"builtInAdvertFill": 0})");
+    ASSERT_TRUE(WriteFile(app.DataFile("config.json"),
+                          fill ? R"({"builtInAdvertFill": 1})" : R"({"builtInAdvertFill": 0})"));
 }
 
 // Starts the first exam and comes back to the exam list; true when an advert opened.

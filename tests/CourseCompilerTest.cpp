@@ -3,6 +3,7 @@
 #include "CourseSourceIds.h"
 #include "CourseWriter.h"
 #include "FixtureCourse.h"
+#include "TestFiles.h"
 #include "data/ContentStamp.h"
 #include "data/DataService.h"
 #include "shell/GameController.h"
@@ -97,14 +98,8 @@ TEST(CourseCompiler, EmptyFolderAndMissingFrameMarkerAreErrors)
 {
     QTemporaryDir dir;
     EXPECT_THROW(CourseParser::ParseDirectory(dir.path()), CourseError);
-    QFile frame(dir.filePath("theory-frame.html"));
-    ASSERT_TRUE(frame.open(QIODevice::WriteOnly));
-    frame.write("<html></html>");
-    frame.close();
-    QFile level(dir.filePath("01.level"));
-    ASSERT_TRUE(level.open(QIODevice::WriteOnly));
-    level.write((kHead + kQuestion).toUtf8());
-    level.close();
+    ASSERT_TRUE(WriteFile(dir.filePath("theory-frame.html"), "<html></html>"));
+    ASSERT_TRUE(WriteFile(dir.filePath("01.level"), (kHead + kQuestion).toUtf8()));
     EXPECT_THROW(CourseParser::ParseDirectory(dir.path()), CourseError);
 }
 
@@ -183,13 +178,6 @@ QString Exam(const QString& name, const QString& prefix, int count)
     return text;
 }
 
-void WriteFile(const QString& path, const QString& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-}
-
 QString ReadFile(const QString& path)
 {
     QFile file(path);
@@ -201,9 +189,12 @@ TEST(CourseCompiler, IdsStayOnTheirItemsWhenAnExamIsAddedInTheMiddle)
 {
     QTemporaryDir dir;
     const QString first = dir.filePath("01.level"), second = dir.filePath("02.level");
-    WriteFile(first, QStringLiteral("level: A\nmixed-size: 3\ntopic: T1\n") + Exam("E1", "a1", 3) +
-                         Exam("E2", "a2", 3) + QStringLiteral("topic: T2\n") + Exam("E3", "a3", 2));
-    WriteFile(second, QStringLiteral("level: B\ntopic: T3\n") + Exam("E4", "b4", 2));
+    ASSERT_TRUE(WriteFile(first, (QStringLiteral("level: A\nmixed-size: 3\ntopic: T1\n") +
+                                  Exam("E1", "a1", 3) + Exam("E2", "a2", 3) +
+                                  QStringLiteral("topic: T2\n") + Exam("E3", "a3", 2))
+                                     .toUtf8()));
+    ASSERT_TRUE(WriteFile(
+        second, (QStringLiteral("level: B\ntopic: T3\n") + Exam("E4", "b4", 2)).toUtf8()));
     const QString before = dir.filePath("before.db");
     CourseWriter::Write(CourseParser::ParseDirectory(dir.path()), before);
 
@@ -223,8 +214,9 @@ TEST(CourseCompiler, IdsStayOnTheirItemsWhenAnExamIsAddedInTheMiddle)
     QString edited = ReadFile(first);
     edited.replace("exam: E2\n", Exam("New exam", "n", 4) + "exam: E2\n");
     edited.replace("topic: T2\n", "topic: New topic\n" + Exam("E5", "n5", 2) + "topic: T2\n");
-    WriteFile(first, edited);
-    WriteFile(dir.filePath("01b.level"), "level: New level\ntopic: T6\n" + Exam("E6", "n6", 3));
+    ASSERT_TRUE(WriteFile(first, edited.toUtf8()));
+    ASSERT_TRUE(WriteFile(dir.filePath("01b.level"),
+                          ("level: New level\ntopic: T6\n" + Exam("E6", "n6", 3)).toUtf8()));
     const QString after = dir.filePath("after.db");
     CourseWriter::Write(CourseParser::ParseDirectory(dir.path()), after);
 

@@ -1,6 +1,7 @@
 #include "data/DataService.h"
 
 #include "AppHarness.h"
+#include "TestFiles.h"
 #include "data/DataError.h"
 #include "platform/PackageAppFiles.h"
 #include "platform/Services.h"
@@ -35,12 +36,6 @@ protected:
     static QStringList Entries(const QString& path)
     {
         return QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     std::shared_ptr<FixtureCourse> course = FixtureCourse::FromFixture("basic");
@@ -111,7 +106,7 @@ TEST_F(DataFolder, TruncatedPackageIsNeverTrusted)
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QString broken = dir.filePath("broken/Data.db");
     QDir().mkpath(dir.filePath("broken"));
-    WriteFile(broken, original.read(original.size() / 3));
+    ASSERT_TRUE(WriteFile(broken, original.read(original.size() / 3)));
     files->OverrideAsset("Data.db", broken);
     EXPECT_THROW(DataService("Data.db"), DataError);
     EXPECT_FALSE(QFile::exists(File("Data.db")));
@@ -288,9 +283,9 @@ TEST_F(DataFolder, ContentQueriesReturnRowsInTableOrder)
 
 TEST_F(DataFolder, DamagedUserDatabaseIsKeptAside)
 {
-    WriteFile(File("UserDB.db"),
-              QByteArray("these are not the pages of a database", 37).repeated(200));
-    WriteFile(File("UserDB.db-wal"), QByteArray("stale log"));
+    ASSERT_TRUE(WriteFile(File("UserDB.db"),
+                          QByteArray("these are not the pages of a database", 37).repeated(200)));
+    ASSERT_TRUE(WriteFile(File("UserDB.db-wal"), QByteArray("stale log")));
     {
         DataService user("UserDB.db");
         user.CreateDB_Exam_UserDB();

@@ -1,4 +1,5 @@
 #include "PracticeFixtures.h"
+#include "TestFiles.h"
 #include "engagement/GameServices.h"
 #include "engagement/RatePopup.h"
 #include "language/LanguageController.h"
@@ -16,13 +17,13 @@ using namespace PracticeFixtures;
 namespace {
 void WriteConfig(AppHarness& app, const QString& rateLink = "https://store/rate")
 {
-    QFile config(app.DataFile("config.json"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral(R"({"linkStore": "https://store/app", "linkStoreRate": "%1",
+    ASSERT_TRUE(
+        WriteFile(app.DataFile("config.json"),
+                  QStringLiteral(R"({"linkStore": "https://store/app", "linkStoreRate": "%1",
                                     "linkMore": "https://store/more", "rateDelaySeconds": 2,
                                     "reminderSpacingSeconds": 86400})")
-                     .arg(rateLink)
-                     .toUtf8());
+                      .arg(rateLink)
+                      .toUtf8()));
 }
 
 // Boots, takes the first exam of the first topic to its result, and waits `wait` seconds.

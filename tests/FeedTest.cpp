@@ -1,5 +1,6 @@
 #include "AppHarness.h"
 #include "LoopbackServer.h"
+#include "TestFiles.h"
 #include "engagement/ConfirmPopup.h"
 #include "engagement/PopupServices.h"
 #include "platform/PreferenceStore.h"
@@ -55,9 +56,9 @@ protected:
             res.set_content(Png(Qt::green), "image/png");
         });
         server.Start();
-        QFile config(app.DataFile("config.json"));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral(R"({"feedUrl": "%1"})").arg(server.Url("/feed.json")).toUtf8());
+        ASSERT_TRUE(WriteFile(
+            app.DataFile("config.json"),
+            QStringLiteral(R"({"feedUrl": "%1"})").arg(server.Url("/feed.json")).toUtf8()));
     }
     void Boot()
     {
@@ -190,14 +191,12 @@ TEST_F(Feed, OnlyWebLinksAreOpenedAndOnlyWebPicturesShown)
                                    "http:///no-host",
                                    "https:no-host"};
     QTemporaryDir local;
-    QFile picture(local.filePath("local.png"));
-    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-    picture.write(QByteArray::fromStdString(Png(Qt::blue)));
-    picture.close();
+    const QString picture = local.filePath("local.png");
+    ASSERT_TRUE(WriteFile(picture, QByteArray::fromStdString(Png(Qt::blue))));
     QStringList ads;
     for (const QString& link : hostileLinks)
         ads << RawAd(server.Url("/red.png"), link);
-    ads << RawAd(QUrl::fromLocalFile(picture.fileName()).toString(), "https://local.example/")
+    ads << RawAd(QUrl::fromLocalFile(picture).toString(), "https://local.example/")
         << RawAd("ftp://127.0.0.1/red.png", "https://ftp.example/")
         << RawAd(server.Url("/green.png"), "https://good.example/app");
     BootOnAdverts(ads.join(','));

@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "TestFiles.h"
 #include "language/LanguageController.h"
 
 #include <QFile>
@@ -206,10 +207,7 @@ TEST(LanguagePack, ABrokenPackStillStartsTheAppWithTheSkinsTexts)
 {
     QTemporaryDir dir;
     const QString broken = dir.filePath("language.xml");
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<root><language><appName>half");
-    file.close();
+    ASSERT_TRUE(WriteFile(broken, "<root><language><appName>half"));
     AppHarness app;
     app.OverrideAsset("language.xml", broken);
     app.Boot();

@@ -71,6 +71,16 @@ inline void ScrollResultsToEnd(AppHarness& app)
     app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
     app.Advance(0.3);
 }
+// From the result screen of a topic's exam back to the home screen.
+inline void QuitResultToHome(AppHarness& app)
+{
+    app.Tap("buttonQuit_Result");
+    app.Advance(0.2);
+    for (int i = 0; i < 2; ++i) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+}
 inline void Next(AppHarness& app)
 {
     app.Tap("buttonNext");

@@ -428,12 +428,7 @@ TEST_F(Practice, TheResultBarSlidesInAtThePageEndAndOutAtTheTop)
             EXPECT_FLOAT_EQ(bar.Y(), -350.0f);
             ScrollResultsToEnd(app);
         }
-        app.Tap("buttonQuit_Result");
-        app.Advance(0.2);
-        for (int i = 0; i < 2; ++i) {
-            app.PressBack();
-            app.Advance(0.2);
-        }
+        QuitResultToHome(app);
     }
 }
 
@@ -579,11 +574,6 @@ TEST_F(Practice, EveryResultBarShowsThisTestsScore)
         EXPECT_EQ(Text(row, "txtButtonExamScore"), "0%") << c.topic;
         EXPECT_FLOAT_EQ(row.FindChild("imageIconPercent").FillAmount(), 0.0f) << c.topic;
         ScrollResultsToEnd(app);
-        app.Tap("buttonQuit_Result");
-        app.Advance(0.2);
-        for (int i = 0; i < 2; ++i) {
-            app.PressBack();
-            app.Advance(0.2);
-        }
+        QuitResultToHome(app);
     }
 }

@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "TestFiles.h"
 #include "data/DataService.h"
 #include "platform/FrameLoop.h"
 #include "platform/PreferenceStore.h"
@@ -103,10 +104,7 @@ TEST(Startup, AFailedReplacementKeepsTheOldCourseWorkingAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString garbage = dir.filePath("garbage.db");
-    QFile file(garbage);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a database");
-    file.close();
+    ASSERT_TRUE(WriteFile(garbage, "not a database"));
     for (const QString& package : {dir.filePath("missing.db"), garbage}) {
         AppHarness app;
         app.Boot();

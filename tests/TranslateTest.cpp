@@ -2,6 +2,7 @@
 
 #include "LoopbackServer.h"
 #include "PracticeFixtures.h"
+#include "TestFiles.h"
 #include "language/TranslatePopup.h"
 #include "platform/PreferenceStore.h"
 #include "practice/TestScreen.h"
@@ -78,11 +79,10 @@ public:
 
 void WriteConfig(AppHarness& app, const QString& translateBase)
 {
-    QFile config(app.DataFile("config.json"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral(R"({"translateBase": "%1", "translateDeadlineMs": 3000})")
-                     .arg(translateBase)
-                     .toUtf8());
+    ASSERT_TRUE(WriteFile(app.DataFile("config.json"),
+                          QStringLiteral(R"({"translateBase": "%1", "translateDeadlineMs": 3000})")
+                              .arg(translateBase)
+                              .toUtf8()));
 }
 
 class Translation : public ::testing::Test
