@@ -185,6 +185,21 @@ TEST_F(DataFolder, UserTablesHaveTheirStatementsAndOneUniqueIndexEach)
     EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
 }
 
+TEST_F(DataFolder, TheStartUpCheckCreatesOnlyMissingUserTables)
+{
+    DataService user("UserDB.db");
+    user.CreateDB_Exam_UserDB();
+    user.InsertExam_UserDB(1, 10, 7);
+    for (int run = 0; run < 2; ++run) {
+        user.CreateMissingTables_UserDB();
+        for (const char* table :
+             {"Table_Exam_UserDB", "Table_Mixed_UserDB", "Table_Favorite_UserDB"})
+            EXPECT_TRUE(user.TableExists(table)) << table;
+        EXPECT_EQ(user.GetDataExamByExamID_UserDB(1)->ExamScore, 7);
+    }
+    EXPECT_TRUE(log.filter("Could not").isEmpty()) << log.join("\n").toStdString();
+}
+
 TEST_F(DataFolder, DuplicateKeysFailAndUpdatesTouchOneRow)
 {
     DataService user("UserDB.db");

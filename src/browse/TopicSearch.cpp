@@ -1,6 +1,6 @@
 #include "ButtonTopicItem.h"
-#include "ItemCategoryNameSearch.h"
 #include "TopicScreen.h"
+#include "data/ItemCategoryNameSearch.h"
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
 

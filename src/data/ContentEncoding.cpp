@@ -1,24 +1,21 @@
-#include "ContentDecodeError.h"
-#include "shell/GameController.h"
+#include "ContentEncoding.h"
 
+#include "ContentDecodeError.h"
+
+#include <QByteArray>
 #include <algorithm>
 
-namespace {
-// Content text columns open with nine characters that carry nothing; readers skip them.
-constexpr int kPrefixLength = 9;
-} // namespace
-
-QString GameController::CustomDecode(const QString& stringInput)
+QString ContentEncoding::CustomDecode(const QString& stringInput)
 {
     if (stringInput.isNull())
         return QString();
-    if (stringInput.size() < kPrefixLength)
+    if (stringInput.size() < PrefixLength)
         throw ContentDecodeError(
-            QStringLiteral("encoded text shorter than %1 characters").arg(kPrefixLength));
-    return DefaultDecode(stringInput.mid(kPrefixLength));
+            QStringLiteral("encoded text shorter than %1 characters").arg(PrefixLength));
+    return DefaultDecode(stringInput.mid(PrefixLength));
 }
 
-QString GameController::DefaultDecode(const QString& stringInput)
+QString ContentEncoding::DefaultDecode(const QString& stringInput)
 {
     const auto result = QByteArray::fromBase64Encoding(stringInput.toLatin1(),
                                                        QByteArray::AbortOnBase64DecodingErrors);
@@ -33,7 +30,7 @@ QString GameController::DefaultDecode(const QString& stringInput)
     return text;
 }
 
-QString GameController::DefaultEncode(const QString& plainText)
+QString ContentEncoding::DefaultEncode(const QString& plainText)
 {
     return QString::fromLatin1(plainText.toUtf8().toBase64());
 }

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
@@ -413,6 +414,43 @@ void DataService::CreateDB_Mixed_UserDB()
 void DataService::CreateDB_Favorites_UserDB()
 {
     Create<Table_Favorite_UserDB>();
+}
+
+// A table is created only when it is really missing. Any other failure of its probe (a busy or
+// failing read) is reported and the table left alone, so the learner's rows are never lost.
+void DataService::EnsureTable(const QString& table, const std::function<void()>& probe,
+                              const std::function<void()>& create)
+{
+    if (!TableExists(table)) {
+        create();
+        return;
+    }
+    try {
+        probe();
+    } catch (const std::exception& error) {
+        DebugLog::Write(
+            QStringLiteral("Could not read %1: %2").arg(table, QString::fromUtf8(error.what())));
+    }
+}
+
+void DataService::CreateMissingTables_UserDB()
+{
+    EnsureTable(
+        QStringLiteral("Table_Exam_UserDB"), [this] { TestDataExam_UserDB(); },
+        [this] { CreateDB_Exam_UserDB(); });
+    EnsureTable(
+        QStringLiteral("Table_Mixed_UserDB"), [this] { TestDataMixed_UserDB(); },
+        [this] { CreateDB_Mixed_UserDB(); });
+    EnsureTable(
+        QStringLiteral("Table_Favorite_UserDB"), [this] { TestDataFavorite_UserDB(); },
+        [this] { CreateDB_Favorites_UserDB(); });
+    // Without an index the lists only load slower, so a failure here must not stop the start.
+    try {
+        CreateLookupIndexes_UserDB();
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("Could not index the user tables: %1")
+                            .arg(QString::fromUtf8(error.what())));
+    }
 }
 
 void DataService::InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <SQLiteCpp/Database.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -82,6 +83,9 @@ public:
     // The indexes of the columns other than the keys that queries filter by, on the user tables
     // that exist. Files made before an index was added get it here; an existing one is kept.
     void CreateLookupIndexes_UserDB();
+    // The start-up check of the three user tables: each one missing is created, one that exists
+    // is left with its rows; then the lookup indexes are made.
+    void CreateMissingTables_UserDB();
 
     void InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore);
     std::optional<Table_Exam_UserDB> GetDataExamByExamID_UserDB(int id);
@@ -108,6 +112,8 @@ private:
     void KeepDamagedAside(const QString& name);
     void OpenConnection(const QString& name);
     void CreateLookupIndexes(const QString& table);
+    void EnsureTable(const QString& table, const std::function<void()>& probe,
+                     const std::function<void()>& create);
 
     template <class Record>
     QList<Record> Rows(const char* column, int id, const char* orderBy = nullptr);

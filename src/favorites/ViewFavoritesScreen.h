@@ -1,6 +1,6 @@
 #pragma once
 
-#include "favorites/FavoriteEntity.h"
+#include "data/FavoriteEntity.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemListData.h"
+#include "data/ItemListData.h"
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "shell/Controller.h"

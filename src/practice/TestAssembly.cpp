@@ -1,6 +1,6 @@
 #include "TestScreen.h"
 #include "data/DataService.h"
-#include "language/ItemListData.h"
+#include "data/ItemListData.h"
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"

@@ -153,6 +153,11 @@ void GameController::OnStart()
     avatarFalse = {avatarFalse1, avatarFalse2, avatarFalse3, avatarFalse4, avatarFalse5};
 }
 
+void GameController::ProcessUserDB()
+{
+    DataService(DataService::UserDatabase).CreateMissingTables_UserDB();
+}
+
 void GameController::CountOpenApp()
 {
     PreferenceStore& preferences = *services_.preferences;

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "browse/ButtonTopicItemEntity.h"
-#include "browse/LevelItemEntity.h"
+#include "data/ButtonTopicItemEntity.h"
+#include "data/ContentEncoding.h"
+#include "data/ExerciseEntity.h"
+#include "data/FavoriteEntity.h"
+#include "data/ItemListData.h"
+#include "data/LevelItemEntity.h"
 #include "data/Table_Favorite_UserDB.h"
-#include "favorites/FavoriteEntity.h"
-#include "language/ItemListData.h"
 #include "platform/FrameLoop.h"
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
-#include "practice/ExerciseEntity.h"
 #include "shell/Controller.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ class ButtonTopicItem;
 
 // The central controller: every view the logic touches and the working state that screens hand
 // to one another. One instance, in the static slot gameController. Its routines are defined in
-// the folder of the subsystem they belong to (data/, browse/, practice/, ...); this header groups
+// the folder of the subsystem they belong to (browse/, practice/, ...); this header groups
 // them the same way.
 class GameController : public Controller
 {
@@ -54,9 +55,18 @@ public:
     RoutineHandle StartDelayed(double seconds, std::function<void()> step, const char* name);
 
     // --- Data: content text encoding and the user tables --------------------------------------
-    static QString CustomDecode(const QString& stringInput);
-    static QString DefaultDecode(const QString& stringInput);
-    static QString DefaultEncode(const QString& plainText);
+    static QString CustomDecode(const QString& stringInput)
+    {
+        return ContentEncoding::CustomDecode(stringInput);
+    }
+    static QString DefaultDecode(const QString& stringInput)
+    {
+        return ContentEncoding::DefaultDecode(stringInput);
+    }
+    static QString DefaultEncode(const QString& plainText)
+    {
+        return ContentEncoding::DefaultEncode(plainText);
+    }
     void ProcessUserDB();
 
     // --- Browse ---------------------------------------------------------------------------------

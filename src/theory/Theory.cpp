@@ -1,7 +1,7 @@
 #include "ButtonTheoryItem.h"
 #include "TheoryPopup.h"
-#include "browse/ItemCategoryNameSearch.h"
 #include "data/DataService.h"
+#include "data/ItemCategoryNameSearch.h"
 #include "language/LanguageController.h"
 #include "platform/InAppBrowser.h"
 #include "platform/Services.h"

@@ -1,9 +1,9 @@
 #include "CourseWriter.h"
 
 #include "CourseError.h"
+#include "data/ContentEncoding.h"
 #include "data/ContentStamp.h"
 #include "data/RecordSql.h"
-#include "shell/GameController.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -12,8 +12,6 @@
 #include <SQLiteCpp/Transaction.h>
 
 namespace {
-constexpr int kPrefixLength = 9;
-
 // Every id column a content query filters by.
 const std::pair<const char*, const char*> kIndexedColumns[] = {
     {"Table_Level", "LevelID"},     {"Table_Topic", "TopicID"},    {"Table_Exam", "TopicID"},
@@ -188,11 +186,11 @@ QString CourseWriter::Encode(const QString& text, int salt)
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString prefix;
     unsigned state = 2166136261u ^ unsigned(salt);
-    for (int i = 0; i < kPrefixLength; ++i) {
+    for (int i = 0; i < ContentEncoding::PrefixLength; ++i) {
         state = state * 16777619u + 0x9e3779b9u;
         prefix += QLatin1Char(alphabet[(state >> 16) % (sizeof(alphabet) - 1)]);
     }
-    return prefix + GameController::DefaultEncode(text);
+    return prefix + ContentEncoding::DefaultEncode(text);
 }
 
 CourseWriter::Summary CourseWriter::Write(const Course& course, const QString& outputPath)
