@@ -63,7 +63,8 @@ protected:
     void Boot()
     {
         app.Boot();
-        app.AwaitReal([] { return !PopupServices::popupServices->jsonResult.isEmpty(); }, 5.0);
+        ASSERT_TRUE(
+            app.AwaitReal([] { return !PopupServices::popupServices->jsonResult.isEmpty(); }, 5.0));
     }
     QString FeedText(const char* updateStatus, const char* version, const char* adsStatus,
                      const QString& ads, const char* perAd = "5")
@@ -82,9 +83,9 @@ protected:
     void BootOnAdverts(const QString& ads)
     {
         feed = FeedText("off", "", "on", ads).toStdString();
-        Boot();
-        app.AwaitReal([this] { return !app.App().Loop().RunningNames().contains("Process_Ads"); },
-                      5.0);
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        ASSERT_TRUE(app.AwaitReal(
+            [this] { return !app.App().Loop().RunningNames().contains("Process_Ads"); }, 5.0));
     }
 
     std::atomic<bool> slowAsked = false;
@@ -134,7 +135,8 @@ TEST_F(Feed, HouseAdvertsArriveThenRotateAndOpenTheirLinks)
     Boot();
     PopupServices& feedServices = *PopupServices::popupServices;
     ASSERT_TRUE(app.AwaitReal([&] { return server.Hits("/missing.png") == 1; }, 5.0));
-    app.AwaitReal([&] { return app.App().Loop().RunningNames().contains("Display_Ads"); }, 5.0);
+    ASSERT_TRUE(app.AwaitReal(
+        [&] { return app.App().Loop().RunningNames().contains("Display_Ads"); }, 5.0));
     EXPECT_TRUE(app.IsActive("AdsObject"));
     // The second "https://b" is not added; the failed download adds nothing.
     ASSERT_EQ(feedServices.arrDataAds.size(), 2);
@@ -168,8 +170,9 @@ TEST_F(Feed, BadOrMissingFeedsChangeNothing)
         feed = c.feed;
         feedStatus = c.status;
         app.Boot();
-        app.AwaitReal([&] { return !app.App().Loop().RunningNames().contains("FeedSequence"); },
-                      5.0);
+        ASSERT_TRUE(app.AwaitReal(
+            [&] { return !app.App().Loop().RunningNames().contains("FeedSequence"); }, 5.0))
+            << c.feed;
         app.Advance(1.5);
         EXPECT_FALSE(app.App().Root().FindChild("AdsObject").IsActive()) << c.feed;
         EXPECT_EQ(app.App().Root().FindChild("AdsObject").IsNull(), c.bannerRemoved) << c.feed;

@@ -97,7 +97,7 @@ protected:
         app.Tap(ExamRow(app, 0));
         app.Tap("buttonTranslate");
     }
-    bool AwaitOutput()
+    [[nodiscard]] bool AwaitOutput()
     {
         return app.AwaitReal([&] { return !app.Text("textTranslateOut").isEmpty(); });
     }
@@ -247,12 +247,12 @@ TEST_F(Translation, ATextIsCleanedSentAndItsWholeTranslationShown)
 
     app.App().Game().textTranslateInput = "Is it here?\nA  double  space";
     TranslatePopup::translatePopup->ProcessTranslate();
-    app.AwaitReal([&] { return service.Queries().size() == 2; });
+    ASSERT_TRUE(app.AwaitReal([&] { return service.Queries().size() == 2; }));
     EXPECT_EQ(service.Queries()[1][2], "Is it hereA double space");
 
     // Another language translates the same text again at once.
     app.Find("dropdownListLanguage").SetValue(17);
-    app.AwaitReal([&] { return service.Queries().size() == 3; });
+    ASSERT_TRUE(app.AwaitReal([&] { return service.Queries().size() == 3; }));
     EXPECT_EQ(service.Queries()[2][1], "de");
     EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseName", ""), "German");
 

@@ -17,7 +17,8 @@ public:
     void Frames(int count);
     void Advance(double seconds);
     // Runs frames until the condition holds; false after maxSeconds of virtual time.
-    bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds = 10.0);
+    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition,
+                                    double maxSeconds = 10.0);
 
     // Throws when the skin has no view of that name.
     View Find(const QString& name) const;

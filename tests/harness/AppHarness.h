@@ -36,13 +36,14 @@ public:
 
     void Frames(int count) { Driver().Frames(count); }
     void Advance(double seconds) { Driver().Advance(seconds); }
-    bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds = 10.0)
+    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition,
+                                    double maxSeconds = 10.0)
     {
         return Driver().AdvanceUntil(condition, maxSeconds);
     }
     // For answers from another thread or process: frames run until the condition holds or
     // `realSeconds` of wall-clock time have passed.
-    bool AwaitReal(const std::function<bool()>& condition, double realSeconds = 10.0);
+    [[nodiscard]] bool AwaitReal(const std::function<bool()>& condition, double realSeconds = 10.0);
     View Find(const QString& name) const { return driver_->Find(name); }
     void Tap(const QString& name) { Driver().Tap(name); }
     void Tap(const View& view) { Driver().Tap(view); }
