@@ -38,7 +38,7 @@ TEST(Startup, FirstLaunchCopiesOnceCreatesTheUserTablesAndCountsLaunches)
     app.Boot();
     app.Boot();
     EXPECT_EQ(app.LogCount("Database not in Persistent path"), 0);
-    EXPECT_EQ(app.App().Game().CheckCountOpenApp(), 3);
+    EXPECT_EQ(app.App().Preferences().GetInt("countOpenApp", 0), 3);
 }
 
 namespace {
@@ -119,34 +119,65 @@ TEST(Startup, AFailedReplacementKeepsTheOldCourseWorkingAndSaysWhy)
     }
 }
 
-TEST(Startup, WorkingStateHasItsDefaults)
+namespace {
+// The topic names of the topic screen's list, in order.
+std::string TopicNames(const AppHarness& app)
+{
+    QStringList names;
+    const View list = app.Find("wrapButtonTopic");
+    for (int i = 1; i < list.ChildCount(); ++i)
+        if (list.Child(i).IsActive())
+            names << list.Child(i).FindChild("txtButtonTopicName").Text();
+    return names.join(", ").toStdString();
+}
+} // namespace
+
+TEST(Startup, AFreshStartShowsTheCourseWithNothingChosenAndNoPopupOpen)
 {
     AppHarness app;
     app.Boot();
-    const GameController& game = app.App().Game();
-    for (int id : {game.tempMixedNextID, game.tempMixedIDChoosed, game.tempExamNextID,
-                   game.tempMixedID, game.tempLevelID, game.tempLevelIDChoosed,
-                   game.tempLevelMixedID, game.tempLevelMixedIDChoosed, game.tempTopicID,
-                   game.tempTopicIDChoosed, game.tempExamID, game.tempExamIDChoosed})
-        EXPECT_EQ(id, -1);
-    EXPECT_EQ(game.countExercisesRandomTest, 10);
-    EXPECT_EQ(game.countExercisesInExam, 10);
-    EXPECT_EQ(game.countExercisesMixedTest, 20);
-    EXPECT_TRUE(game.tempExerciseTopicOrMixed);
-    EXPECT_TRUE(game.favoritesReLoadStatus);
-    EXPECT_TRUE(game.typeTestScreen.isNull());
+    EXPECT_TRUE(app.IsActive("mainScreen"));
+    EXPECT_EQ(LevelNames(app), "First level, Second level");
+    // One topic of the course has theory notes, so the home screen offers them.
+    EXPECT_TRUE(app.IsActive("buttonTheory_HomeScreen"));
     for (const char* popup : {"settingPopup", "confirmPopup", "translatePopup", "theoryPopup",
                               "ratePopup", "loadingPopup", "alertPopup"})
         EXPECT_FALSE(app.IsActive(popup)) << popup;
-    ASSERT_EQ(game.avatarTrue.size(), 5);
-    EXPECT_EQ(game.avatarTrue[0], game.avatarTrue1);
-    EXPECT_EQ(game.avatarFalse[4], game.avatarFalse5);
-    ASSERT_EQ(game.myListAllLevel.size(), 2);
-    EXPECT_EQ(game.myListAllLevel[1]._LevelName, "Second level");
-    ASSERT_EQ(game.myListAllTopic.size(), 3);
-    EXPECT_EQ(game.myListAllTopic[2]._LevelName, "Second level");
-    EXPECT_TRUE(game.myListAllTopic[1]._TopicTheory.isNull());
-    EXPECT_TRUE(game.exitsTopicTheory);
+
+    // Nothing is chosen yet, so each first choice builds its list behind the loading popup.
+    const std::pair<QString, std::string> levels[] = {{"First level", "Topic one, Topic two"},
+                                                      {"Second level", "Topic three"}};
+    for (int row = 1; row >= 0; --row) {
+        app.Tap(app.Find("wrapButtonLevel").Child(row));
+        EXPECT_TRUE(app.IsActive("loadingPopup")) << row;
+        app.Advance(0.1);
+        EXPECT_EQ(app.Text("txtName_Header"), levels[row].first);
+        EXPECT_EQ(TopicNames(app), levels[row].second);
+        if (row > 0) {
+            app.PressBack();
+            app.Frames(1);
+        }
+    }
+    app.Tap(app.Find("wrapButtonTopic").Child(1));
+    EXPECT_TRUE(app.IsActive("loadingPopup"));
+    app.Advance(0.1);
+    ASSERT_TRUE(app.IsActive("examScreen"));
+
+    // The pictures after an answer are the skin's right and wrong pictures, in their order.
+    app.Tap(app.Find("wrapButtonExam").Child(0));
+    ASSERT_TRUE(app.IsActive("testScreen"));
+    app.Device().randomQueue = {0, 1};
+    app.Tap(app.Find("wrapButtonChoices_TestScreen").Child(1));
+    app.Frames(1);
+    EXPECT_EQ(app.Find("avatarBook").Picture().toStdString(),
+              app.Find("avatarTrue2").Picture().toStdString());
+    app.Tap("buttonNext");
+    app.Advance(0.3);
+    app.Device().randomQueue = {0, 4};
+    app.Tap(app.Find("wrapButtonChoices_TestScreen").Child(1));
+    app.Frames(1);
+    EXPECT_EQ(app.Find("avatarBook").Picture().toStdString(),
+              app.Find("avatarFalse5").Picture().toStdString());
 }
 
 TEST(Startup, MissingUserTableIsCreatedAndExistingRowsSurvive)
