@@ -17,6 +17,7 @@ public:
     void ButtonExamItemFree();
     // The look of an exam never taken.
     void ShowNotTaken();
+    // This row under the names the exam and mixed lists share.
     TestRow Row();
 
     View btnExamItem, objectScoreItem, imageIconPercent, txtButtonExamNumb, txtButtonExamName,

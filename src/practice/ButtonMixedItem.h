@@ -14,6 +14,7 @@ public:
 
     void ClickButtonMixedItem();
     void ButtonMixedItemFree();
+    // This row under the names the exam and mixed lists share.
     TestRow Row();
 
     View btnMixedItem, objectScoreItem, imageIconPercent, imageLine, backgroundDoneMixedItem,

@@ -134,10 +134,5 @@ void GameController::ConfirmButtonMixedItem()
 
 bool GameController::CheckNextExamInMixed()
 {
-    if (tempMixedNumb < listMixedID.size() - 1) {
-        tempMixedNextID = listMixedID[tempMixedNumb + 1];
-        return true;
-    }
-    tempMixedNextID = -1;
-    return false;
+    return NextTestID(listMixedID, tempMixedNumb, tempMixedNextID);
 }

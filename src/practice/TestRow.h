@@ -54,3 +54,12 @@ void BuildTestRows(const QList<Test>& tests, int Test::*id, int Test::*status,
         }
     }
 }
+
+// The test after row `numb` of a list built by BuildTestRows: its id in `nextID` and true, or
+// -1 and false after the last row.
+inline bool NextTestID(const QList<int>& ids, int numb, int& nextID)
+{
+    const bool hasNext = numb < ids.size() - 1;
+    nextID = hasNext ? ids[numb + 1] : -1;
+    return hasNext;
+}
