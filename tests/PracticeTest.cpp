@@ -125,6 +125,44 @@ TEST(ExamAndMixedLists, EveryRowCountsItsOwnQuestions)
               "10 questions | 10 questions | 5 questions");
 }
 
+TEST(ExamAndMixedLists, AStoredResultThatCannotBeReadLeavesItsRowNotTaken)
+{
+    AppHarness app(CountedCourse());
+    app.Boot();
+    {
+        // Result tables whose score columns are gone: every row's read fails.
+        DataService user("UserDB.db");
+        SQLite::Database db(user.Path().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("drop table Table_Exam_UserDB; create table Table_Exam_UserDB (ExamID integer);"
+                "insert into Table_Exam_UserDB values (1);"
+                "drop table Table_Mixed_UserDB; create table Table_Mixed_UserDB (MixedID integer);"
+                "insert into Table_Mixed_UserDB values (1);");
+    }
+    OpenTopic(app, 1);
+    EXPECT_EQ(app.App().Game().listExamID.size(), 4);
+    EXPECT_EQ(Labels(app, "wrapButtonExam", "txtButtonExamName"),
+              "Exercise 1 | Exercise 2 | Exercise 3 | Exercise 4");
+    EXPECT_EQ(app.Rows("wrapButtonExam",
+                       [](const View& row) {
+                           return QString::number(row.FindChild("objectScoreItem").IsActive());
+                       })
+                  .join(QLatin1Char(' ')),
+              "0 0 0 0");
+    app.PressBack();
+    app.Frames(1);
+    app.Tap("buttonMixed_TopicScreen");
+    app.Advance(0.1);
+    EXPECT_EQ(app.App().Game().listMixedID.size(), 3);
+    // The first is the next to take; the rest stay locked.
+    EXPECT_EQ(app.Rows("wrapButtonMixed",
+                       [](const View& row) {
+                           return QString::number(row.FindChild("objectScoreItem").IsActive()) +
+                                  QString::number(row.FindChild("btnMixedItem").IsInteractable());
+                       })
+                  .join(QLatin1Char(' ')),
+              "01 00 00");
+}
+
 TEST(Counts, OneOfAnythingIsSingular)
 {
     AppHarness app(CountedCourse());

@@ -25,14 +25,6 @@ void ButtonLevelItem::ButtonLevelItemFree()
     game.tempLevelID = buttonLevelID;
     game.tempLevelMixedID = buttonLevelID;
     game.tempLevelMixedName = strButtonLevelMixedName;
-    if (game.tempLevelID == game.tempLevelIDChoosed) {
-        game.ConfirmButtonLevelItem(false);
-    } else {
-        // The loading popup is drawn before the topic list is built.
-        game.ShowPopupLoading();
-        game.StartDelayed(
-            0.01, [] { GameController::gameController->ConfirmButtonLevelItem(true); },
-            "DelayConfirmButtonLevelItem");
-    }
-    game.tempLevelIDChoosed = game.tempLevelID;
+    game.ConfirmChoice(game.tempLevelID, game.tempLevelIDChoosed, 0.01,
+                       &GameController::ConfirmButtonLevelItem, "DelayConfirmButtonLevelItem");
 }

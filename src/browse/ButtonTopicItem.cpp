@@ -38,13 +38,6 @@ void ButtonTopicItem::ButtonTopicItemFree()
     }
     game.tempTopicID = buttonTopicID;
     game.tempTopicName = buttonTopicName;
-    if (game.tempTopicID == game.tempTopicIDChoosed) {
-        game.ConfirmButtonTopicItem(false);
-    } else {
-        game.ShowPopupLoading();
-        game.StartDelayed(
-            0.001, [] { GameController::gameController->ConfirmButtonTopicItem(true); },
-            "DelayConfirmButtonTopicItem");
-    }
-    game.tempTopicIDChoosed = game.tempTopicID;
+    game.ConfirmChoice(game.tempTopicID, game.tempTopicIDChoosed, 0.001,
+                       &GameController::ConfirmButtonTopicItem, "DelayConfirmButtonTopicItem");
 }

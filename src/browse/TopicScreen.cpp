@@ -80,13 +80,6 @@ void TopicScreen::ButtonClearSearch()
 void TopicScreen::ButtonMixed()
 {
     GameController& game = *GameController::gameController;
-    if (game.tempLevelMixedID == game.tempLevelMixedIDChoosed) {
-        game.ConfirmButtonLevelMixed(false);
-    } else {
-        game.ShowPopupLoading();
-        game.StartDelayed(
-            0.001, [] { GameController::gameController->ConfirmButtonLevelMixed(true); },
-            "DelayConfirmButtonLevelMixed");
-    }
-    game.tempLevelMixedIDChoosed = game.tempLevelMixedID;
+    game.ConfirmChoice(game.tempLevelMixedID, game.tempLevelMixedIDChoosed, 0.001,
+                       &GameController::ConfirmButtonLevelMixed, "DelayConfirmButtonLevelMixed");
 }

@@ -44,10 +44,14 @@ void ButtonExamItem::ClickButtonExamItem()
 void ButtonExamItem::ButtonExamItemFree()
 {
     GameController& game = *GameController::gameController;
-    game.tempExamID = buttonExamID;
-    game.tempExamNumb = buttonExamNumb;
-    game.tempExamName = buttonExamName;
+    Row().Choose(game.tempExamID, game.tempExamNumb, game.tempExamName, game.tempExamIDChoosed);
     game.tempExerciseTopicOrMixed = true;
-    game.tempExamIDChoosed = game.tempExamID;
     game.ConfirmButtonExamItem();
+}
+
+TestRow ButtonExamItem::Row()
+{
+    return {txtButtonExamNumb, txtButtonExamName,  txtButtonExamCount,     objectScoreItem,
+            imageIconPercent,  txtButtonExamScore, txtButtonExamCountTrue, txtButtonExamCountFalse,
+            buttonExamName,    buttonExamID,       buttonExamNumb,         buttonExamStatus};
 }

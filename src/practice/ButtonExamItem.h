@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestRow.h"
 #include "platform/View.h"
 
 // One exam of the exam list, with its stored result once taken.
@@ -16,6 +17,8 @@ public:
     void ButtonExamItemFree();
     // The look of an exam never taken.
     void ShowNotTaken();
+    // This row under the names the exam and mixed lists share.
+    TestRow Row();
 
     View btnExamItem, objectScoreItem, imageIconPercent, txtButtonExamNumb, txtButtonExamName,
         txtButtonExamScore, txtButtonExamCount, txtButtonExamCountTrue, txtButtonExamCountFalse,

@@ -40,10 +40,15 @@ void ButtonMixedItem::ClickButtonMixedItem()
 void ButtonMixedItem::ButtonMixedItemFree()
 {
     GameController& game = *GameController::gameController;
-    game.tempMixedID = buttonMixedID;
-    game.tempMixedNumb = buttonMixedNumb;
-    game.tempMixedName = buttonMixedName;
+    Row().Choose(game.tempMixedID, game.tempMixedNumb, game.tempMixedName, game.tempMixedIDChoosed);
     game.tempExerciseTopicOrMixed = false;
     game.ConfirmButtonMixedItem();
-    game.tempMixedIDChoosed = game.tempMixedID;
+}
+
+TestRow ButtonMixedItem::Row()
+{
+    return {txtButtonMixedNumb,      txtButtonMixedName,       txtButtonMixedCount,
+            objectScoreItem,         imageIconPercent,         txtButtonMixedScore,
+            txtButtonMixedCountTrue, txtButtonMixedCountFalse, buttonMixedName,
+            buttonMixedID,           buttonMixedNumb,          buttonMixedStatus};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestRow.h"
 #include "platform/View.h"
 
 // One mixed test of the progression: taken, next to take, or locked.
@@ -13,6 +14,8 @@ public:
 
     void ClickButtonMixedItem();
     void ButtonMixedItemFree();
+    // This row under the names the exam and mixed lists share.
+    TestRow Row();
 
     View btnMixedItem, objectScoreItem, imageIconPercent, imageLine, backgroundDoneMixedItem,
         txtButtonMixedNumb, txtButtonMixedName, txtButtonMixedScore, txtButtonMixedCount,

@@ -1,6 +1,5 @@
 #include "ButtonExamItem.h"
 #include "data/DataService.h"
-#include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
@@ -22,36 +21,21 @@ Routine GameController::ProcessLoadListExamItem()
     co_await FrameLoop::Wait(0.001);
     DataService data(DataService::ContentDatabase);
     DataService userDB(DataService::UserDatabase);
-    const QList<Table_Exam> exams = data.GetDataExamByTopicID(tempTopicID);
-    const QHash<int, int> questionCounts = data.CountExercisesOfExamsByTopicID(tempTopicID);
-    listExamID.clear();
-    const LanguageController& language = *LanguageController::languageController;
-    const QString exercise = language.GetText(QStringLiteral("exercise"));
-    for (int p = 0; p < exams.size(); ++p) {
-        const Table_Exam& exam = exams[p];
-        templateItemExam.Instantiate(wrapButtonExam).Attached<ButtonExamItem>();
-        ButtonExamItem& row = *ButtonExamItem::buttonExamItem;
-        const QString name = exercise + QLatin1Char(' ') + QString::number(p + 1);
-        row.buttonExamNumb = p;
-        row.buttonExamName = name;
-        row.buttonExamID = exam.ExamID;
-        row.txtButtonExamName.SetText(name);
-        row.txtButtonExamNumb.SetText(QString::number(p + 1));
-        row.txtButtonExamCount.SetText(
-            language.CountText(questionCounts.value(exam.ExamID), QStringLiteral("questions")));
-        row.buttonExamStatus = exam.ExamStatus;
-        listExamID.append(exam.ExamID);
-        try {
+    BuildTestRows(
+        data.GetDataExamByTopicID(tempTopicID), &Table_Exam::ExamID, &Table_Exam::ExamStatus,
+        data.CountExercisesOfExamsByTopicID(tempTopicID), listExamID,
+        [this](int) {
+            templateItemExam.Instantiate(wrapButtonExam).Attached<ButtonExamItem>();
+            return ButtonExamItem::buttonExamItem->Row();
+        },
+        [this, &userDB](int p, int examID) {
             const std::optional<Table_Exam_UserDB> stored =
-                userDB.GetDataExamByExamID_UserDB(exam.ExamID);
+                userDB.GetDataExamByExamID_UserDB(examID);
             if (stored)
-                UpdateExamItem(p, exam.ExamID, stored->ExamCount, stored->ExamScore);
-            else
-                row.ShowNotTaken();
-        } catch (const std::exception&) {
-            row.ShowNotTaken();
-        }
-    }
+                UpdateExamItem(p, examID, stored->ExamCount, stored->ExamScore);
+            return stored.has_value();
+        },
+        [this](int p) { wrapButtonExam.Child(p).Attached<ButtonExamItem>().ShowNotTaken(); });
 }
 
 void GameController::UpdateExamItem(int examNumb, int examID, int examCount, int examScore)
@@ -60,13 +44,7 @@ void GameController::UpdateExamItem(int examNumb, int examID, int examCount, int
     ButtonExamItem& row = wrapButtonExam.Child(examNumb).Attached<ButtonExamItem>();
     if (examScore < 0)
         return;
-    row.objectScoreItem.SetActive(true);
-    row.txtButtonExamCountTrue.SetText(QString::number(examScore));
-    row.txtButtonExamCountFalse.SetText(QString::number(examCount - examScore));
-    row.imageIconPercent.SetActive(true);
-    const float ratio = float(examScore) / float(examCount);
-    row.txtButtonExamScore.SetText(QString::number(int(ratio * 100.0f)) + QLatin1Char('%'));
-    row.imageIconPercent.SetFillAmount(ratio);
+    const float ratio = row.Row().ShowScore(examCount, examScore);
     row.txtButtonExamNumb.SetColor(Rgba::FromBytes(251, 251, 251));
     // Compared in double: 7 of 10 is 0.69999999 in single precision, so exactly 70 % is orange.
     row.imageIconExam.SetColor(double(ratio) >= 0.7 ? Rgba::FromBytes(120, 200, 35)

@@ -1,6 +1,5 @@
 #include "ExamScreen.h"
 
-#include "language/LanguageController.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
@@ -26,12 +25,9 @@ void ExamScreen::OnCreate()
 
 void ExamScreen::OnLoadExamScreen()
 {
-    GameController& game = *GameController::gameController;
-    game.LoadListExamItem();
-    game.StartDelayed(
-        0.001, [] { GameController::gameController->HidePopupLoading(); }, "DelayHidePopupLoading");
+    RebuildList(&GameController::LoadListExamItem,
+                GameController::gameController->ListScrollView_ExamScreen);
     LoadExamScreen();
-    game.ListScrollView_ExamScreen.SetNormalizedPosition(0, 1);
 }
 
 void ExamScreen::OnLoadedExamScreen()
@@ -41,10 +37,7 @@ void ExamScreen::OnLoadedExamScreen()
 
 void ExamScreen::LoadExamScreen()
 {
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
-    GameController::gameController->CheckButtonTheory(GameController::gameController->tempTopicID,
-                                                      Header::header->buttonTheory);
-    LanguageController::languageController->txtName_Header.SetText(
-        GameController::gameController->tempTopicName);
+    GameController& game = *GameController::gameController;
+    ShowHeader(game.tempTopicName);
+    game.CheckButtonTheory(game.tempTopicID, Header::header->buttonTheory);
 }

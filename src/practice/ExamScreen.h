@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/Controller.h"
+#include "TestListScreen.h"
 
 // The exams of the chosen topic.
-class ExamScreen : public Controller
+class ExamScreen : public TestListScreen
 {
 public:
     ExamScreen();

@@ -1,6 +1,5 @@
 #include "ButtonMixedItem.h"
 #include "data/DataService.h"
-#include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
@@ -59,43 +58,29 @@ Routine GameController::ProcessLoadMixedItem()
     DataService userDB(DataService::UserDatabase);
     const QList<Table_Mixed> mixed = data.GetDataMixedByLevelID(tempLevelID);
     const int count = data.CountMixedByLevelID(tempLevelID);
-    const QHash<int, int> questionCounts = data.CountExercisesOfMixedByLevelID(tempLevelID);
-    const LanguageController& language = *LanguageController::languageController;
-    const QString exercise = language.GetText(QStringLiteral("exercise"));
-    listMixedID.clear();
     try {
         currentMixedNumb = userDB.CountMixedByLevelID_UserDB(tempLevelID);
     } catch (const std::exception&) {
         currentMixedNumb = 0;
     }
-    for (int p = 0; p < mixed.size(); ++p) {
-        templateItemMixed.Instantiate(wrapButtonMixed).Attached<ButtonMixedItem>();
-        ButtonMixedItem& row = *ButtonMixedItem::buttonMixedItem;
-        row.txtButtonMixedNumb.SetText(QString::number(p + 1));
-        row.buttonMixedNumb = p;
-        row.buttonMixedID = mixed[p].MixedID;
-        row.buttonMixedName = exercise + QLatin1Char(' ') + QString::number(p + 1);
-        row.txtButtonMixedName.SetText(row.buttonMixedName);
-        row.buttonMixedStatus = mixed[p].MixedStatus;
-        listMixedID.append(mixed[p].MixedID);
-        row.txtButtonMixedCount.SetText(language.CountText(questionCounts.value(mixed[p].MixedID),
-                                                           QStringLiteral("questions")));
-        // The progression's line ends at the last mixed test of the level.
-        if (p + 1 == count && p > 0)
-            wrapButtonMixed.Child(p - 1).Attached<ButtonMixedItem>().imageLine.SetActive(false);
-        View rowView = wrapButtonMixed.Child(p);
-        try {
-            const auto stored = userDB.GetDataMixedByMixedID_UserDB(mixed[p].MixedID);
+    BuildTestRows(
+        mixed.mid(0, currentMixedNumb + kRowsAhead), &Table_Mixed::MixedID,
+        &Table_Mixed::MixedStatus, data.CountExercisesOfMixedByLevelID(tempLevelID), listMixedID,
+        [this, count](int p) {
+            templateItemMixed.Instantiate(wrapButtonMixed).Attached<ButtonMixedItem>();
+            // The progression's line ends at the last mixed test of the level.
+            if (p + 1 == count && p > 0)
+                wrapButtonMixed.Child(p - 1).Attached<ButtonMixedItem>().imageLine.SetActive(false);
+            return ButtonMixedItem::buttonMixedItem->Row();
+        },
+        [this, &userDB](int p, int mixedID) {
+            const std::optional<Table_Mixed_UserDB> stored =
+                userDB.GetDataMixedByMixedID_UserDB(mixedID);
             if (stored)
-                UpdateMixedItem(p, mixed[p].MixedID, stored->MixedCount, stored->MixedScore);
-            else
-                DefaultMixedItem(rowView);
-        } catch (const std::exception&) {
-            DefaultMixedItem(rowView);
-        }
-        if (p + 1 >= currentMixedNumb + kRowsAhead)
-            break;
-    }
+                UpdateMixedItem(p, mixedID, stored->MixedCount, stored->MixedScore);
+            return stored.has_value();
+        },
+        [this](int p) { DefaultMixedItem(wrapButtonMixed.Child(p)); });
     if (currentMixedNumb < wrapButtonMixed.ChildCount())
         UpdateMixedItemForNext(currentMixedNumb);
     wrapButtonMixed.SetHeight(float(currentMixedNumb * kRowHeight +
@@ -119,11 +104,7 @@ void GameController::UpdateMixedItem(int mixedNumb, int mixedID, int mixedCount,
     const bool passed = mixedScore * 20 >= 14 * mixedCount;
     Apply(row, {passed ? Rgba::FromBytes(120, 200, 35) : Rgba::FromBytes(255, 168, 0), kWhite,
                 Rgba::FromBytes(52, 52, 52), kMutedGrey, kWhite, true, true, false});
-    row.txtButtonMixedCountTrue.SetText(QString::number(mixedScore));
-    row.txtButtonMixedCountFalse.SetText(QString::number(mixedCount - mixedScore));
-    const float ratio = float(mixedScore) / float(mixedCount);
-    row.txtButtonMixedScore.SetText(QString::number(int(ratio * 100.0f)) + QLatin1Char('%'));
-    row.imageIconPercent.SetFillAmount(ratio);
+    row.Row().ShowScore(mixedCount, mixedScore);
 }
 
 void GameController::UpdateMixedItemForNext(int mixedNumb)
@@ -153,10 +134,5 @@ void GameController::ConfirmButtonMixedItem()
 
 bool GameController::CheckNextExamInMixed()
 {
-    if (tempMixedNumb < listMixedID.size() - 1) {
-        tempMixedNextID = listMixedID[tempMixedNumb + 1];
-        return true;
-    }
-    tempMixedNextID = -1;
-    return false;
+    return NextTestID(listMixedID, tempMixedNumb, tempMixedNextID);
 }

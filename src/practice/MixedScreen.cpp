@@ -3,7 +3,6 @@
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "shell/GameController.h"
-#include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 MixedScreen* MixedScreen::mixedScreen = nullptr;
@@ -27,12 +26,9 @@ void MixedScreen::OnCreate()
 
 void MixedScreen::OnLoadMixedScreen()
 {
-    GameController& game = *GameController::gameController;
-    game.LoadMixedItem();
-    game.StartDelayed(
-        0.001, [] { GameController::gameController->HidePopupLoading(); }, "DelayHidePopupLoading");
+    RebuildList(&GameController::LoadMixedItem,
+                GameController::gameController->ListScrollView_MixedScreen);
     LoadMixedScreen();
-    game.ListScrollView_MixedScreen.SetNormalizedPosition(0, 1);
 }
 
 void MixedScreen::OnLoadedMixedScreen()
@@ -43,9 +39,6 @@ void MixedScreen::OnLoadedMixedScreen()
 
 void MixedScreen::LoadMixedScreen()
 {
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
-    LanguageController::languageController->txtName_Header.SetText(
-        LanguageController::languageController->GetText(QStringLiteral("mixed")).toUpper() +
-        QStringLiteral(": ") + GameController::gameController->tempLevelName);
+    ShowHeader(LanguageController::Text("mixed").toUpper() + QStringLiteral(": ") +
+               GameController::gameController->tempLevelName);
 }

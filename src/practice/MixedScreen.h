@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/Controller.h"
+#include "TestListScreen.h"
 
 // The mixed tests of the chosen level, taken one after another.
-class MixedScreen : public Controller
+class MixedScreen : public TestListScreen
 {
 public:
     MixedScreen();

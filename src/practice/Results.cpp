@@ -1,4 +1,5 @@
 #include "QuestionResultItem.h"
+#include "TestRow.h"
 #include "TestScreen.h"
 #include "data/DataService.h"
 #include "language/LanguageController.h"
@@ -120,12 +121,7 @@ bool GameController::SaveScoreUserTest()
 
 bool GameController::CheckNextExamInTopic()
 {
-    if (tempExamNumb < listExamID.size() - 1) {
-        tempExamNextID = listExamID[tempExamNumb + 1];
-        return true;
-    }
-    tempExamNextID = -1;
-    return false;
+    return NextTestID(listExamID, tempExamNumb, tempExamNextID);
 }
 
 void GameController::ProcessNextExam()

@@ -43,11 +43,11 @@ public:
     void HideAllButtonTranslate();
     // The text behind translate button i: question, requirement, options 1-4, explanation.
     QString TranslatableText(int button) const;
+    void ButtonReport();
 
     // Results.
     void OnLoadShowResultScreen();
     RoutineHandle ShowScore(int score);
-    void ButtonReport();
     void ButtonReplay();
     void ButtonQuit();
     void ButtonNextExam();
@@ -83,6 +83,7 @@ public:
         TextCongralution_Result, TextNotSaved_Result;
 
 private:
+    static FrameLoop& Loop();
     Routine ProcessButtonNextQuestion();
     Routine FillBar(float from, float to, View image, float step);
     Routine CountUp(int score);

@@ -262,6 +262,19 @@ RoutineHandle GameController::StartDelayed(double seconds, std::function<void()>
         QString::fromLatin1(name));
 }
 
+void GameController::ConfirmChoice(int chosenID, int& idChoosed, double delay,
+                                   void (GameController::*confirm)(bool), const char* name)
+{
+    if (chosenID == idChoosed) {
+        (this->*confirm)(false);
+    } else {
+        ShowPopupLoading();
+        StartDelayed(
+            delay, [this, confirm] { (this->*confirm)(true); }, name);
+    }
+    idChoosed = chosenID;
+}
+
 QString GameController::CustormCutStringToShow(int lengthToCut, const QString& stringInput)
 {
     return stringInput.left(lengthToCut) + QStringLiteral(" ...");

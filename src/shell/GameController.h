@@ -53,6 +53,12 @@ public:
     static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
     // Waits `seconds` on the frame loop, then runs `step`.
     RoutineHandle StartDelayed(double seconds, std::function<void()> step, const char* name);
+    // Opens the screen of a choice through `confirm`: at once and as it stands when `chosenID`
+    // is the choice its list was last built for (`idChoosed`), else behind the loading popup,
+    // `delay` seconds later so that the popup is drawn before the list is built (the step is
+    // named `name`). `idChoosed` then names the choice.
+    void ConfirmChoice(int chosenID, int& idChoosed, double delay,
+                       void (GameController::*confirm)(bool), const char* name);
 
     // --- Data: content text encoding and the user tables --------------------------------------
     static QString CustomDecode(const QString& stringInput)

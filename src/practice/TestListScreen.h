@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/View.h"
+#include "shell/Controller.h"
+
+#include <QString>
+
+class GameController;
+
+// What the exam screen and the mixed screen do alike: shown with loading, the list is rebuilt
+// while the loading popup still covers it and starts at the top; either way the header shows
+// only the back button and the screen's title.
+class TestListScreen : public Controller
+{
+protected:
+    // Runs loadList (which removes the rows and starts the build), hides the loading popup a
+    // step later, and moves scrollView to the top.
+    static void RebuildList(void (GameController::*loadList)(), View scrollView);
+    static void ShowHeader(const QString& title);
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <exception>
+
+// What an exam row and a mixed-test row have in common, under one set of names: a row class
+// hands out its own views and fields here (ButtonExamItem::Row), so the two lists number, name,
+// score and choose their rows with one piece of code. It refers to the row; it owns nothing.
+class TestRow
+{
+public:
+    // Row `position` of its list: the number position + 1, the name "exercise N" and the
+    // question count.
+    void Show(int position, int testID, int testStatus, int questions) const;
+    // The stored right and wrong counts, the percentage and the ring. Returns the ratio, which
+    // each list turns into its own pass colour.
+    float ShowScore(int count, int score) const;
+    // Hands the row over to the working state as the test to take.
+    void Choose(int& tempID, int& tempNumb, QString& tempName, int& tempIDChoosed) const;
+
+    View &txtNumb, &txtName, &txtCount, &objectScoreItem, &imageIconPercent, &txtScore,
+        &txtCountTrue, &txtCountFalse;
+    QString& name;
+    int& id;
+    int& numb;
+    int& status;
+};
+
+// Builds a test list below rows already removed: one row per test, in table order. For test p,
+// makeRow(p) makes the row at position p and returns it; the row is shown with the test's id,
+// status and question count, and the id is appended to `ids`, the list the result screen walks
+// for the next test. showStored(p, id) shows the test's stored result and returns false when
+// there is none; the row then gets showNotTaken(p) — so does a row whose stored result cannot be
+// read or shown, and the build goes on with the next row.
+template <typename Test, typename MakeRow, typename ShowStored, typename ShowNotTaken>
+void BuildTestRows(const QList<Test>& tests, int Test::*id, int Test::*status,
+                   const QHash<int, int>& questionCounts, QList<int>& ids, MakeRow makeRow,
+                   ShowStored showStored, ShowNotTaken showNotTaken)
+{
+    ids.clear();
+    for (int p = 0; p < tests.size(); ++p) {
+        const int testID = tests[p].*id;
+        makeRow(p).Show(p, testID, tests[p].*status, questionCounts.value(testID));
+        ids.append(testID);
+        try {
+            if (!showStored(p, testID))
+                showNotTaken(p);
+        } catch (const std::exception&) {
+            showNotTaken(p);
+        }
+    }
+}
+
+// The test after row `numb` of a list built by BuildTestRows: its id in `nextID` and true, or
+// -1 and false after the last row.
+inline bool NextTestID(const QList<int>& ids, int numb, int& nextID)
+{
+    const bool hasNext = numb < ids.size() - 1;
+    nextID = hasNext ? ids[numb + 1] : -1;
+    return hasNext;
+}

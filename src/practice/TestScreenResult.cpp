@@ -1,0 +1,148 @@
+#include "TestScreen.h"
+#include "engagement/GameServices.h"
+#include "engagement/SoundController.h"
+#include "language/LanguageController.h"
+#include "platform/DebugLog.h"
+#include "shell/GameController.h"
+#include "shell/Header.h"
+
+// The result part of the test screen, shown after the last question.
+
+namespace {
+constexpr float kBottomBarHidden = -350.0f;
+// How far the result page must be scrolled before the bottom bar slides in.
+constexpr float kBottomBarThreshold = 2035.0f;
+} // namespace
+
+void TestScreen::OnLoadShowResultScreen()
+{
+    GameController& game = *GameController::gameController;
+    const LanguageController& language = *LanguageController::languageController;
+    bodyTestScreen.SetActive(false);
+    bodyTestScreenStatus = false;
+    bodyResultScreen.SetActive(true);
+    statusShowHideBottomBar_Result = false;
+    Header::header->buttonTranslate.SetActive(false);
+    Header::header->buttonTheory.SetActive(false);
+    bottomBar_Result.SetActive(false);
+
+    TextTotal_Result.SetText(
+        language.CountWord(game.tempCountExercise, QStringLiteral("exercises")));
+    TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
+    TextCorrect_Result.SetText(LanguageController::Text("correct"));
+    TextNumbCorrect_Result.SetText(QString::number(countTrueChoices));
+    TextIncorrect_Result.SetText(LanguageController::Text("inCorrect"));
+    TextNumbIncorrect_Result.SetText(QString::number(countFalseChoices));
+
+    const float ratio = float(countTrueChoices) / float(game.tempCountExercise);
+    percentScore = ratio * 100.0f;
+    resultAnimations_ = {ShowScore(int(percentScore)),
+                         DelaySetProcessBarCountTrue(0.0f, 1.0f, processBarFalse_Result, 0.00001f),
+                         DelaySetProcessBarCountTrue(0.0f, ratio, processBarTrue_Result, 0.00001f)};
+    const bool saved = game.SaveScoreUserTest();
+    TextNotSaved_Result.SetText(LanguageController::Text("resultNotSaved"));
+    TextNotSaved_Result.SetActive(!saved);
+
+    const int band = GameController::ScoreBand(percentScore);
+    TextCongralution_Result.SetText(
+        RandomPhrase(band >= 7 ? language.listCongratulationGood : language.listCongratulationBad));
+    light_Result.SetActive(band >= 7);
+    avatarBook_Result.SetPicture(game.ResultAvatar(band).Picture());
+
+    game.ShowResultScreenQuestion();
+    game.ScrollView_ResultScreenQuestion.SetNormalizedPosition(0, 1);
+    // The rows are laid out by the next frames; a page that cannot scroll gets its bar then.
+    game.StartDelayed(
+        0.05, [this] { CheckScrollViewResultShowHideButton(); }, "CheckResultBottomBar");
+    ShowResultButtons();
+    // A random test belongs to no exam row; a lost result must not show on it.
+    if (saved && game.typeTestScreen == QLatin1String("topicTest")) {
+        try {
+            game.UpdateExamItem(game.tempExamNumb, game.tempExamID, game.tempCountExercise,
+                                countTrueChoices);
+        } catch (const std::exception& error) {
+            DebugLog::Write(QStringLiteral("The exam row keeps its old score: %1")
+                                .arg(QString::fromUtf8(error.what())));
+        }
+    }
+    GameServices::gameServices->ScheduleRatePopUp();
+}
+
+void TestScreen::StopResultAnimations()
+{
+    for (RoutineHandle animation : resultAnimations_)
+        Loop().Stop(animation);
+    resultAnimations_.clear();
+}
+
+void TestScreen::ShowResultButtons()
+{
+    GameController& game = *GameController::gameController;
+    if (game.typeTestScreen == QLatin1String("randomTest")) {
+        buttonNextExam.SetActive(true);
+        buttonTheory_Result.SetActive(true);
+    } else if (game.typeTestScreen == QLatin1String("topicTest")) {
+        game.CheckButtonTheory(game.tempTopicID, buttonTheory_Result);
+        buttonNextExam.SetActive(game.CheckNextExamInTopic());
+    } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
+        buttonTheory_Result.SetActive(true);
+        buttonNextExam.SetActive(game.CheckNextExamInMixed());
+    } else {
+        buttonNextExam.SetActive(false);
+    }
+}
+
+RoutineHandle TestScreen::ShowScore(int score)
+{
+    return Loop().Start(CountUp(score), QStringLiteral("ShowScore"));
+}
+
+Routine TestScreen::CountUp(int score)
+{
+    for (int i = 0; i <= score; ++i) {
+        TextPercentScore_Result.SetText(QString::number(i) + QLatin1Char('%'));
+        co_await FrameLoop::Wait(0.001);
+    }
+    SoundController::soundcontroller->PlaySoundResult();
+}
+
+void TestScreen::ButtonReplay()
+{
+    OnLoadedTestScreen();
+}
+
+void TestScreen::ButtonQuit()
+{
+    Header::header->ButtonBackClick();
+}
+
+void TestScreen::ButtonNextExam()
+{
+    GameController::gameController->ProcessNextExam();
+}
+
+void TestScreen::CheckScrollViewResultShowHideButton()
+{
+    GameController& game = *GameController::gameController;
+    // listResultContent reads how far the page is scrolled (y) and how far it can scroll
+    // (height). A page too short to scroll past the threshold shows the bar at its end, so
+    // replay, next and quit are always within reach.
+    const float y = listResultContent.Y();
+    const bool pastThreshold = y > kBottomBarThreshold || y >= listResultContent.Height() - 1.0f;
+    if (statusShowHideBottomBar_Result && !pastThreshold) {
+        game.AnimationObjectMoveY(bottomBar_Result, kBottomBarHidden, 0.1f);
+        statusShowHideBottomBar_Result = false;
+        // Scrolled back down within the slide: the bar stays.
+        game.StartDelayed(
+            0.1,
+            [this] {
+                if (!statusShowHideBottomBar_Result)
+                    bottomBar_Result.SetActive(false);
+            },
+            "DelayHideBottomBar_Result");
+    } else if (!statusShowHideBottomBar_Result && pastThreshold) {
+        bottomBar_Result.SetActive(true);
+        game.AnimationObjectMoveY(bottomBar_Result, 0.0f, 0.2f);
+        statusShowHideBottomBar_Result = true;
+    }
+}
