@@ -1,5 +1,5 @@
 import QtQuick
-import "components"
+import Practice.Components
 
 // The pictures the logic hands from view to view (icons, avatars). Never shown themselves.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // Settings as a sheet from the bottom; a tap outside closes it.
 UiPopup {

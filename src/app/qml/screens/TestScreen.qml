@@ -1,6 +1,6 @@
 import QtQuick
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // The running test: one question at a time with its options and, once answered, the
 // explanation sliding in above the bottom bar; after the last question the result page.
