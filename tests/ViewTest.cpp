@@ -11,10 +11,11 @@ class Skin : public ::testing::Test
 protected:
     void SetUp() override
     {
+        engine.addImportPath(QStringLiteral(PRACTICE_QML_IMPORT_PATH));
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
-            import "qrc:/qml/components"
+            import Practice.Components
             Item {
                 Column {
                     objectName: "list"

@@ -41,10 +41,12 @@
 
 #include <QFile>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <stdexcept>
+
+// Generated with the skin's own module: registers its C++ types.
+void qml_register_types_Practice();
 
 Application::Application(ApplicationOptions options) : options_(std::move(options))
 {
@@ -156,8 +158,12 @@ void Application::LoadSkin()
             for (const QQmlError& error : list)
                 warnings << error.toString();
         });
-    engine_->rootContext()->setContextProperty(QStringLiteral("app"), bridge_.get());
-    engine_->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    // Naming the registration keeps it in the link; the engine runs it when the skin imports it.
+    volatile auto registration = &qml_register_types_Practice;
+    Q_UNUSED(registration);
+    engine_->addImportPath(QStringLiteral(PRACTICE_QML_IMPORT_PATH));
+    engine_->setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(bridge_.get())}});
+    engine_->load(QUrl(QStringLiteral(PRACTICE_QML_IMPORT_PATH "/Practice/Main.qml")));
     QObject::disconnect(collecting);
     if (engine_->rootObjects().isEmpty() || !Window())
         throw std::runtime_error(

@@ -15,7 +15,8 @@ QStringList* skinErrors = nullptr;
 
 void RecordSkinError(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (skinErrors && type >= QtWarningMsg && message.startsWith(QLatin1String("qrc:/qml/")))
+    if (skinErrors && type >= QtWarningMsg &&
+        message.startsWith(QLatin1String(PRACTICE_QML_IMPORT_PATH "/Practice/")))
         *skinErrors << message;
     if (previousHandler)
         previousHandler(type, context, message);

@@ -1,5 +1,5 @@
 import QtQuick
-import "components"
+import Practice.Components
 
 // The bar above every screen: back on the left, the title, then theory, translate, share and
 // settings on the right.

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Window
-import "components"
-import "screens"
-import "popups"
+import Practice
+import Practice.Components
+import Practice.Screens
+import Practice.Popups
 
 // The phone-portrait canvas of 1080 × 1920, scaled uniformly to fit the window.
 Window {
     id: window
+
+    required property AppBridge app
 
     width: 450
     height: 800
@@ -17,7 +20,7 @@ Window {
     Shortcut {
         sequences: ["Esc", "Back"]
         context: Qt.ApplicationShortcut
-        onActivated: app.PressBack()
+        onActivated: window.app.PressBack()
     }
 
     Item {

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import "components"
+import Practice.Components
 
 // The pictures the logic hands from view to view (icons, avatars). Never shown themselves.
 Item {

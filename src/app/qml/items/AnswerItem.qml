@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // One option in a result row: its letter (or a tick or cross) and the option text.
 Item {

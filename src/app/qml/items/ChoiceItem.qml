@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // One answer option of the question on screen: a rounded card with the letter marker and the
 // option text. Answering recolours the card and swaps the letter for a tick or a cross.

@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // One exam of a topic: its number on a circle, name and size, and once taken the score ring
 // with the right and wrong counts.

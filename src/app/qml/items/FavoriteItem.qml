@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // One kept question: its number, the question, where it comes from and when it was kept, and
 // at the right the button that drops it from the favorites (or keeps it again).

@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // A level card on the home screen: name, description, chevron.
 UiButton {

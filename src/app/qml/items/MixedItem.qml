@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // One step of the mixed-test path: the status circle on the line that runs down to the next
 // step, and the test's card beside it. The row height is fixed; list heights are counted in rows.

@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // One answered question on the result page: the question, the four options marked right or
 // wrong, the explanation, and bookmark and report at the top right.

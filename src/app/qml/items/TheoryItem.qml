@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // A topic with theory notes in the theory panel.
 UiButton {

@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // One entry of the topic filter: the topic and, below it, its level. The chosen entry is
 // filled with the selection colour.

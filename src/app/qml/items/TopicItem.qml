@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // A topic row: its number, name and a line of information; on theory rows of the search a
 // book mark replaces the arrow.

@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // A short notice near the bottom. It lets taps through, so the screen stays usable under it.
 Item {

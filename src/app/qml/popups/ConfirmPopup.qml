@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // A question to confirm: title, a line of detail, and the answers side by side.
 UiPopup {

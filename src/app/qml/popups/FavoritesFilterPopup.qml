@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // The topic filter of the favorites: a panel that drops from under the header over a dimmed
 // screen; a tap outside it closes it.

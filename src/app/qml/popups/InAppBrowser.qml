@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // A full-screen page with an HTML text, a title and a close button.
 Rectangle {

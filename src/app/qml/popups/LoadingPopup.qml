@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // A calm dimmed backdrop with a spinning ring while a list is built.
 UiPopup {

@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // Five stars, a hand that shows where to tap, and the three answers.
 UiPopup {

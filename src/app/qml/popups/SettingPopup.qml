@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // Settings as a sheet from the bottom; a tap outside closes it.
 UiPopup {
@@ -11,7 +11,7 @@ UiPopup {
         property alias labelObjectName: label.objectName
         property alias labelText: label.text
         default property alias trailing: trailingSlot.data
-        width: column.width
+        width: parent ? parent.width : 0
         height: 150
         radius: 24
 

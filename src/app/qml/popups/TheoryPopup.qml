@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // The theory notes of all topics: a panel that slides in from the left over a dimmed screen.
 UiPopup {

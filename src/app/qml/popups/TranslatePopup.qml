@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import "../components"
+import Practice.Components
 
 // A text and its translation, in a panel that slides down over a dimmed screen.
 UiPopup {

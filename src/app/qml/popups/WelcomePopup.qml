@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // A greeting card that slides in from the right under the header; it never blocks the screen.
 Item {

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // The exams of a topic, one card each; a taken exam shows its score.
 UiScreen {

@@ -1,7 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // The kept questions: a filter by topic, a search, and the list, which a pull from the top
 // reloads. Search results show on a panel over the list.

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // The mixed tests of a level as a path from top to bottom: taken, next, then locked.
 UiScreen {

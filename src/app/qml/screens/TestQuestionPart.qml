@@ -1,6 +1,6 @@
 import QtQuick
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // The question part of the test screen: progress and counts, the question with its options
 // and, once answered, the explanation sliding in above the bottom bar.

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // The result part of the test screen, shown after the last question: the score card, every
 // question with the learner's answer against the right one, and a bar with quit, replay and

@@ -1,5 +1,5 @@
 import QtQuick
-import "../components"
+import Practice.Components
 
 // The running test: the question part, one question at a time, and after the last question
 // the result part in its place.

@@ -1,6 +1,6 @@
 import QtQuick
-import "../components"
-import "../items"
+import Practice.Components
+import Practice.Items
 
 // One kept question read back: the question, its options with the right one marked, and the
 // explanation below them; the bottom bar pages through the favorites. Nothing is answered here.
