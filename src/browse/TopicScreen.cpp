@@ -8,6 +8,7 @@
 TopicScreen* TopicScreen::topicScreen = nullptr;
 
 TopicScreen::TopicScreen()
+    : SearchField(&GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
 {
     topicScreen = this;
 }
@@ -36,8 +37,7 @@ void TopicScreen::OnCreate()
 {
     UIScreenController::PushWhenVisible(GameController::gameController->topicScreen,
                                         UIScreenController::TopicScreenId);
-    searchInputField.OnEdited([this] { InputTextToSearch(); });
-    buttonSearch.OnTap([this] { ButtonClearSearch(); });
+    WireSearchField();
     buttonMixedEntry.OnTap([this] { ButtonMixed(); });
 }
 
@@ -62,19 +62,6 @@ void TopicScreen::LoadTopicScreen()
     iconLoadingObject.SetActive(false);
     LanguageController::languageController->txtName_Header.SetText(
         GameController::gameController->tempLevelName);
-}
-
-void TopicScreen::InputTextToSearch()
-{
-    GameController::gameController->ProcessSearchTopic(searchInputField.Text());
-}
-
-void TopicScreen::ButtonClearSearch()
-{
-    if (searchInputField.Text().isEmpty())
-        return;
-    searchInputField.SetText(QStringLiteral(""));
-    GameController::gameController->ProcessSearchTopic(QStringLiteral(""));
 }
 
 void TopicScreen::ButtonMixed()

@@ -2,10 +2,11 @@
 
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/SearchField.h"
 
 // The topics of the chosen level with the level's mixed-test entry, and a search over the
-// topics of all levels.
-class TopicScreen : public Controller
+// topics of all levels; its search box gives InputTextToSearch and ButtonClearSearch.
+class TopicScreen : public Controller, public SearchField
 {
 public:
     TopicScreen();
@@ -20,11 +21,8 @@ public:
     void OnLoadTopicScreen();
     void OnLoadedTopicScreen();
     void LoadTopicScreen();
-    void InputTextToSearch();
-    void ButtonClearSearch();
     void ButtonMixed();
 
     View txtButtonMixedName, txtButtonMixedInfo, textSearchResults, listSearchResult,
-        searchInputField, iconButtonSearch, iconLoadingObject, iconLoadingTransform, buttonSearch,
         buttonMixedEntry;
 };

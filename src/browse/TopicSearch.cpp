@@ -3,6 +3,7 @@
 #include "data/ItemCategoryNameSearch.h"
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
+#include "shell/SearchField.h"
 
 bool GameController::SearchFirstCharacterOfWords(QChar key, const QString& textInput)
 {
@@ -62,18 +63,24 @@ void GameController::CollectSearchHits(const QString& query, bool theoryOnly)
     }
 }
 
-void GameController::ForEachSearchHitByLevel(
-    const std::function<void(int)>& header,
-    const std::function<void(const ButtonTopicItemEntity&)>& row)
+void GameController::SearchTopicsByLevel(
+    SearchField& search, const QString& txtInputSearch, View list, bool theoryOnly,
+    const std::function<void(const ButtonTopicItemEntity&)>& addRow)
 {
-    for (int levelID : listLevelIdInListTopicIDSearch) {
-        header(levelID);
-        for (int topicID : listTopicIDSearch) {
-            const ButtonTopicItemEntity& topic = myListAllTopic[GetTopicNumbByTopicID(topicID)];
-            if (topic._LevelID == levelID)
-                row(topic);
+    listTopicIDSearch.clear();
+    listLevelIdInListTopicIDSearch.clear();
+    search.Run(txtInputSearch, [&](const QString& query) {
+        CollectSearchHits(query, theoryOnly);
+        for (int levelID : listLevelIdInListTopicIDSearch) {
+            AddLevelHeader(list, GetLevelNameByLevelID(levelID));
+            for (int topicID : listTopicIDSearch) {
+                const ButtonTopicItemEntity& topic = myListAllTopic[GetTopicNumbByTopicID(topicID)];
+                if (topic._LevelID == levelID)
+                    addRow(topic);
+            }
         }
-    }
+        return int(listTopicIDSearch.size());
+    });
 }
 
 void GameController::DestroyListSearchTopicItem()
@@ -96,24 +103,10 @@ ButtonTopicItem& GameController::AddTopicSearchRow(const ButtonTopicItemEntity& 
 
 void GameController::ProcessSearchTopic(const QString& txtInputSearch)
 {
-    TopicScreen& screen = *TopicScreen::topicScreen;
     DestroyListSearchTopicItem();
-    const QString query = txtInputSearch.toLower().trimmed();
-    if (query.isEmpty()) {
-        listTopicIDSearch.clear();
-        listLevelIdInListTopicIDSearch.clear();
-        screen.listSearchResult.SetActive(false);
-        screen.iconButtonSearch.SetPicture(iconSearch.Picture());
-        return;
-    }
-    ShowLoadingIcon(screen.iconLoadingObject, screen.iconLoadingTransform);
-    screen.listSearchResult.SetActive(true);
-    screen.iconButtonSearch.SetPicture(iconClose.Picture());
-
-    CollectSearchHits(query, false);
     int n = 0;
-    ForEachSearchHitByLevel(
-        [&](int levelID) { AddLevelHeader(wrapButtonTopicSearch, GetLevelNameByLevelID(levelID)); },
+    SearchTopicsByLevel(
+        *TopicScreen::topicScreen, txtInputSearch, wrapButtonTopicSearch, false,
         [&](const ButtonTopicItemEntity& topic) {
             AddTopicSearchRow(topic, QString::number(++n)).IconTheory.SetActive(false);
             // A hit with theory notes gets a second, unnumbered row that opens them.
@@ -125,6 +118,4 @@ void GameController::ProcessSearchTopic(const QString& txtInputSearch)
                 theory.typeButtonTopic = QStringLiteral("theory");
             }
         });
-    screen.textSearchResults.SetText(SearchResultLine(int(listTopicIDSearch.size()), query));
-    HideLoadingIcon(screen.iconLoadingObject);
 }

@@ -7,6 +7,7 @@
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "shell/GameController.h"
+#include "shell/SearchField.h"
 #include "shell/UIScreenController.h"
 
 namespace {
@@ -247,21 +248,14 @@ void GameController::ProcessSearchFavorites(const QString& txtInputSearch)
 {
     FavoritesScreen& screen = *FavoritesScreen::favoritesScreen;
     DestroyListSearchFavoritesItem();
-    const QString query = txtInputSearch.trimmed().toLower();
-    if (query.isEmpty()) {
-        screen.listSearchFilter.SetActive(false);
-        screen.iconButtonSearch.SetPicture(iconSearch.Picture());
+    const bool searched = screen.Run(txtInputSearch, [this](const QString& query) {
+        int k = 0;
+        for (int i = 0; i < myListFavorites.size(); ++i) {
+            if (MatchesSearch(query, myListFavorites[i]._ExerciseQuestion))
+                AddFavoritesItem(wrapButtonFavoritesSearchFilter, ++k, i);
+        }
+        return k;
+    });
+    if (!searched)
         screen.textCountResults.SetText(LanguageController::Count(countAllFavorites, "favorites"));
-        return;
-    }
-    screen.listSearchFilter.SetActive(true);
-    screen.iconButtonSearch.SetPicture(iconClose.Picture());
-    ShowLoadingIcon(screen.iconLoadingObject, screen.iconLoadingTransform);
-    int k = 0;
-    for (int i = 0; i < myListFavorites.size(); ++i) {
-        if (MatchesSearch(query, myListFavorites[i]._ExerciseQuestion))
-            AddFavoritesItem(wrapButtonFavoritesSearchFilter, ++k, i);
-    }
-    screen.textCountResults.SetText(SearchResultLine(k, query));
-    HideLoadingIcon(screen.iconLoadingObject);
 }

@@ -9,6 +9,7 @@
 FavoritesScreen* FavoritesScreen::favoritesScreen = nullptr;
 
 FavoritesScreen::FavoritesScreen()
+    : SearchField(&GameController::ProcessSearchFavorites, listSearchFilter, textCountResults)
 {
     favoritesScreen = this;
 }
@@ -48,8 +49,7 @@ void FavoritesScreen::OnCreate()
     });
     filterBox.OnTap([this] { FilterButtonClick(); });
     clearAllButton.OnTap([this] { ClearAllFavorites(); });
-    buttonSearch.OnTap([this] { ButtonClearSearch(); });
-    searchInputField.OnEdited([this] { InputTextToSearch(); });
+    WireSearchField();
     searchInputField.OnFocusChanged([this] {
         if (searchInputField.HasFocus())
             SearchFieldChoose();
@@ -108,19 +108,6 @@ void FavoritesScreen::ClearAllFavorites()
 void FavoritesScreen::FilterButtonClick()
 {
     GameController::gameController->ProcessFilterButtonClick();
-}
-
-void FavoritesScreen::InputTextToSearch()
-{
-    GameController::gameController->ProcessSearchFavorites(searchInputField.Text());
-}
-
-void FavoritesScreen::ButtonClearSearch()
-{
-    if (searchInputField.Text().isEmpty())
-        return;
-    searchInputField.SetText(QStringLiteral(""));
-    GameController::gameController->ProcessSearchFavorites(QStringLiteral(""));
 }
 
 void FavoritesScreen::SearchFieldChoose()

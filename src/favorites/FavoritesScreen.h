@@ -2,9 +2,11 @@
 
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/SearchField.h"
 
-// The learner's favorites, with a topic filter, a search and delete-all.
-class FavoritesScreen : public Controller
+// The learner's favorites, with a topic filter, a search and delete-all; its search box gives
+// InputTextToSearch and ButtonClearSearch.
+class FavoritesScreen : public Controller, public SearchField
 {
 public:
     FavoritesScreen();
@@ -23,13 +25,10 @@ public:
     void OnRefreshFavoritesScreen();
     void ClearAllFavorites();
     void FilterButtonClick();
-    void InputTextToSearch();
-    void ButtonClearSearch();
     void SearchFieldChoose();
     void SearchFieldNotChoose();
 
     View emptyText, listSearchFilter, filterBox, searchBox, clearAllButton, textFilterBox,
-        textCountResults, iconLoadingObject, iconLoadingTransform, searchInputField,
-        iconButtonSearch;
-    View buttonSearch, listScroll;
+        textCountResults;
+    View listScroll;
 };

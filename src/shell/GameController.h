@@ -18,6 +18,7 @@
 #include <vector>
 
 struct Services;
+class SearchField;
 class ButtonTopicItem;
 
 // The central controller: every view the logic touches and the working state that screens hand
@@ -93,9 +94,11 @@ public:
     // Fills listTopicIDSearch with the topics matching `query` (only those with theory when
     // asked) and listLevelIdInListTopicIDSearch with their levels in order of first hit.
     void CollectSearchHits(const QString& query, bool theoryOnly);
-    // Walks the hits level by level: a header per level, then its topics in hit order.
-    void ForEachSearchHitByLevel(const std::function<void(int)>& header,
-                                 const std::function<void(const ButtonTopicItemEntity&)>& row);
+    // The topic search of the topic screen and of the theory popup: the hits go into `list` level
+    // by level, a header per level, then `addRow` for each of its topics in hit order.
+    void SearchTopicsByLevel(SearchField& search, const QString& txtInputSearch, View list,
+                             bool theoryOnly,
+                             const std::function<void(const ButtonTopicItemEntity&)>& addRow);
     void AddLevelHeader(View list, const QString& levelName);
     QString GetLevelNameByLevelID(int levelID) const;
     int GetTopicNumbByTopicID(int topicID) const;

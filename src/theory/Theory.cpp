@@ -6,6 +6,7 @@
 #include "platform/InAppBrowser.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/SearchField.h"
 #include "shell/SlidingPanel.h"
 
 namespace {
@@ -90,30 +91,12 @@ void GameController::LoadListTheoryItem()
 
 void GameController::ProcessSearchTheory(const QString& txtInputSearch)
 {
-    TheoryPopup& popup = *TheoryPopup::theoryPopup;
     DestroyListSearchTheoryItem();
-    const QString query = txtInputSearch.trimmed().toLower();
-    if (query.isEmpty()) {
-        listTopicIDSearch.clear();
-        listLevelIdInListTopicIDSearch.clear();
-        popup.listSearchResult.SetActive(false);
-        popup.iconButtonSearch.SetPicture(iconSearch.Picture());
-        return;
-    }
-    ShowLoadingIcon(popup.iconLoadingObject, popup.iconLoadingTransform);
-    popup.listSearchResult.SetActive(true);
-    popup.iconButtonSearch.SetPicture(iconClose.Picture());
-    CollectSearchHits(query, true);
     int k = 0;
-    ForEachSearchHitByLevel(
-        [&](int levelID) {
-            AddLevelHeader(wrapButtonTheorySearch, GetLevelNameByLevelID(levelID));
-        },
-        [&](const ButtonTopicItemEntity& topic) {
-            AddTheoryEntry(wrapButtonTheorySearch, ++k, topic);
-        });
-    popup.textSearchResults.SetText(SearchResultLine(k, query));
-    HideLoadingIcon(popup.iconLoadingObject);
+    SearchTopicsByLevel(*TheoryPopup::theoryPopup, txtInputSearch, wrapButtonTheorySearch, true,
+                        [&](const ButtonTopicItemEntity& topic) {
+                            AddTheoryEntry(wrapButtonTheorySearch, ++k, topic);
+                        });
 }
 
 bool GameController::CheckTheoryTopic(int topicID) const

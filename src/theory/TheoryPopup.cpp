@@ -5,6 +5,7 @@
 TheoryPopup* TheoryPopup::theoryPopup = nullptr;
 
 TheoryPopup::TheoryPopup()
+    : SearchField(&GameController::ProcessSearchTheory, listSearchResult, textSearchResults)
 {
     theoryPopup = this;
 }
@@ -31,22 +32,8 @@ std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()
 
 void TheoryPopup::OnCreate()
 {
-    searchInputField.OnEdited([this] { InputTextToSearch(); });
-    buttonSearch.OnTap([this] { ButtonClearSearch(); });
+    WireSearchField();
     buttonClose.OnTap([this] { ButtonCloseTheoryPopup(); });
-}
-
-void TheoryPopup::InputTextToSearch()
-{
-    GameController::gameController->ProcessSearchTheory(searchInputField.Text());
-}
-
-void TheoryPopup::ButtonClearSearch()
-{
-    if (searchInputField.Text().isEmpty())
-        return;
-    searchInputField.SetText(QStringLiteral(""));
-    GameController::gameController->ProcessSearchTheory(QStringLiteral(""));
 }
 
 void TheoryPopup::ButtonCloseTheoryPopup()

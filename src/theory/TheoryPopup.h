@@ -2,9 +2,11 @@
 
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/SearchField.h"
 
-// The panel listing every topic with theory notes, grouped by level, with a search.
-class TheoryPopup : public Controller
+// The panel listing every topic with theory notes, grouped by level, with a search; its search
+// box gives InputTextToSearch and ButtonClearSearch.
+class TheoryPopup : public Controller, public SearchField
 {
 public:
     TheoryPopup();
@@ -16,11 +18,8 @@ public:
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
 
-    void InputTextToSearch();
-    void ButtonClearSearch();
     void ButtonCloseTheoryPopup();
 
-    View WrapTheoryContent, backgroundTransfarent, textSearchResults, listSearchResult,
-        searchInputField, iconButtonSearch, iconLoadingTransform, iconLoadingObject;
-    View buttonSearch, buttonClose;
+    View WrapTheoryContent, backgroundTransfarent, textSearchResults, listSearchResult;
+    View buttonClose;
 };

@@ -58,42 +58,15 @@ UiPopup {
             width: parent.width
             height: 190
 
-            UiInput {
-                objectName: "searchInputField_TheoryPopup"
+            UiSearchField {
                 anchors.fill: parent
                 anchors.margins: Theme.spacing
                 anchors.bottomMargin: 20
-            }
-            UiButton {
-                objectName: "buttonSearch_TheoryPopup"
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.spacing + 20
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: -10
-                width: 110; height: 110
-                radius: 55
-                UiImage {
-                    objectName: "iconButtonSearch_TheoryPopup"
-                    anchors.centerIn: parent
-                    width: 64; height: 64
-                    picture: "icon:search"
-                    color: Theme.textMuted
-                }
-            }
-            UiImage {
-                objectName: "iconLoadingObject_TheoryPopup"
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.spacing + 150
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: -10
-                width: 60; height: 60
-                visible: false
-                UiImage {
-                    objectName: "iconLoadingTransform_TheoryPopup"
-                    anchors.fill: parent
-                    picture: "icon:autorenew"
-                    color: Theme.accent
-                }
+                fieldName: "searchInputField_TheoryPopup"
+                buttonName: "buttonSearch_TheoryPopup"
+                iconName: "iconButtonSearch_TheoryPopup"
+                loadingName: "iconLoadingObject_TheoryPopup"
+                loadingTransformName: "iconLoadingTransform_TheoryPopup"
             }
         }
 

@@ -59,49 +59,15 @@ UiScreen {
                 }
             }
 
-            Item {
+            UiSearchField {
                 objectName: "searchBox"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-
-                UiInput {
-                    objectName: "searchInputField_Favorites"
-                    anchors.fill: parent
-                    leftPadding: 44
-                    rightPadding: 200
-                }
-                UiImage {
-                    objectName: "iconLoadingObject_Favorites"
-                    anchors.right: searchButton.left
-                    anchors.rightMargin: 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 56; height: 56
-                    visible: false
-
-                    UiImage {
-                        objectName: "iconLoadingTransform_Favorites"
-                        anchors.fill: parent
-                        picture: "icon:autorenew"
-                        color: Theme.accent
-                    }
-                }
-                UiButton {
-                    id: searchButton
-                    objectName: "buttonSearch_Favorites"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 10
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 100; height: 100
-                    radius: 50
-
-                    UiImage {
-                        objectName: "iconButtonSearch_Favorites"
-                        anchors.centerIn: parent
-                        width: 60; height: 60
-                        picture: "icon:search"
-                        color: Theme.textMuted
-                    }
-                }
+                fieldName: "searchInputField_Favorites"
+                buttonName: "buttonSearch_Favorites"
+                iconName: "iconButtonSearch_Favorites"
+                loadingName: "iconLoadingObject_Favorites"
+                loadingTransformName: "iconLoadingTransform_Favorites"
             }
 
             UiRoundButton {

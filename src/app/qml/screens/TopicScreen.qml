@@ -12,43 +12,15 @@ UiScreen {
         width: parent.width
         height: 200
 
-        UiInput {
-            objectName: "searchInputField"
+        UiSearchField {
             anchors.fill: parent
             anchors.margins: Theme.spacing
             anchors.bottomMargin: 20
-        }
-        UiButton {
-            objectName: "buttonSearch_TopicScreen"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacing + 20
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: -10
-            width: 110; height: 110
-            radius: 55
-
-            UiImage {
-                objectName: "iconButtonSearch"
-                anchors.centerIn: parent
-                width: 64; height: 64
-                picture: "icon:search"
-                color: Theme.textMuted
-            }
-        }
-        UiImage {
-            objectName: "iconLoadingObject_TopicScreen"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacing + 150
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: -10
-            width: 60; height: 60
-            visible: false
-            UiImage {
-                objectName: "iconLoadingTransform_TopicScreen"
-                anchors.fill: parent
-                picture: "icon:autorenew"
-                color: Theme.accent
-            }
+            fieldName: "searchInputField"
+            buttonName: "buttonSearch_TopicScreen"
+            iconName: "iconButtonSearch"
+            loadingName: "iconLoadingObject_TopicScreen"
+            loadingTransformName: "iconLoadingTransform_TopicScreen"
         }
     }
 

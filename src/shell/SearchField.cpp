@@ -1,0 +1,47 @@
+#include "SearchField.h"
+
+#include "GameController.h"
+
+SearchField::SearchField(ProcessSearch processSearch, View& listSearchResult,
+                         View& textSearchResults)
+    : processSearch_(processSearch), listSearchResult_(listSearchResult),
+      textSearchResults_(textSearchResults)
+{
+}
+
+void SearchField::InputTextToSearch()
+{
+    (GameController::gameController->*processSearch_)(searchInputField.Text());
+}
+
+void SearchField::ButtonClearSearch()
+{
+    if (searchInputField.Text().isEmpty())
+        return;
+    searchInputField.SetText(QStringLiteral(""));
+    (GameController::gameController->*processSearch_)(QStringLiteral(""));
+}
+
+bool SearchField::Run(const QString& txtInputSearch,
+                      const std::function<int(const QString& query)>& fill)
+{
+    GameController& game = *GameController::gameController;
+    const QString query = txtInputSearch.trimmed().toLower();
+    if (query.isEmpty()) {
+        listSearchResult_.SetActive(false);
+        iconButtonSearch.SetPicture(game.iconSearch.Picture());
+        return false;
+    }
+    game.ShowLoadingIcon(iconLoadingObject, iconLoadingTransform);
+    listSearchResult_.SetActive(true);
+    iconButtonSearch.SetPicture(game.iconClose.Picture());
+    textSearchResults_.SetText(GameController::SearchResultLine(fill(query), query));
+    game.HideLoadingIcon(iconLoadingObject);
+    return true;
+}
+
+void SearchField::WireSearchField()
+{
+    searchInputField.OnEdited([this] { InputTextToSearch(); });
+    buttonSearch.OnTap([this] { ButtonClearSearch(); });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <QString>
+#include <functional>
+
+class GameController;
+
+// The search box of a list, as the topic screen, the favorites screen and the theory popup have
+// it. Every edit searches the field's text; the box's button empties a typed field, which brings
+// the full list back. While a query is searched the button shows the close picture and the
+// result panel, with its count line, covers the list. An owner inherits the box's views and
+// entries, names its panel, count line and search, and wires the box when it is created:
+//
+//     TopicScreen::TopicScreen()
+//         : SearchField(&GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
+//     ...
+//     void TopicScreen::OnCreate() { WireSearchField(); ... }
+//
+// and its search routine fills the results through Run.
+class SearchField
+{
+public:
+    using ProcessSearch = void (GameController::*)(const QString& txtInputSearch);
+
+    // `listSearchResult` and `textSearchResults` are the owner's views, wired with it.
+    SearchField(ProcessSearch processSearch, View& listSearchResult, View& textSearchResults);
+    SearchField(const SearchField&) = delete;
+    SearchField& operator=(const SearchField&) = delete;
+
+    // Searches the field's text.
+    void InputTextToSearch();
+    // A typed field is emptied and searched empty; an empty one is left as it is.
+    void ButtonClearSearch();
+    // One search of `txtInputSearch`, lower-cased and trimmed. An empty query hides the panel,
+    // brings the search picture back and returns false. Otherwise `fill` makes the results of the
+    // query behind the box's loading mark and returns how many there are, for the count line.
+    bool Run(const QString& txtInputSearch, const std::function<int(const QString& query)>& fill);
+
+    View searchInputField, iconButtonSearch, iconLoadingObject, iconLoadingTransform, buttonSearch;
+
+protected:
+    ~SearchField() = default;
+    // Edits of the field search; a tap on the button clears.
+    void WireSearchField();
+
+private:
+    ProcessSearch processSearch_;
+    View& listSearchResult_;
+    View& textSearchResults_;
+};
