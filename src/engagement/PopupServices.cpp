@@ -159,11 +159,7 @@ Routine PopupServices::Process_Update()
     if (today == services.preferences->GetString(kShownOn, QStringLiteral("")) ||
         version_Update == services.device->ApplicationVersion())
         co_return;
-    GameController& game = *GameController::gameController;
-    game.confirmPopup.SetActive(true);
-    game.confirmPopupShowStatus = true;
-    ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmUpdate");
-    ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmUpdate();
+    ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmUpdate"));
     services.preferences->SetString(kShownOn, today);
 }
 

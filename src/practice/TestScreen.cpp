@@ -3,6 +3,7 @@
 #include "ButtonChoiceItem.h"
 #include "engagement/ConfirmPopup.h"
 #include "engagement/GameServices.h"
+#include "engagement/SettingPopup.h"
 #include "engagement/SoundController.h"
 #include "language/LanguageController.h"
 #include "language/Translate.h"
@@ -125,6 +126,26 @@ void TestScreen::OnCreate()
     buttonNextExam.OnTap([this] { ButtonNextExam(); });
     ListScrollView_Result.OnScrolled([this] { CheckScrollViewResultShowHideButton(); });
     TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
+
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    navigator.RegisterScreen(
+        UIScreenController::TestScreenId, [this] { OnLoadTestScreen(); },
+        [this] { OnLoadedTestScreen(); });
+    // Once the learner has answered or moved on, leaving the test asks first.
+    navigator.RegisterLeaveGuard(UIScreenController::TestScreenId, [this] {
+        const bool underWay =
+            bodyTestScreenStatus &&
+            (GameController::gameController->tempCurrentExerciseNumb != 0 || tempStatusChoice);
+        if (underWay)
+            ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmExitTest"));
+        return underWay;
+    });
+    ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmExitTest"), [] {
+        UIScreenController::uIScreenController->ConfirmButtonBackClick_TestScreen();
+    });
+    Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
+                                       Header::TranslateTargetOf(*this));
+    SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
 }
 
 void TestScreen::OnLoadTestScreen()
@@ -478,11 +499,7 @@ Routine TestScreen::CountUp(int score)
 
 void TestScreen::ButtonReport()
 {
-    GameController& game = *GameController::gameController;
-    game.confirmPopup.SetActive(true);
-    game.confirmPopupShowStatus = true;
-    ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmSendEmailFeedback");
-    ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmSendEmailFeedback();
+    ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmSendEmailFeedback"));
 }
 
 void TestScreen::ButtonReplay()

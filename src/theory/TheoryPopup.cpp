@@ -1,6 +1,7 @@
 #include "TheoryPopup.h"
 
 #include "shell/GameController.h"
+#include "shell/UIScreenController.h"
 
 TheoryPopup* TheoryPopup::theoryPopup = nullptr;
 
@@ -34,6 +35,10 @@ void TheoryPopup::OnCreate()
     searchInputField.OnEdited([this] { InputTextToSearch(); });
     buttonSearch.OnTap([this] { ButtonClearSearch(); });
     buttonClose.OnTap([this] { ButtonCloseTheoryPopup(); });
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::Theory,
+        [] { return GameController::gameController->theoryPopupShowStatus; },
+        [this] { ButtonCloseTheoryPopup(); });
 }
 
 void TheoryPopup::InputTextToSearch()
