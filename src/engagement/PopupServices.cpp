@@ -10,7 +10,6 @@
 #include "platform/Launcher.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
-#include "shell/GameController.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
