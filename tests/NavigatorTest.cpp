@@ -1,40 +1,89 @@
 #include "AppHarness.h"
-#include "browse/TopicScreen.h"
+#include "LoopbackServer.h"
+#include "TestFiles.h"
 #include "engagement/ConfirmPopup.h"
-#include "platform/FrameLoop.h"
-#include "practice/TestScreen.h"
-#include "shell/GameController.h"
-#include "shell/Header.h"
+#include "engagement/PopupServices.h"
 #include "shell/UIScreenController.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 const QStringList kScreens = {"mainScreen", "topicScreen",    "examScreen",        "mixedScreen",
                               "testScreen", "favoritescreen", "viewFavoriteScreen"};
 
+QStringList Visible(const AppHarness& app)
+{
+    QStringList shown;
+    for (const QString& name : kScreens) {
+        if (app.IsActive(name))
+            shown << name;
+    }
+    return shown;
+}
+
+QStringList Stack()
+{
+    return UIScreenController::uIScreenController->stack_ScreensShowing;
+}
+
+void OpenLevel(AppHarness& app)
+{
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.1);
+}
+
+void OpenLevelAndTopic(AppHarness& app)
+{
+    OpenLevel(app);
+    app.Tap(app.Find("wrapButtonTopic").Child(1));
+    app.Advance(0.1);
+}
+
+void OpenExam(AppHarness& app)
+{
+    OpenLevelAndTopic(app);
+    app.Tap(app.Find("wrapButtonExam").Child(0));
+    app.Advance(0.1);
+}
+
+void Answer(AppHarness& app)
+{
+    app.Tap(app.Find("wrapButtonChoices_TestScreen").Child(0));
+    app.Frames(1);
+}
+
+void Next(AppHarness& app)
+{
+    app.Tap("buttonNext");
+    app.Advance(0.3);
+}
+
+void Back(AppHarness& app)
+{
+    app.PressBack();
+    app.Advance(0.3);
+}
+
+// Bookmarks the first question of the first exam and comes home again.
+void BookmarkAQuestion(AppHarness& app)
+{
+    OpenExam(app);
+    app.Tap("buttonBookmark_TestScreen");
+    for (int i = 0; i < 3; ++i)
+        Back(app);
+}
+
+void OpenFavorites(AppHarness& app)
+{
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.1);
+}
+
 class Navigator : public ::testing::Test
 {
 protected:
     void SetUp() override { app.Boot(); }
-    UIScreenController& Nav() { return *UIScreenController::uIScreenController; }
-    GameController& Game() { return app.App().Game(); }
-    QStringList Visible()
-    {
-        QStringList shown;
-        for (const QString& name : kScreens) {
-            if (app.IsActive(name))
-                shown << name;
-        }
-        return shown;
-    }
-    void OpenLevelAndTopic()
-    {
-        app.Tap(app.Find("wrapButtonLevel").Child(0));
-        app.Advance(0.1);
-        app.Tap(app.Find("wrapButtonTopic").Child(1));
-        app.Advance(0.1);
-    }
 
     AppHarness app;
 };
@@ -42,142 +91,314 @@ protected:
 
 TEST_F(Navigator, StartsOnTheMainScreenAlone)
 {
-    EXPECT_EQ(Nav().stack_ScreensShowing, QStringList({"mainScreen"}));
-    EXPECT_EQ(Visible(), QStringList({"mainScreen"}));
-    EXPECT_FALSE(Header::header->buttonBack.IsActive());
-    EXPECT_TRUE(Header::header->buttonShare.IsActive());
-    EXPECT_TRUE(Header::header->buttonSetting.IsActive());
+    EXPECT_EQ(Stack(), QStringList({"mainScreen"}));
+    EXPECT_EQ(Visible(app), QStringList({"mainScreen"}));
+    EXPECT_FALSE(app.IsActive("buttonBack"));
+    EXPECT_TRUE(app.IsActive("buttonShare"));
+    EXPECT_TRUE(app.IsActive("buttonSetting"));
     EXPECT_EQ(app.Text("txtName_Header"), "Grammar Practice");
 }
 
-TEST_F(Navigator, GoingBackReloadsTheScreenBelowAndEndsOnMain)
+TEST_F(Navigator, BackFromEachScreenShowsTheOneBelow)
 {
-    OpenLevelAndTopic();
-    EXPECT_EQ(Nav().stack_ScreensShowing, QStringList({"mainScreen", "topicScreen", "examScreen"}));
-    EXPECT_EQ(Visible(), QStringList({"examScreen"}));
+    struct Journey
+    {
+        const char* name;
+        std::function<void(AppHarness&)> go;
+        QStringList stack;
+        QString below;
+    };
+    const Journey journeys[] = {
+        {"topic", OpenLevel, {"mainScreen", "topicScreen"}, "mainScreen"},
+        {"exam", OpenLevelAndTopic, {"mainScreen", "topicScreen", "examScreen"}, "topicScreen"},
+        {"mixed",
+         [](AppHarness& a) {
+             OpenLevel(a);
+             a.Tap("buttonMixed_TopicScreen");
+             a.Advance(0.1);
+         },
+         {"mainScreen", "topicScreen", "mixedScreen"},
+         "topicScreen"},
+        {"test of an exam",
+         OpenExam,
+         {"mainScreen", "topicScreen", "examScreen", "testScreen"},
+         "examScreen"},
+        {"random test",
+         [](AppHarness& a) {
+             a.Tap("buttonTestRandom_HomeScreen");
+             a.Advance(0.1);
+         },
+         {"mainScreen", "testScreen"},
+         "mainScreen"},
+        {"favorites", OpenFavorites, {"mainScreen", "favoritesScreen"}, "mainScreen"}};
+    for (const Journey& journey : journeys) {
+        for (const bool headerButton : {true, false}) {
+            SCOPED_TRACE(std::string(journey.name) + (headerButton ? ", header" : ", back key"));
+            app.Boot();
+            journey.go(app);
+            EXPECT_EQ(Stack(), journey.stack);
+            if (headerButton) {
+                app.Tap("buttonBack");
+                app.Advance(0.3);
+            } else {
+                Back(app);
+            }
+            QStringList below = journey.stack;
+            below.removeLast();
+            EXPECT_EQ(Stack(), below);
+            const QString view =
+                journey.below == "favoritesScreen" ? "favoritescreen" : journey.below;
+            EXPECT_EQ(Visible(app), QStringList({view}));
+        }
+    }
+}
+
+TEST_F(Navigator, GoingBackRebuildsTheScreenBelowWithoutPushingItAgain)
+{
+    OpenLevelAndTopic(app);
     EXPECT_EQ(app.Text("txtName_Header"), "Topic one");
-    app.Type("searchInputField", "topic");
-
-    Header::header->ButtonBackClick();
-    EXPECT_EQ(Nav().stack_ScreensShowing, QStringList({"mainScreen", "topicScreen"}));
-    EXPECT_EQ(Visible(), QStringList({"topicScreen"}));
+    Back(app);
     EXPECT_EQ(app.Text("txtName_Header"), "First level");
-
-    app.PressBack();
-    app.Frames(1);
-    EXPECT_EQ(Nav().stack_ScreensShowing, QStringList({"mainScreen"}));
-    EXPECT_EQ(Visible(), QStringList({"mainScreen"}));
+    EXPECT_TRUE(app.IsActive("buttonBack"));
+    // The topic screen shown again is on the stack once.
+    app.Tap(app.Find("wrapButtonTopic").Child(1));
+    app.Advance(0.1);
+    EXPECT_EQ(Stack(), QStringList({"mainScreen", "topicScreen", "examScreen"}));
+    Back(app);
+    Back(app);
+    EXPECT_EQ(Stack(), QStringList({"mainScreen"}));
     EXPECT_EQ(app.Text("txtName_Header"), "Grammar Practice");
-    // Showing the main screen clears the topic search.
+    EXPECT_FALSE(app.IsActive("buttonBack"));
+}
+
+TEST_F(Navigator, ShowingTheMainScreenClearsBothSearches)
+{
+    BookmarkAQuestion(app);
+    OpenFavorites(app);
+    app.Type("searchInputField_Favorites", "grass");
+    Back(app);
+    EXPECT_EQ(app.Text("searchInputField_Favorites"), "");
+
+    OpenLevel(app);
+    app.Type("searchInputField", "topic");
+    EXPECT_TRUE(app.IsActive("listSearchResult"));
+    Back(app);
+    EXPECT_EQ(Visible(app), QStringList({"mainScreen"}));
     EXPECT_EQ(app.Text("searchInputField"), "");
     EXPECT_FALSE(app.IsActive("listSearchResult"));
 }
 
-TEST_F(Navigator, AScreenIsNeverPushedTwice)
-{
-    Nav().ProcessShowScreen("topicScreen", false);
-    Nav().ProcessShowScreen("topicScreen", false);
-    Nav().ShowScreen("topicScreen");
-    EXPECT_EQ(Nav().stack_ScreensShowing, QStringList({"mainScreen", "topicScreen"}));
-}
-
 TEST_F(Navigator, LeavingTheFavoriteViewerKeepsTheListAsItWas)
 {
-    Nav().ProcessShowScreen("favoritesScreen", true);
-    Nav().ProcessShowScreen("viewFavoritesScreen", true);
-    EXPECT_EQ(Nav().stack_ScreensShowing,
-              QStringList({"mainScreen", "favoritesScreen", "viewFavoritesScreen"}));
-    Nav().ShowBackScreen();
-    EXPECT_EQ(Visible(), QStringList({"favoritescreen"}));
-    EXPECT_EQ(Nav().TopScreen(), "favoritesScreen");
+    BookmarkAQuestion(app);
+    OpenFavorites(app);
+    const View rows = app.Find("wrapButtonFavorites");
+    ASSERT_EQ(rows.ChildCount(), 1);
+    app.Tap(rows.Child(0));
+    app.Advance(0.1);
+    EXPECT_EQ(Stack(), QStringList({"mainScreen", "favoritesScreen", "viewFavoritesScreen"}));
+    EXPECT_EQ(Visible(app), QStringList({"viewFavoriteScreen"}));
+    app.Tap("buttonBookmark_ViewFavorites");
+
+    Back(app);
+    EXPECT_EQ(Stack(), QStringList({"mainScreen", "favoritesScreen"}));
+    EXPECT_EQ(Visible(app), QStringList({"favoritescreen"}));
+    // Not read again: the favorite just removed is still listed, marked as removed.
+    ASSERT_EQ(app.Find("wrapButtonFavorites").ChildCount(), 1);
+    EXPECT_EQ(app.Find("wrapButtonFavorites").Child(0).FindChild("imageButtonBookmark").Picture(),
+              "icon:bookmark_border");
 }
 
 TEST_F(Navigator, BackOnTheTestScreenAsksOnlyOnceTheTestIsUnderWay)
 {
     struct Case
     {
-        bool questionShown;
-        int questionNumber;
-        bool answered;
+        const char* name;
+        std::function<void(AppHarness&)> play;
         bool asks;
     };
-    for (const Case c : {Case{true, 0, false, false}, Case{true, 0, true, true},
-                         Case{true, 3, false, true}, Case{false, 3, true, false}}) {
-        Game().typeTestScreen = "randomTest";
-        ASSERT_TRUE(Game().LoadDataRandomExercises());
-        Nav().ProcessShowScreen("testScreen", false);
-        TestScreen::testScreen->bodyTestScreenStatus = c.questionShown;
-        TestScreen::testScreen->tempStatusChoice = c.answered;
-        Game().tempCurrentExerciseNumb = c.questionNumber;
-        app.PressBack();
-        app.Frames(1);
-        EXPECT_EQ(Game().confirmPopupShowStatus, c.asks);
-        EXPECT_EQ(app.IsActive("confirmPopup"), c.asks);
-        EXPECT_EQ(Nav().TopScreen(), c.asks ? "testScreen" : "mainScreen");
-        if (c.asks) {
-            EXPECT_EQ(ConfirmPopup::confirmPopup->typeConfirmPopup, "ConfirmExitTest");
-            app.PressBack();
-            app.Frames(1);
-            EXPECT_FALSE(Game().confirmPopupShowStatus);
-            Nav().ConfirmButtonBackClick_TestScreen();
+    const auto toResult = [](AppHarness& a) {
+        for (int i = 0; i < 20 && !a.IsActive("bodyResultScreen"); ++i) {
+            Answer(a);
+            Next(a);
         }
-        EXPECT_EQ(Nav().stack_ScreensShowing, QStringList({"mainScreen"}));
+        ASSERT_TRUE(a.IsActive("bodyResultScreen"));
+    };
+    const Case cases[] = {{"first question, no answer", [](AppHarness&) {}, false},
+                          {"first question answered", Answer, true},
+                          {"second question, no answer",
+                           [](AppHarness& a) {
+                               Answer(a);
+                               Next(a);
+                           },
+                           true},
+                          {"result screen", toResult, false}};
+    const QStringList exam = {"mainScreen", "topicScreen", "examScreen"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Boot();
+        OpenExam(app);
+        c.play(app);
+        Back(app);
+        EXPECT_EQ(app.IsActive("confirmPopup"), c.asks);
+        if (c.asks) {
+            EXPECT_EQ(app.Text("txtConfirmTitle"), "LEAVE THE TEST?");
+            EXPECT_EQ(Stack(), exam + QStringList{"testScreen"});
+            EXPECT_EQ(Visible(app), QStringList({"testScreen"}));
+            // The back key closes the question and stays; yes leaves.
+            Back(app);
+            EXPECT_FALSE(app.IsActive("confirmPopup"));
+            EXPECT_EQ(Visible(app), QStringList({"testScreen"}));
+            Back(app);
+            ASSERT_TRUE(app.IsActive("confirmPopup"));
+            app.Tap("buttonYes");
+            app.Advance(0.1);
+            EXPECT_FALSE(app.IsActive("confirmPopup"));
+        }
+        EXPECT_EQ(Stack(), exam);
+        EXPECT_EQ(Visible(app), QStringList({"examScreen"}));
     }
 }
 
-TEST_F(Navigator, BackKeyClosesOnePopupPerPressThenQuitsOnMain)
+TEST_F(Navigator, TheBackKeyClosesEachPopupAloneAndLeavesTheScreen)
 {
-    Header::header->ButtonSettingClick();
-    Game().confirmPopupShowStatus = true;
-    Game().confirmPopup.SetActive(true);
-    Game().ShowHideTheoryPopup();
-    const auto press = [&] {
-        app.PressBack();
-        app.Advance(0.3);
+    struct Case
+    {
+        const char* popup;
+        std::function<void(AppHarness&)> open;
+        QString screen;
     };
-    press();
-    EXPECT_FALSE(Header::header->buttonSettingStatus);
-    EXPECT_FALSE(app.IsActive("settingPopup"));
-    EXPECT_TRUE(Game().confirmPopupShowStatus);
-    press();
-    EXPECT_FALSE(Game().confirmPopupShowStatus);
-    EXPECT_FALSE(app.IsActive("confirmPopup"));
-    EXPECT_TRUE(Game().theoryPopupShowStatus);
-    press();
-    EXPECT_FALSE(Game().theoryPopupShowStatus);
+    const Case cases[] = {
+        {"settingPopup", [](AppHarness& a) { a.Tap("buttonSetting"); }, "mainScreen"},
+        {"theoryPopup",
+         [](AppHarness& a) {
+             a.Tap("buttonTheory_HomeScreen");
+             a.Advance(0.3);
+         },
+         "mainScreen"},
+        {"confirmPopup",
+         [](AppHarness& a) {
+             OpenExam(a);
+             Answer(a);
+             Back(a);
+         },
+         "testScreen"},
+        {"favoritesFilterPopup",
+         [](AppHarness& a) {
+             BookmarkAQuestion(a);
+             OpenFavorites(a);
+             a.Tap("filterBox");
+             a.Advance(0.3);
+         },
+         "favoritescreen"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        app.Boot();
+        c.open(app);
+        ASSERT_TRUE(app.IsActive(c.popup));
+        const QStringList stack = Stack();
+        Back(app);
+        EXPECT_FALSE(app.IsActive(c.popup));
+        EXPECT_EQ(Stack(), stack);
+        EXPECT_EQ(Visible(app), QStringList({c.screen}));
+        EXPECT_FALSE(app.App().Loop().QuitRequested());
+    }
+}
+
+TEST_F(Navigator, HeaderTranslateAndTheoryFollowTheScreen)
+{
+    // A screen with a question: the header's translate button switches translate mode there.
+    const auto toggles = [&](const char* screen) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(app.IsActive("buttonTranslate"));
+        app.Tap("buttonTranslate");
+        EXPECT_TRUE(app.IsActive("buttonTranslateChoose"));
+        EXPECT_TRUE(app.IsActive("buttonTranslateQuestion" + QString(screen)));
+        app.Tap("buttonTranslate");
+        EXPECT_FALSE(app.IsActive("buttonTranslateChoose"));
+        EXPECT_FALSE(app.IsActive("buttonTranslateQuestion" + QString(screen)));
+    };
+    ASSERT_TRUE(WriteFile(app.DataFile("config.json"),
+                          R"({"translateBase": "http://127.0.0.1:9/translate"})"));
+    app.Boot();
+    EXPECT_FALSE(app.IsActive("buttonTranslate"));
+    app.Tap("buttonTestRandom_HomeScreen");
+    app.Advance(0.1);
+    toggles("");
+    // After a random test, the theory button opens the theory popup, not a topic's notes.
+    ASSERT_TRUE(app.IsActive("buttonTheory"));
+    app.Tap("buttonTheory");
+    app.Advance(0.3);
+    EXPECT_TRUE(app.IsActive("theoryPopup"));
+    Back(app);
+    Back(app);
+
+    BookmarkAQuestion(app);
+    OpenFavorites(app);
+    app.Tap(app.Find("wrapButtonFavorites").Child(0));
+    app.Advance(0.1);
+    toggles("_ViewFavorites");
+}
+
+TEST_F(Navigator, QuitsOnTheMainScreenOnlyWithNoPopupOpen)
+{
+    OpenLevel(app);
+    Back(app);
     EXPECT_FALSE(app.App().Loop().QuitRequested());
-    press();
+    Back(app);
     EXPECT_TRUE(app.App().Loop().QuitRequested());
 }
 
-TEST_F(Navigator, SettingsButtonOpensAndClosesItsPopup)
+// Popups the learner opened and an update question arriving on its own over them: one press
+// closes one, in the navigator's order, whatever opened last.
+TEST(NavigatorBackKey, ClosesOnePopupPerPressInItsOrderThenQuits)
 {
-    app.Tap("buttonSetting");
-    EXPECT_TRUE(app.IsActive("settingPopup"));
-    EXPECT_EQ(app.Text("txtAboutTitle"), "ABOUT");
-    app.Tap("buttonSettingBackdrop");
-    EXPECT_FALSE(app.IsActive("settingPopup"));
-    app.Tap("buttonSetting");
-    app.Tap("buttonSetting");
-    EXPECT_FALSE(app.IsActive("settingPopup"));
-}
-
-TEST_F(Navigator, HeaderTheoryAndTranslateFollowTheScreen)
-{
-    // Translate does nothing outside the test screen and the favorite viewer.
-    Header::header->ButtonTranslateClick();
-    EXPECT_FALSE(Header::header->buttonTranslateChoose.IsActive());
-    app.Tap("buttonTestRandom_HomeScreen");
-    Header::header->ButtonTranslateClick();
-    EXPECT_TRUE(TestScreen::testScreen->buttonTranslateStatus);
-    EXPECT_TRUE(Header::header->buttonTranslateChoose.IsActive());
-    EXPECT_TRUE(TestScreen::testScreen->bodyBackground.IsActive());
-    Header::header->ButtonTranslateClick();
-    EXPECT_FALSE(TestScreen::testScreen->buttonTranslateStatus);
-    EXPECT_EQ(TestScreen::testScreen->bodyViewport.Color(), Rgba::FromBytes(255, 255, 255));
-
-    // After a random test the theory button opens the theory popup, not the topic's notes.
-    Game().typeTestScreen = "randomTest";
-    Header::header->ButtonTheoryClick();
-    EXPECT_TRUE(Game().theoryPopupShowStatus);
+    LoopbackServer server;
+    server.server.Get("/feed.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(
+            R"({"update": {"status": "on", "version": "2.0.0", "timeStartToShow": "1"},
+                "ads": {"status": "off", "timePerAd": 5, "timeStartToShow": 0, "ad": []}})",
+            "application/json");
+    });
+    server.Start();
+    struct Case
+    {
+        const char* name;
+        std::function<void(AppHarness&)> open;
+        QStringList closedInTurn;
+    };
+    const Case cases[] = {{"settings", [](AppHarness& a) { a.Tap("buttonSetting"); },
+                           QStringList{"settingPopup", "confirmPopup"}},
+                          {"theory page",
+                           [](AppHarness& a) {
+                               a.Tap("buttonTheory_HomeScreen");
+                               a.Advance(0.3);
+                               a.Tap(a.Find("wrapButtonTheory").Child(1));
+                           },
+                           QStringList{"inAppBrowser", "confirmPopup", "theoryPopup"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness app;
+        ASSERT_TRUE(WriteFile(
+            app.DataFile("config.json"),
+            QStringLiteral(R"({"feedUrl": "%1"})").arg(server.Url("/feed.json")).toUtf8()));
+        app.Boot();
+        ASSERT_TRUE(
+            app.AwaitReal([] { return !PopupServices::popupServices->jsonResult.isEmpty(); }, 5.0));
+        c.open(app);
+        ASSERT_TRUE(app.AdvanceUntil([&] { return app.IsActive("confirmPopup"); }, 3.0));
+        for (const QString& popup : c.closedInTurn)
+            ASSERT_TRUE(app.IsActive(popup)) << popup.toStdString();
+        for (int i = 0; i < c.closedInTurn.size(); ++i) {
+            Back(app);
+            for (int j = 0; j < c.closedInTurn.size(); ++j)
+                EXPECT_EQ(app.IsActive(c.closedInTurn[j]), j > i)
+                    << "press " << i + 1 << ", " << c.closedInTurn[j].toStdString();
+            EXPECT_FALSE(app.App().Loop().QuitRequested());
+        }
+        // No yes was given: the store page was not opened.
+        EXPECT_TRUE(app.Launcher().opened.isEmpty());
+        Back(app);
+        EXPECT_TRUE(app.App().Loop().QuitRequested());
+    }
 }

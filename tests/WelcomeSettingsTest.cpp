@@ -129,3 +129,18 @@ TEST(Settings, SwitchesStoreTheirValueAndShowIt)
     app.Boot();
     EXPECT_EQ(app.Find("buttonQuickResultIcon").Picture(), "icon:toggle_off");
 }
+
+TEST(Settings, TheQuickResultSwitchShowsOrHidesTheCountersOfTheTestOnShow)
+{
+    AppHarness app;
+    app.Boot();
+    app.Tap("buttonTestRandom_HomeScreen");
+    app.Advance(0.1);
+    ASSERT_TRUE(app.IsActive("testScreen"));
+    EXPECT_TRUE(app.IsActive("countTrueFalse"));
+    app.Tap("buttonSetting");
+    app.Tap("buttonQuickResult_Setting");
+    EXPECT_FALSE(app.IsActive("countTrueFalse"));
+    app.Tap("buttonQuickResult_Setting");
+    EXPECT_TRUE(app.IsActive("countTrueFalse"));
+}

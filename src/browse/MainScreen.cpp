@@ -31,6 +31,9 @@ void MainScreen::OnCreate()
     buttonTestRandom.OnTap([this] { ButtonTestRandom(); });
     buttonFavorites.OnTap([this] { ButtonFavorites(); });
     buttonTheory.OnTap([this] { ButtonTheory(); });
+    UIScreenController::uIScreenController->RegisterScreen(
+        UIScreenController::MainScreenId, [this] { OnLoadMainScreen(); },
+        [this] { OnLoadedMainScreen(); });
 }
 
 void MainScreen::OnLoadMainScreen()

@@ -39,6 +39,12 @@ void TopicScreen::OnCreate()
                                         UIScreenController::TopicScreenId);
     WireSearchField();
     buttonMixedEntry.OnTap([this] { ButtonMixed(); });
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    navigator.RegisterScreen(
+        UIScreenController::TopicScreenId, [this] { OnLoadTopicScreen(); },
+        [this] { OnLoadedTopicScreen(); });
+    navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
+                          QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
 }
 
 void TopicScreen::OnLoadTopicScreen()

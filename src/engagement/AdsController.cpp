@@ -4,6 +4,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/UIScreenController.h"
 
 AdsController* AdsController::adsController = nullptr;
 
@@ -38,6 +39,9 @@ void AdsController::OnCreate()
     interstitialUnitId = config.String(QStringLiteral("interstitialUnitId"));
     rewardUnitId = config.String(QStringLiteral("rewardUnitId"));
     Network().Initialize();
+    UIScreenController::uIScreenController->AddShowHook(
+        UIScreenController::TestScreenId, UIScreenController::HookAt::BeforeLoader,
+        QStringLiteral("show a full-screen advert"), [this] { ShowAdFullScreen(); });
 }
 
 void AdsController::OnStart()

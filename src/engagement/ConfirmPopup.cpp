@@ -1,18 +1,43 @@
 #include "ConfirmPopup.h"
 
-#include "GameServices.h"
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
-#include <functional>
+#include <QStringList>
+#include <stdexcept>
 #include <utility>
 
 ConfirmPopup* ConfirmPopup::confirmPopup = nullptr;
 
+namespace {
+struct Question
+{
+    const char* type;
+    void (ConfirmPopup::*loader)();
+};
+const Question kQuestions[] = {
+    {"ConfirmExitTest", &ConfirmPopup::OnLoadPopupScreen_ConfirmPopup},
+    {"ConfirmUpdate", &ConfirmPopup::OnLoadPopupScreen_ConfirmUpdate},
+    {"ConfirmDeleteAllFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmDeleteAllFavorites},
+    {"ConfirmSendEmailFeedback", &ConfirmPopup::OnLoadPopupScreen_ConfirmSendEmailFeedback},
+    {"ConfirmMaxFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites}};
+
+const Question* QuestionOf(const QString& type)
+{
+    for (const Question& question : kQuestions) {
+        if (type == QLatin1String(question.type))
+            return &question;
+    }
+    return nullptr;
+}
+} // namespace
+
 ConfirmPopup::ConfirmPopup()
 {
     confirmPopup = this;
+    // A notice with only a yes button: its answer is closing it.
+    RegisterYes(QStringLiteral("ConfirmMaxFavorites"), [] {});
 }
 
 ConfirmPopup::~ConfirmPopup()
@@ -32,6 +57,44 @@ void ConfirmPopup::OnCreate()
     buttonYes.OnTap([this] { ButtonYES(); });
     buttonNo.OnTap([this] { ButtonNO(); });
     buttonYesShowAd.OnTap([this] { ButtonYESshowAd(); });
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::Confirm,
+        [] { return GameController::gameController->confirmPopupShowStatus; },
+        [this] { ClosePopupScreen(); });
+}
+
+void ConfirmPopup::OnStart()
+{
+    QStringList missing;
+    for (const Question& question : kQuestions) {
+        if (!yesActions_.contains(QLatin1String(question.type)))
+            missing << QLatin1String(question.type);
+    }
+    if (!missing.isEmpty())
+        throw std::runtime_error(QStringLiteral("No yes action was registered for %1")
+                                     .arg(missing.join(QStringLiteral(", ")))
+                                     .toStdString());
+}
+
+void ConfirmPopup::RegisterYes(const QString& type, std::function<void()> action)
+{
+    if (!QuestionOf(type))
+        throw std::logic_error(
+            QStringLiteral("The confirm popup has no question \"%1\"").arg(type).toStdString());
+    yesActions_.insert(type, std::move(action));
+}
+
+void ConfirmPopup::Open(const QString& type)
+{
+    const Question* question = QuestionOf(type);
+    if (!question || !yesActions_.contains(type))
+        throw std::logic_error(
+            QStringLiteral("The confirm popup cannot ask \"%1\"").arg(type).toStdString());
+    GameController& game = *GameController::gameController;
+    game.confirmPopup.SetActive(true);
+    game.confirmPopupShowStatus = true;
+    typeConfirmPopup = type;
+    (this->*question->loader)();
 }
 
 void ConfirmPopup::Fill(Buttons buttons, const char* titleKey, bool upperTitle,
@@ -87,23 +150,12 @@ void ConfirmPopup::OnLoadPopupScreen_ConfirmViewAdToUnlockLevel()
 
 void ConfirmPopup::ButtonYES()
 {
-    const std::pair<const char*, std::function<void()>> actions[] = {
-        {"ConfirmUpdate", [] { GameServices::gameServices->UpdateGameButton(); }},
-        {"ConfirmExitTest",
-         [] { UIScreenController::uIScreenController->ConfirmButtonBackClick_TestScreen(); }},
-        {"ConfirmDeleteAllFavorites", [] { GameController::gameController->DeleteAllFavorite(); }},
-        {"ConfirmMaxFavorites", [] {}},
-        {"ConfirmSendEmailFeedback", [] {
-             GameServices::gameServices->SendEmailFeedbackQuestion(
-                 GameController::gameController->tempCurrentExerciseNumb);
-         }}};
-    for (const auto& [type, action] : actions) {
-        if (typeConfirmPopup == QLatin1String(type)) {
-            ClosePopupScreen();
-            action();
-            return;
-        }
-    }
+    const auto found = yesActions_.constFind(typeConfirmPopup);
+    if (found == yesActions_.constEnd())
+        return; // a question nobody answers stays open
+    const std::function<void()> action = *found;
+    ClosePopupScreen();
+    action();
 }
 
 void ConfirmPopup::ButtonNO()

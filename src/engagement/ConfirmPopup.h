@@ -3,12 +3,15 @@
 #include "platform/View.h"
 #include "shell/Controller.h"
 
-// Asks a yes/no question; on yes it closes and runs the action of the question's type.
+#include <QHash>
+#include <functional>
+
+// Asks a yes/no question; on yes it closes and runs the action that the question's owner
+// registered for its type in its creation step. A type left without an action when the app
+// starts is a start-up error.
 //
-//     game.confirmPopup.SetActive(true);
-//     game.confirmPopupShowStatus = true;
-//     ConfirmPopup::confirmPopup->typeConfirmPopup = "ConfirmExitTest";
-//     ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmPopup();
+//     confirm.RegisterYes("ConfirmDeleteAllFavorites", [] { game.DeleteAllFavorite(); });
+//     ConfirmPopup::confirmPopup->Open("ConfirmDeleteAllFavorites");
 class ConfirmPopup : public Controller
 {
 public:
@@ -20,6 +23,11 @@ public:
     const char* Name() const override { return "ConfirmPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnStart() override;
+
+    void RegisterYes(const QString& type, std::function<void()> action);
+    // Shows the question of `type`, its buttons and texts; an unknown type is an error.
+    void Open(const QString& type);
 
     void OnLoadPopupScreen_ConfirmPopup();
     void OnLoadPopupScreen_ConfirmUpdate();
@@ -45,4 +53,6 @@ private:
     };
     // Title and content keys; an empty key leaves its label empty.
     void Fill(Buttons buttons, const char* titleKey, bool upperTitle, const char* contentKey);
+
+    QHash<QString, std::function<void()>> yesActions_;
 };

@@ -1,5 +1,6 @@
 #include "GameServices.h"
 
+#include "ConfirmPopup.h"
 #include "RatePopup.h"
 #include "language/LanguageController.h"
 #include "platform/AppConfig.h"
@@ -9,6 +10,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 
 #include <QUrl>
 
@@ -38,6 +40,16 @@ GameServices::~GameServices()
 {
     if (gameServices == this)
         gameServices = nullptr;
+}
+
+void GameServices::OnCreate()
+{
+    Header::header->SetShareTarget([this] { ShareGameButton(); });
+    ConfirmPopup& confirm = *ConfirmPopup::confirmPopup;
+    confirm.RegisterYes(QStringLiteral("ConfirmUpdate"), [this] { UpdateGameButton(); });
+    confirm.RegisterYes(QStringLiteral("ConfirmSendEmailFeedback"), [this] {
+        SendEmailFeedbackQuestion(GameController::gameController->tempCurrentExerciseNumb);
+    });
 }
 
 void GameServices::OnStart()

@@ -15,6 +15,7 @@ public:
     static GameServices* gameServices;
 
     const char* Name() const override { return "GameServices"; }
+    void OnCreate() override;
     void OnStart() override;
 
     void RateGameButton();

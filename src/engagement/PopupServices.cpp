@@ -10,7 +10,6 @@
 #include "platform/Launcher.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
-#include "shell/GameController.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -159,11 +158,7 @@ Routine PopupServices::Process_Update()
     if (today == services.preferences->GetString(kShownOn, QStringLiteral("")) ||
         version_Update == services.device->ApplicationVersion())
         co_return;
-    GameController& game = *GameController::gameController;
-    game.confirmPopup.SetActive(true);
-    game.confirmPopupShowStatus = true;
-    ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmUpdate");
-    ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmUpdate();
+    ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmUpdate"));
     services.preferences->SetString(kShownOn, today);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/UIScreenController.h"
 
 RatePopup* RatePopup::ratePopup = nullptr;
 
@@ -39,6 +40,10 @@ void RatePopup::OnCreate()
     buttonRateNow.OnTap([this] { ButtonRateNow(); });
     for (int i = 0; i < kStars && i < starObject.ChildCount(); ++i)
         starObject.Child(i).OnTap([this, i] { ClickStarButton(i + 1); });
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::Rate,
+        [] { return GameController::gameController->ratePopupShowStatus; },
+        [this] { ButtonNotNow(); });
 }
 
 void RatePopup::ShowRatePopup()

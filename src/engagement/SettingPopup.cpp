@@ -5,7 +5,6 @@
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
-#include "practice/TestScreen.h"
 
 SettingPopup* SettingPopup::settingPopup = nullptr;
 
@@ -55,6 +54,11 @@ void SettingPopup::OnCreate()
     buttonFeedback.OnTap([this] { FeedbackGameButton_Setting(); });
 }
 
+void SettingPopup::OnQuickResultChanged(std::function<void()> listener)
+{
+    quickResultListeners_.push_back(std::move(listener));
+}
+
 void SettingPopup::ShowSwitch(View& icon, const char* key)
 {
     const bool on = Preferences().GetInt(QString::fromLatin1(key), 1) == 1;
@@ -85,10 +89,8 @@ void SettingPopup::QuickResultButton_Setting()
     const QString key = QString::fromLatin1(kQuickResultKey);
     Preferences().SetInt(key, Preferences().GetInt(key, 1) == 1 ? 0 : 1);
     UpdateQuickResultButton_Setting();
-    try {
-        TestScreen::testScreen->CheckShowHideCountTrueFalse();
-    } catch (const std::exception&) {
-    }
+    for (const auto& listener : quickResultListeners_)
+        listener();
 }
 
 void SettingPopup::MoreGameButton_Setting()

@@ -3,6 +3,9 @@
 #include "platform/View.h"
 #include "shell/Controller.h"
 
+#include <functional>
+#include <vector>
+
 // The settings: sound and quick results as switches, and the ways out to rating, sharing,
 // more apps and feedback.
 class SettingPopup : public Controller
@@ -16,6 +19,9 @@ public:
     const char* Name() const override { return "SettingPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+
+    // Runs each time the learner switches quick results on or off.
+    void OnQuickResultChanged(std::function<void()> listener);
 
     void UpdateSoundButton_Setting();
     void UpdateQuickResultButton_Setting();
@@ -32,4 +38,6 @@ public:
 
 private:
     void ShowSwitch(View& icon, const char* key);
+
+    std::vector<std::function<void()>> quickResultListeners_;
 };

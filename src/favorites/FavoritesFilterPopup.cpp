@@ -2,6 +2,7 @@
 
 #include "shell/GameController.h"
 #include "shell/SlidingPanel.h"
+#include "shell/UIScreenController.h"
 
 FavoritesFilterPopup* FavoritesFilterPopup::favoritesFilterPopup = nullptr;
 
@@ -31,6 +32,10 @@ std::vector<ViewWiring::Binding> FavoritesFilterPopup::ViewBindings()
 void FavoritesFilterPopup::OnCreate()
 {
     backdrop.OnTap([this] { ShowHideFavoritesFilterPopup(); });
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::FavoritesFilter,
+        [] { return GameController::gameController->favoriteFilterPopupShowStatus; },
+        [this] { ShowHideFavoritesFilterPopup(); });
 }
 
 void FavoritesFilterPopup::ShowHideFavoritesFilterPopup()

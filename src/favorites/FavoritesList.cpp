@@ -210,10 +210,7 @@ void GameController::ProcessDeleteAllFavorite()
         ShowAlertPopup(LanguageController::Text("emptyFavorites"));
         return;
     }
-    confirmPopup.SetActive(true);
-    confirmPopupShowStatus = true;
-    ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmDeleteAllFavorites");
-    ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmDeleteAllFavorites();
+    ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmDeleteAllFavorites"));
 }
 
 void GameController::DeleteAllFavorite()

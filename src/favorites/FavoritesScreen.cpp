@@ -1,5 +1,6 @@
 #include "FavoritesScreen.h"
 
+#include "engagement/ConfirmPopup.h"
 #include "language/LanguageController.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
@@ -58,6 +59,15 @@ void FavoritesScreen::OnCreate()
     });
     // Pulled down past its top: the list is read again.
     listScroll.OnRefreshRequested([this] { OnRefreshFavoritesScreen(); });
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    navigator.RegisterScreen(
+        UIScreenController::FavoritesScreenId, [this] { OnLoadFavoritesScreen(); },
+        [this] { OnLoadedFavoritesScreen(); });
+    navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
+                          QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
+    ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmDeleteAllFavorites"), [] {
+        GameController::gameController->DeleteAllFavorite();
+    });
 }
 
 void FavoritesScreen::OnLoadFavoritesScreen()

@@ -71,6 +71,12 @@ void ViewFavoritesScreen::OnCreate()
     buttonBookmark.OnTap([this] { ButtonBookmarkClick(); });
     buttonReport.OnTap([] { GameServices::gameServices->SendEmailFeedbackQuestion_Favorites(); });
     TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
+    // The flag is ignored: the viewer always shows the favorite chosen last.
+    UIScreenController::uIScreenController->RegisterScreen(
+        UIScreenController::ViewFavoritesScreenId, [this] { OnLoadViewFavoritesScreen(); },
+        [this] { OnLoadViewFavoritesScreen(); });
+    Header::header->SetTranslateTarget(UIScreenController::ViewFavoritesScreenId,
+                                       Header::TranslateTargetOf(*this));
 }
 
 void ViewFavoritesScreen::OnLoadViewFavoritesScreen()

@@ -2,13 +2,13 @@
 
 #include "LanguageController.h"
 #include "Translate.h"
-#include "engagement/GameServices.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/SlidingPanel.h"
+#include "shell/UIScreenController.h"
 
 #include <utility>
 
@@ -101,6 +101,10 @@ void TranslatePopup::OnCreate()
     for (View* close : {&buttonClose, &backdrop})
         close->OnTap([this] { ShowHideTranslatePopup(); });
     buttonTranslate.OnTap([this] { ProcessTranslate(); });
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::Translate,
+        [] { return GameController::gameController->translatePopupShowStatus; },
+        [this] { ShowHideTranslatePopup(); });
 }
 
 SlidingPanel TranslatePopup::Sliding()
@@ -165,7 +169,7 @@ void TranslatePopup::OnLoadTranslatePopup()
 void TranslatePopup::ProcessTranslate()
 {
     Services::Current().loop->Stop(std::exchange(routineTranslate, {}));
-    if (!GameServices::gameServices->CheckConnection()) {
+    if (!Services::Current().device->IsInternetReachable()) {
         ShowErrorTranslate();
         return;
     }

@@ -21,6 +21,9 @@ void ExamScreen::OnCreate()
 {
     UIScreenController::PushWhenVisible(GameController::gameController->examScreen,
                                         UIScreenController::ExamScreenId);
+    UIScreenController::uIScreenController->RegisterScreen(
+        UIScreenController::ExamScreenId, [this] { OnLoadExamScreen(); },
+        [this] { OnLoadedExamScreen(); });
 }
 
 void ExamScreen::OnLoadExamScreen()

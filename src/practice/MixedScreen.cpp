@@ -22,6 +22,9 @@ void MixedScreen::OnCreate()
 {
     UIScreenController::PushWhenVisible(GameController::gameController->mixedScreen,
                                         UIScreenController::MixedScreenId);
+    UIScreenController::uIScreenController->RegisterScreen(
+        UIScreenController::MixedScreenId, [this] { OnLoadMixedScreen(); },
+        [this] { OnLoadedMixedScreen(); });
 }
 
 void MixedScreen::OnLoadMixedScreen()

@@ -3,6 +3,7 @@
 #include "ButtonChoiceItem.h"
 #include "engagement/ConfirmPopup.h"
 #include "engagement/GameServices.h"
+#include "engagement/SettingPopup.h"
 #include "language/LanguageController.h"
 #include "language/Translate.h"
 #include "language/TranslateMode.h"
@@ -121,6 +122,26 @@ void TestScreen::OnCreate()
     buttonNextExam.OnTap([this] { ButtonNextExam(); });
     ListScrollView_Result.OnScrolled([this] { CheckScrollViewResultShowHideButton(); });
     TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
+
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    navigator.RegisterScreen(
+        UIScreenController::TestScreenId, [this] { OnLoadTestScreen(); },
+        [this] { OnLoadedTestScreen(); });
+    // Once the learner has answered or moved on, leaving the test asks first.
+    navigator.RegisterLeaveGuard(UIScreenController::TestScreenId, [this] {
+        const bool underWay =
+            bodyTestScreenStatus &&
+            (GameController::gameController->tempCurrentExerciseNumb != 0 || tempStatusChoice);
+        if (underWay)
+            ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmExitTest"));
+        return underWay;
+    });
+    ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmExitTest"), [] {
+        UIScreenController::uIScreenController->ConfirmButtonBackClick_TestScreen();
+    });
+    Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
+                                       Header::TranslateTargetOf(*this));
+    SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
 }
 
 void TestScreen::OnLoadTestScreen()
@@ -382,9 +403,5 @@ QString TestScreen::TranslatableText(int button) const
 
 void TestScreen::ButtonReport()
 {
-    GameController& game = *GameController::gameController;
-    game.confirmPopup.SetActive(true);
-    game.confirmPopupShowStatus = true;
-    ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmSendEmailFeedback");
-    ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmSendEmailFeedback();
+    ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmSendEmailFeedback"));
 }

@@ -2,20 +2,16 @@
 
 #include "GameController.h"
 #include "UIScreenController.h"
-#include "engagement/GameServices.h"
-#include "favorites/ViewFavoritesScreen.h"
-#include "practice/TestScreen.h"
+
+#include <QStringList>
+#include <stdexcept>
 
 Header* Header::header = nullptr;
 
 namespace {
-// Translate mode dims the page behind the question so the translate buttons stand out.
-void SetTranslateMode(bool on, View indicator, View background, View viewport)
-{
-    indicator.SetActive(on);
-    background.SetActive(on);
-    viewport.SetColor(on ? Rgba::FromBytes(255, 255, 255, 10) : Rgba::FromBytes(255, 255, 255));
-}
+// The screens whose translate halves the header names.
+const char* const kTranslateScreens[] = {UIScreenController::TestScreenId,
+                                         UIScreenController::ViewFavoritesScreenId};
 } // namespace
 
 Header::Header()
@@ -50,6 +46,34 @@ void Header::OnCreate()
     buttonShare.OnTap([this] { ButtonShareClick(); });
     buttonSetting.OnTap([this] { ButtonSettingClick(); });
     buttonSettingBackdrop.OnTap([this] { ButtonSettingClick(); });
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::Setting, [this] { return buttonSettingStatus; },
+        [this] { ButtonSettingClick(); });
+}
+
+void Header::OnStart()
+{
+    QStringList missing;
+    if (!share_)
+        missing << QStringLiteral("the share action");
+    for (const char* screen : kTranslateScreens) {
+        if (!translateTargets_.contains(QLatin1String(screen)))
+            missing << QStringLiteral("the translate target of \"%1\"").arg(screen);
+    }
+    if (!missing.isEmpty())
+        throw std::runtime_error(QStringLiteral("The header was not given %1")
+                                     .arg(missing.join(QStringLiteral(", ")))
+                                     .toStdString());
+}
+
+void Header::SetTranslateTarget(const QString& screenId, TranslateTarget target)
+{
+    translateTargets_.insert(screenId, std::move(target));
+}
+
+void Header::SetShareTarget(std::function<void()> share)
+{
+    share_ = std::move(share);
 }
 
 void Header::HideAllButtonHeader()
@@ -76,50 +100,48 @@ void Header::ButtonTheoryClick()
 void Header::ButtonTranslateClick()
 {
     const QString top = UIScreenController::uIScreenController->TopScreen();
-    if (top == QLatin1String(UIScreenController::TestScreenId)) {
-        if (TestScreen::testScreen->buttonTranslateStatus)
-            ButtonTranslateOFF_TestScreen();
-        else
-            ButtonTranslateON_TestScreen();
-    } else if (top == QLatin1String(UIScreenController::ViewFavoritesScreenId)) {
-        if (ViewFavoritesScreen::viewFavoritesScreen->buttonTranslateStatus)
-            ButtonTranslateOFF_ViewFavoritesScreen();
-        else
-            ButtonTranslateON_ViewFavoritesScreen();
-    }
+    const auto target = translateTargets_.constFind(top);
+    if (target != translateTargets_.constEnd())
+        SetTranslateMode(top, !target->isOn());
 }
 
 void Header::ButtonTranslateON_TestScreen()
 {
-    TestScreen& test = *TestScreen::testScreen;
-    test.ShowAllButtonTranslate();
-    SetTranslateMode(true, buttonTranslateChoose, test.bodyBackground, test.bodyViewport);
+    SetTranslateMode(UIScreenController::TestScreenId, true);
 }
 
 void Header::ButtonTranslateOFF_TestScreen()
 {
-    TestScreen& test = *TestScreen::testScreen;
-    test.HideAllButtonTranslate();
-    SetTranslateMode(false, buttonTranslateChoose, test.bodyBackground, test.bodyViewport);
+    SetTranslateMode(UIScreenController::TestScreenId, false);
 }
 
 void Header::ButtonTranslateON_ViewFavoritesScreen()
 {
-    ViewFavoritesScreen& viewer = *ViewFavoritesScreen::viewFavoritesScreen;
-    viewer.ShowAllButtonTranslate();
-    SetTranslateMode(true, buttonTranslateChoose, viewer.bodyBackground, viewer.bodyViewport);
+    SetTranslateMode(UIScreenController::ViewFavoritesScreenId, true);
 }
 
 void Header::ButtonTranslateOFF_ViewFavoritesScreen()
 {
-    ViewFavoritesScreen& viewer = *ViewFavoritesScreen::viewFavoritesScreen;
-    viewer.HideAllButtonTranslate();
-    SetTranslateMode(false, buttonTranslateChoose, viewer.bodyBackground, viewer.bodyViewport);
+    SetTranslateMode(UIScreenController::ViewFavoritesScreenId, false);
+}
+
+void Header::SetTranslateMode(const QString& screenId, bool on)
+{
+    TranslateTarget target = translateTargets_.value(screenId);
+    if (!target.isOn)
+        throw std::logic_error(
+            QStringLiteral("No translate target for \"%1\"").arg(screenId).toStdString());
+    on ? target.showButtons() : target.hideButtons();
+    // Translate mode dims the page behind the question so the translate buttons stand out.
+    buttonTranslateChoose.SetActive(on);
+    target.background.SetActive(on);
+    target.viewport.SetColor(on ? Rgba::FromBytes(255, 255, 255, 10)
+                                : Rgba::FromBytes(255, 255, 255));
 }
 
 void Header::ButtonShareClick()
 {
-    GameServices::gameServices->ShareGameButton();
+    share_();
 }
 
 void Header::ButtonSettingClick()

@@ -1,26 +1,22 @@
 #include "UIScreenController.h"
 
-#include "GameController.h"
-#include "Header.h"
-#include "browse/MainScreen.h"
-#include "browse/TopicScreen.h"
-#include "engagement/AdsController.h"
-#include "engagement/ConfirmPopup.h"
-#include "engagement/RatePopup.h"
-#include "favorites/FavoritesFilterPopup.h"
-#include "favorites/FavoritesScreen.h"
-#include "favorites/ViewFavoritesScreen.h"
-#include "language/TranslatePopup.h"
 #include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
 #include "platform/InAppBrowser.h"
 #include "platform/Services.h"
-#include "practice/ExamScreen.h"
-#include "practice/MixedScreen.h"
-#include "practice/TestScreen.h"
-#include "theory/TheoryPopup.h"
+
+#include <stdexcept>
 
 UIScreenController* UIScreenController::uIScreenController = nullptr;
+
+namespace {
+// Named in start-up errors, in the order of the ranks.
+const char* const kBackKeyPopupNames[] = {
+    "in-app browser",  "settings popup",         "confirm popup", "theory popup",
+    "translate popup", "favorites filter popup", "rate popup"};
+static_assert(std::size(kBackKeyPopupNames) == std::size_t(UIScreenController::BackKeyPopup::Count),
+              "every back-key rank needs its name");
+} // namespace
 
 UIScreenController::UIScreenController(FrameLoop& loop) : loop_(loop)
 {
@@ -53,12 +49,84 @@ void UIScreenController::OnCreate()
 {
     stack_ScreensShowing.clear();
     frameCallback_ = loop_.AddFrameCallback([this] { CheckBackKey(); });
+    // The page over the app takes the back key first, as a platform browser does.
+    RegisterBackKeyPopup(
+        BackKeyPopup::Browser,
+        [] {
+            const InAppBrowser* browser = Services::Current().browser;
+            return browser && browser->IsOpen();
+        },
+        [] { Services::Current().browser->Close(); });
 }
 
 void UIScreenController::OnStart()
 {
+    CheckRegistrations();
     PushScreen(MainScreenId);
     ProcessShowScreen(MainScreenId, false);
+}
+
+UIScreenController::Registration& UIScreenController::RegistrationOf(const QString& id)
+{
+    for (const UIScreen& screen : uiScreens) {
+        if (screen.id == id)
+            return registrations_[id];
+    }
+    throw std::logic_error(
+        QStringLiteral("The navigator has no screen \"%1\"").arg(id).toStdString());
+}
+
+void UIScreenController::RegisterScreen(const QString& id, std::function<void()> load,
+                                        std::function<void()> loaded)
+{
+    Registration& registration = RegistrationOf(id);
+    if (registration.load)
+        throw std::logic_error(
+            QStringLiteral("The screen \"%1\" registered twice").arg(id).toStdString());
+    registration.load = std::move(load);
+    registration.loaded = std::move(loaded);
+}
+
+void UIScreenController::RegisterBackKeyPopup(BackKeyPopup rank, std::function<bool()> isOpen,
+                                              std::function<void()> close)
+{
+    BackKeyClose& slot = backKeyPopups_.at(std::size_t(rank));
+    if (slot.isOpen)
+        throw std::logic_error(QStringLiteral("The %1 registered twice for the back key")
+                                   .arg(QLatin1String(kBackKeyPopupNames[std::size_t(rank)]))
+                                   .toStdString());
+    slot = {std::move(isOpen), std::move(close)};
+}
+
+void UIScreenController::RegisterLeaveGuard(const QString& id, std::function<bool()> holds)
+{
+    RegistrationOf(id).leaveGuard = std::move(holds);
+}
+
+void UIScreenController::AddShowHook(const QString& id, HookAt at, const QString& purpose,
+                                     std::function<void()> hook)
+{
+    Registration& registration = RegistrationOf(id);
+    (at == HookAt::BeforeLoader ? registration.before : registration.after)
+        .append({purpose, std::move(hook)});
+}
+
+void UIScreenController::CheckRegistrations() const
+{
+    QStringList missing;
+    for (const UIScreen& screen : uiScreens) {
+        if (!registrations_.value(screen.id).load)
+            missing << QStringLiteral("the loader of \"%1\"").arg(screen.id);
+    }
+    for (std::size_t rank = 0; rank < backKeyPopups_.size(); ++rank) {
+        if (!backKeyPopups_[rank].isOpen)
+            missing << QStringLiteral("the back-key close of the %1")
+                           .arg(QLatin1String(kBackKeyPopupNames[rank]));
+    }
+    if (!missing.isEmpty())
+        throw std::runtime_error(QStringLiteral("The navigator was not given %1")
+                                     .arg(missing.join(QStringLiteral(", ")))
+                                     .toStdString());
 }
 
 void UIScreenController::PushScreen(const QString& id)
@@ -90,65 +158,37 @@ void UIScreenController::ShowScreen(const QString& idScreen)
 void UIScreenController::ProcessShowScreen(const QString& idScreen, bool ShowPopupLoadingScreen)
 {
     ShowScreen(idScreen);
-    if (idScreen == QLatin1String(TestScreenId))
-        AdsController::adsController->ShowAdFullScreen();
-    RunLoader(idScreen, ShowPopupLoadingScreen);
-    if (idScreen == QLatin1String(MainScreenId)) {
-        const auto clear = [](const auto& step) {
-            try {
-                step();
-            } catch (const std::exception& error) {
-                DebugLog::Write(QStringLiteral("Could not clear a search: %1").arg(error.what()));
-            }
-        };
-        clear([] { TopicScreen::topicScreen->ButtonClearSearch(); });
-        clear([] { FavoritesScreen::favoritesScreen->ButtonClearSearch(); });
-    }
+    const auto found = registrations_.constFind(idScreen);
+    if (found == registrations_.constEnd())
+        return;
+    // A copy, so nothing a loader or hook does to the registrations pulls them from under us.
+    const Registration registration = *found;
+    RunHooks(registration.before);
+    if (const auto& loader = ShowPopupLoadingScreen ? registration.load : registration.loaded)
+        loader();
+    RunHooks(registration.after);
 }
 
-void UIScreenController::RunLoader(const QString& idScreen, bool flag)
+void UIScreenController::RunHooks(const QList<ShowHook>& hooks)
 {
-    if (idScreen == QLatin1String(MainScreenId))
-        flag ? MainScreen::mainScreen->OnLoadMainScreen()
-             : MainScreen::mainScreen->OnLoadedMainScreen();
-    else if (idScreen == QLatin1String(TopicScreenId))
-        flag ? TopicScreen::topicScreen->OnLoadTopicScreen()
-             : TopicScreen::topicScreen->OnLoadedTopicScreen();
-    else if (idScreen == QLatin1String(ExamScreenId))
-        flag ? ExamScreen::examScreen->OnLoadExamScreen()
-             : ExamScreen::examScreen->OnLoadedExamScreen();
-    else if (idScreen == QLatin1String(MixedScreenId))
-        flag ? MixedScreen::mixedScreen->OnLoadMixedScreen()
-             : MixedScreen::mixedScreen->OnLoadedMixedScreen();
-    else if (idScreen == QLatin1String(TestScreenId))
-        flag ? TestScreen::testScreen->OnLoadTestScreen()
-             : TestScreen::testScreen->OnLoadedTestScreen();
-    else if (idScreen == QLatin1String(FavoritesScreenId))
-        flag ? FavoritesScreen::favoritesScreen->OnLoadFavoritesScreen()
-             : FavoritesScreen::favoritesScreen->OnLoadedFavoritesScreen();
-    else if (idScreen == QLatin1String(ViewFavoritesScreenId))
-        ViewFavoritesScreen::viewFavoritesScreen->OnLoadViewFavoritesScreen();
+    for (const ShowHook& hook : hooks) {
+        try {
+            hook.run();
+        } catch (const std::exception& error) {
+            DebugLog::Write(QStringLiteral("Could not %1: %2").arg(hook.purpose, error.what()));
+        }
+    }
 }
 
 void UIScreenController::ShowBackScreen()
 {
     const QString top = TopScreen();
-    if (top == QLatin1String(TestScreenId)) {
-        const TestScreen& test = *TestScreen::testScreen;
-        if (test.bodyTestScreenStatus &&
-            (GameController::gameController->tempCurrentExerciseNumb != 0 ||
-             test.tempStatusChoice)) {
-            GameController::gameController->confirmPopup.SetActive(true);
-            GameController::gameController->confirmPopupShowStatus = true;
-            ConfirmPopup::confirmPopup->typeConfirmPopup = QStringLiteral("ConfirmExitTest");
-            ConfirmPopup::confirmPopup->OnLoadPopupScreen_ConfirmPopup();
-        } else {
-            ConfirmButtonBackClick_TestScreen();
-        }
-        return;
-    }
+    const std::function<bool()> guard = registrations_.value(top).leaveGuard;
+    if (guard && guard())
+        return; // the screen stays, and so does the stack
     if (stack_ScreensShowing.size() < 2)
         return; // the main screen stays at the bottom: its back action is quitting
+    // The favorites list under the viewer is shown as it was left, every other screen rebuilt.
     const bool fromViewer = top == QLatin1String(ViewFavoritesScreenId);
     stack_ScreensShowing.removeLast();
     ProcessShowScreen(TopScreen(), !fromViewer);
@@ -180,24 +220,14 @@ void UIScreenController::CheckBackKey()
 {
     if (!loop_.BackKeyDown())
         return;
-    GameController& game = *GameController::gameController;
-    // The page over the app takes the back key first, as a platform browser does.
-    if (InAppBrowser* browser = Services::Current().browser; browser && browser->IsOpen())
-        browser->Close();
-    else if (Header::header->buttonSettingStatus)
-        Header::header->ButtonSettingClick();
-    else if (game.confirmPopupShowStatus)
-        ConfirmPopup::confirmPopup->ClosePopupScreen();
-    else if (game.theoryPopupShowStatus)
-        TheoryPopup::theoryPopup->ButtonCloseTheoryPopup();
-    else if (game.translatePopupShowStatus)
-        TranslatePopup::translatePopup->ShowHideTranslatePopup();
-    else if (game.favoriteFilterPopupShowStatus)
-        FavoritesFilterPopup::favoritesFilterPopup->ShowHideFavoritesFilterPopup();
-    else if (game.ratePopupShowStatus)
-        RatePopup::ratePopup->ButtonNotNow();
-    else if (TopScreen() == QLatin1String(MainScreenId))
+    for (const BackKeyClose& popup : backKeyPopups_) {
+        if (popup.isOpen && popup.isOpen()) {
+            popup.close();
+            return;
+        }
+    }
+    if (TopScreen() == QLatin1String(MainScreenId))
         loop_.RequestQuit();
     else
-        Header::header->ButtonBackClick();
+        ShowBackScreen();
 }

@@ -3,8 +3,11 @@
 #include "Controller.h"
 #include "UIScreen.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
+#include <array>
+#include <functional>
 
 class FrameLoop;
 
@@ -13,6 +16,14 @@ class FrameLoop;
 // visible (once: an id is never on the stack twice); only going back pops. The back key closes
 // the open popup, goes back, or quits on the main screen — one action per press.
 //
+// The navigator knows screens and popups only by what they register in their creation step;
+// whatever is still missing when the app starts is a start-up error that names it.
+//
+//     navigator.RegisterScreen(UIScreenController::TopicScreenId, [this] { OnLoadTopicScreen(); },
+//                              [this] { OnLoadedTopicScreen(); });
+//     navigator.RegisterBackKeyPopup(UIScreenController::BackKeyPopup::Theory,
+//                                    [] { return game.theoryPopupShowStatus; },
+//                                    [this] { ButtonCloseTheoryPopup(); });
 //     UIScreenController::uIScreenController->ProcessShowScreen("topicScreen", true);
 class UIScreenController : public Controller
 {
@@ -25,6 +36,25 @@ public:
     static constexpr const char* FavoritesScreenId = "favoritesScreen";
     static constexpr const char* ViewFavoritesScreenId = "viewFavoritesScreen";
 
+    // The popups the back key closes, first match first. The rank, not the order in which the
+    // popups register, decides which one a press closes.
+    enum class BackKeyPopup
+    {
+        Browser,
+        Setting,
+        Confirm,
+        Theory,
+        Translate,
+        FavoritesFilter,
+        Rate,
+        Count
+    };
+    enum class HookAt
+    {
+        BeforeLoader,
+        AfterLoader
+    };
+
     explicit UIScreenController(FrameLoop& loop);
     ~UIScreenController() override;
 
@@ -34,6 +64,20 @@ public:
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
     void OnStart() override;
+
+    // What runs when screen `id` is shown: `load` when it is to be rebuilt (the flag true),
+    // `loaded` when it is shown as it was built (false).
+    void RegisterScreen(const QString& id, std::function<void()> load,
+                        std::function<void()> loaded);
+    void RegisterBackKeyPopup(BackKeyPopup rank, std::function<bool()> isOpen,
+                              std::function<void()> close);
+    // Asked before going back from screen `id`; true keeps the learner there (the guard has
+    // asked instead).
+    void RegisterLeaveGuard(const QString& id, std::function<bool()> holds);
+    // Runs each time screen `id` is shown. A hook that throws is logged as
+    // "Could not <purpose>: <error>"; the loader and the other hooks still run.
+    void AddShowHook(const QString& id, HookAt at, const QString& purpose,
+                     std::function<void()> hook);
 
     void ShowScreen(const QString& idScreen);
     void ProcessShowScreen(const QString& idScreen, bool ShowPopupLoadingScreen);
@@ -52,9 +96,30 @@ public:
     QStringList stack_ScreensShowing;
 
 private:
+    struct ShowHook
+    {
+        QString purpose;
+        std::function<void()> run;
+    };
+    struct Registration
+    {
+        std::function<void()> load, loaded;
+        std::function<bool()> leaveGuard;
+        QList<ShowHook> before, after;
+    };
+    struct BackKeyClose
+    {
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+    };
+
+    Registration& RegistrationOf(const QString& id);
+    void RunHooks(const QList<ShowHook>& hooks);
+    void CheckRegistrations() const;
     void CheckBackKey();
-    void RunLoader(const QString& idScreen, bool flag);
 
     FrameLoop& loop_;
     int frameCallback_ = 0;
+    QHash<QString, Registration> registrations_;
+    std::array<BackKeyClose, std::size_t(BackKeyPopup::Count)> backKeyPopups_;
 };

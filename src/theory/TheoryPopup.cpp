@@ -1,6 +1,7 @@
 #include "TheoryPopup.h"
 
 #include "shell/GameController.h"
+#include "shell/UIScreenController.h"
 
 TheoryPopup* TheoryPopup::theoryPopup = nullptr;
 
@@ -34,6 +35,10 @@ void TheoryPopup::OnCreate()
 {
     WireSearchField();
     buttonClose.OnTap([this] { ButtonCloseTheoryPopup(); });
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::Theory,
+        [] { return GameController::gameController->theoryPopupShowStatus; },
+        [this] { ButtonCloseTheoryPopup(); });
 }
 
 void TheoryPopup::ButtonCloseTheoryPopup()
