@@ -7,17 +7,6 @@
 
 TopicScreen* TopicScreen::topicScreen = nullptr;
 
-TopicScreen::TopicScreen()
-{
-    topicScreen = this;
-}
-
-TopicScreen::~TopicScreen()
-{
-    if (topicScreen == this)
-        topicScreen = nullptr;
-}
-
 std::vector<ViewWiring::Binding> TopicScreen::ViewBindings()
 {
     return {{"txtButtonMixedName", &txtButtonMixedName},

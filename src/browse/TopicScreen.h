@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -8,10 +9,8 @@
 class TopicScreen : public Controller
 {
 public:
-    TopicScreen();
-    ~TopicScreen() override;
-
     static TopicScreen* topicScreen;
+    InstanceSlot<TopicScreen> slot_{topicScreen, this};
 
     const char* Name() const override { return "TopicScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;

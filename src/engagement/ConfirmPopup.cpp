@@ -10,17 +10,6 @@
 
 ConfirmPopup* ConfirmPopup::confirmPopup = nullptr;
 
-ConfirmPopup::ConfirmPopup()
-{
-    confirmPopup = this;
-}
-
-ConfirmPopup::~ConfirmPopup()
-{
-    if (confirmPopup == this)
-        confirmPopup = nullptr;
-}
-
 std::vector<ViewWiring::Binding> ConfirmPopup::ViewBindings()
 {
     return {

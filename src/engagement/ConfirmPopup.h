@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -12,10 +13,8 @@
 class ConfirmPopup : public Controller
 {
 public:
-    ConfirmPopup();
-    ~ConfirmPopup() override;
-
     static ConfirmPopup* confirmPopup;
+    InstanceSlot<ConfirmPopup> slot_{confirmPopup, this};
 
     const char* Name() const override { return "ConfirmPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+
+class PreferenceStore;
 
 // The settings: sound and quick results as switches, and the ways out to rating, sharing,
 // more apps and feedback.
 class SettingPopup : public Controller
 {
 public:
-    SettingPopup();
-    ~SettingPopup() override;
+    explicit SettingPopup(PreferenceStore& preferences);
 
     static SettingPopup* settingPopup;
+    InstanceSlot<SettingPopup> slot_{settingPopup, this};
 
     const char* Name() const override { return "SettingPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -32,4 +35,6 @@ public:
 
 private:
     void ShowSwitch(View& icon, const char* key);
+
+    PreferenceStore& preferences_;
 };

@@ -1,23 +1,11 @@
 #include "FavoritesScreen.h"
 
 #include "language/LanguageController.h"
-#include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 FavoritesScreen* FavoritesScreen::favoritesScreen = nullptr;
-
-FavoritesScreen::FavoritesScreen()
-{
-    favoritesScreen = this;
-}
-
-FavoritesScreen::~FavoritesScreen()
-{
-    if (favoritesScreen == this)
-        favoritesScreen = nullptr;
-}
 
 std::vector<ViewWiring::Binding> FavoritesScreen::ViewBindings()
 {

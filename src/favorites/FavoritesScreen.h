@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -7,10 +8,8 @@
 class FavoritesScreen : public Controller
 {
 public:
-    FavoritesScreen();
-    ~FavoritesScreen() override;
-
     static FavoritesScreen* favoritesScreen;
+    InstanceSlot<FavoritesScreen> slot_{favoritesScreen, this};
 
     const char* Name() const override { return "FavoritesScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;

@@ -18,17 +18,6 @@ void SetTranslateMode(bool on, View indicator, View background, View viewport)
 }
 } // namespace
 
-Header::Header()
-{
-    header = this;
-}
-
-Header::~Header()
-{
-    if (header == this)
-        header = nullptr;
-}
-
 std::vector<ViewWiring::Binding> Header::ViewBindings()
 {
     return {{"buttonBack", &buttonBack},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller.h"
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 // The bar above every screen. Each screen's loader hides the back, theory and translate buttons
@@ -8,10 +9,8 @@
 class Header : public Controller
 {
 public:
-    Header();
-    ~Header() override;
-
     static Header* header;
+    InstanceSlot<Header> slot_{header, this};
 
     const char* Name() const override { return "Header"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;

@@ -22,9 +22,9 @@
 
 UIScreenController* UIScreenController::uIScreenController = nullptr;
 
-UIScreenController::UIScreenController(FrameLoop& loop) : loop_(loop)
+UIScreenController::UIScreenController(Services& services)
+    : loop_(*services.loop), browser_(services.browser)
 {
-    uIScreenController = this;
     uiScreens = {{MainScreenId, {}},         {TopicScreenId, {}}, {ExamScreenId, {}},
                  {MixedScreenId, {}},        {TestScreenId, {}},  {FavoritesScreenId, {}},
                  {ViewFavoritesScreenId, {}}};
@@ -33,8 +33,6 @@ UIScreenController::UIScreenController(FrameLoop& loop) : loop_(loop)
 UIScreenController::~UIScreenController()
 {
     loop_.RemoveFrameCallback(frameCallback_);
-    if (uIScreenController == this)
-        uIScreenController = nullptr;
 }
 
 std::vector<ViewWiring::Binding> UIScreenController::ViewBindings()
@@ -182,8 +180,8 @@ void UIScreenController::CheckBackKey()
         return;
     GameController& game = *GameController::gameController;
     // The page over the app takes the back key first, as a platform browser does.
-    if (InAppBrowser* browser = Services::Current().browser; browser && browser->IsOpen())
-        browser->Close();
+    if (browser_ && browser_->IsOpen())
+        browser_->Close();
     else if (Header::header->buttonSettingStatus)
         Header::header->ButtonSettingClick();
     else if (game.confirmPopupShowStatus)

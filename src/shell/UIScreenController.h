@@ -2,11 +2,14 @@
 
 #include "Controller.h"
 #include "UIScreen.h"
+#include "platform/InstanceSlot.h"
 
 #include <QList>
 #include <QStringList>
 
 class FrameLoop;
+class InAppBrowser;
+struct Services;
 
 // Shows one screen at a time and keeps the stack of screen ids on the learner's way down from
 // the main screen; the top is the screen shown. Screens push their own id when they become
@@ -25,10 +28,11 @@ public:
     static constexpr const char* FavoritesScreenId = "favoritesScreen";
     static constexpr const char* ViewFavoritesScreenId = "viewFavoritesScreen";
 
-    explicit UIScreenController(FrameLoop& loop);
+    explicit UIScreenController(Services& services);
     ~UIScreenController() override;
 
     static UIScreenController* uIScreenController;
+    InstanceSlot<UIScreenController> slot_{uIScreenController, this};
 
     const char* Name() const override { return "UIScreenController"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -56,5 +60,6 @@ private:
     void RunLoader(const QString& idScreen, bool flag);
 
     FrameLoop& loop_;
+    InAppBrowser* browser_;
     int frameCallback_ = 0;
 };

@@ -4,16 +4,7 @@
 
 TheoryPopup* TheoryPopup::theoryPopup = nullptr;
 
-TheoryPopup::TheoryPopup()
-{
-    theoryPopup = this;
-}
-
-TheoryPopup::~TheoryPopup()
-{
-    if (theoryPopup == this)
-        theoryPopup = nullptr;
-}
+TheoryPopup::TheoryPopup(FrameLoop& loop) : routines(loop) {}
 
 std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()
 {

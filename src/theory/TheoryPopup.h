@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -7,10 +9,10 @@
 class TheoryPopup : public Controller
 {
 public:
-    TheoryPopup();
-    ~TheoryPopup() override;
+    explicit TheoryPopup(FrameLoop& loop);
 
     static TheoryPopup* theoryPopup;
+    InstanceSlot<TheoryPopup> slot_{theoryPopup, this};
 
     const char* Name() const override { return "TheoryPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -23,4 +25,5 @@ public:
     View WrapTheoryContent, backgroundTransfarent, textSearchResults, listSearchResult,
         searchInputField, iconButtonSearch, iconLoadingTransform, iconLoadingObject;
     View buttonSearch, buttonClose;
+    RoutineOwner routines;
 };
