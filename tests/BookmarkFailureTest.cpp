@@ -116,7 +116,7 @@ class BookmarkFailure : public ::testing::TestWithParam<Case>
 protected:
     bool Stored()
     {
-        DataService user("UserDB.db");
+        DataService user(app.App().Files(), "UserDB.db");
         return user.GetDataFavoriteByExerciseID_UserDB(1).has_value();
     }
 
@@ -190,7 +190,7 @@ TEST(BookmarkFailureOfTheCourse, AFavoriteTheCourseNoLongerHasStaysRemoved)
         gone.ExerciseOption2 = QStringLiteral("no");
         gone.ExerciseAnswer = 1;
         gone.ExerciseDate = QStringLiteral("09:00 - 01/01/2024");
-        DataService user("UserDB.db");
+        DataService user(app.App().Files(), "UserDB.db");
         user.InsertFavorite_UserDB(gone);
     }
     OpenFavorites(app);

@@ -20,7 +20,7 @@ protected:
     }
     std::optional<Table_Favorite_UserDB> Stored(int exerciseID)
     {
-        DataService user("UserDB.db");
+        DataService user(app.App().Files(), "UserDB.db");
         return user.GetDataFavoriteByExerciseID_UserDB(exerciseID);
     }
     GameController& Game() { return app.App().Game(); }
@@ -220,7 +220,7 @@ TEST(BookmarkingSkippedColumns, TheViewerMarksTheRightOptionHoweverTheFavoriteWa
             app.Boot();
             Bookmark(app, way.made, c.number);
             {
-                DataService user("UserDB.db");
+                DataService user(app.App().Files(), "UserDB.db");
                 const auto row = user.GetDataFavoriteByExerciseID_UserDB(c.number + 1);
                 ASSERT_TRUE(row);
                 const QString columns[] = {row->ExerciseOption1, row->ExerciseOption2,

@@ -150,8 +150,8 @@ TEST(BundledCourse, EveryQueryByIdSearchesAnIndex)
         QList<StatementRecorder::Statement> filtered;
         {
             StatementRecorder recorder;
-            DataService data(DataService::ContentDatabase);
-            DataService userDB(DataService::UserDatabase);
+            DataService data(app.App().Files(), DataService::ContentDatabase);
+            DataService userDB(app.App().Files(), DataService::UserDatabase);
             for (const Operation& operation : content)
                 operation(data);
             for (const Operation& operation : user)

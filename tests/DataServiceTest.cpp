@@ -4,7 +4,6 @@
 #include "TestFiles.h"
 #include "data/DataError.h"
 #include "platform/PackageAppFiles.h"
-#include "platform/Services.h"
 #include "shell/GameController.h"
 
 #include <QDir>
@@ -14,8 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A data folder with the fixture course as the packaged Data.db, installed as the services'
-// files, and the debug log captured.
+// A data folder with the fixture course as the packaged Data.db, and the debug log captured.
 class DataFolder : public ::testing::Test
 {
 protected:
@@ -23,15 +21,9 @@ protected:
     {
         files = std::make_unique<PackageAppFiles>(dir.path());
         files->OverrideAsset("Data.db", course->DatabasePath());
-        Install();
         previous = DebugLog::SetSink([this](const QString& line) { log << line; });
     }
-    void TearDown() override
-    {
-        DebugLog::SetSink(previous);
-        Services::Install({});
-    }
-    void Install() { Services::Install({nullptr, nullptr, files.get(), nullptr, nullptr}); }
+    void TearDown() override { DebugLog::SetSink(previous); }
     QString File(const QString& name) const { return dir.filePath(name); }
     static QStringList Entries(const QString& path)
     {
@@ -75,16 +67,16 @@ Table_Favorite_UserDB Favorite(int id, const QString& date)
 TEST_F(DataFolder, CopiesEachDatabaseOnceAndLogsOncePerFile)
 {
     {
-        DataService content("Data.db");
-        DataService user("UserDB.db");
+        DataService content(*files, "Data.db");
+        DataService user(*files, "UserDB.db");
         EXPECT_EQ(content.GetDataAllLevels().size(), 2);
     }
     EXPECT_EQ(log.count("Database not in Persistent path"), 2);
     EXPECT_TRUE(QFile::exists(File("Data.db")));
     EXPECT_TRUE(QFile::exists(File("UserDB.db")));
     log.clear();
-    DataService again("Data.db");
-    DataService userAgain("UserDB.db");
+    DataService again(*files, "Data.db");
+    DataService userAgain(*files, "UserDB.db");
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -92,7 +84,7 @@ TEST_F(DataFolder, UnreadablePackageWritesNothingAndNamesTheFile)
 {
     files->OverrideAsset("Data.db", dir.filePath("missing/Data.db"));
     try {
-        DataService data("Data.db");
+        DataService data(*files, "Data.db");
         FAIL() << "no error";
     } catch (const DataError& error) {
         EXPECT_NE(std::string(error.what()).find("Data.db"), std::string::npos);
@@ -108,7 +100,7 @@ TEST_F(DataFolder, TruncatedPackageIsNeverTrusted)
     QDir().mkpath(dir.filePath("broken"));
     ASSERT_TRUE(WriteFile(broken, original.read(original.size() / 3)));
     files->OverrideAsset("Data.db", broken);
-    EXPECT_THROW(DataService("Data.db"), DataError);
+    EXPECT_THROW(DataService(*files, "Data.db"), DataError);
     EXPECT_FALSE(QFile::exists(File("Data.db")));
     EXPECT_FALSE(QFile::exists(File("Data.db.part")));
 }
@@ -119,11 +111,10 @@ TEST_F(DataFolder, StartUpReadsOnlyTheHeaderOfTheSameCompiledCourse)
     CountingFiles& package = *counting;
     files = std::move(counting);
     files->OverrideAsset("Data.db", course->DatabasePath());
-    Install();
-    DataService("Data.db");
+    DataService(*files, "Data.db");
     package.wholeReads = 0;
     log.clear();
-    DataService::RefreshContentCopy();
+    DataService::RefreshContentCopy(*files);
     EXPECT_EQ(package.wholeReads, 0);
     EXPECT_TRUE(log.isEmpty()) << log.join("\n").toStdString();
 
@@ -134,8 +125,8 @@ TEST_F(DataFolder, StartUpReadsOnlyTheHeaderOfTheSameCompiledCourse)
     SQLite::Database(unstamped.toStdString(), SQLite::OPEN_READWRITE)
         .exec("PRAGMA application_id = 0");
     files->OverrideAsset("Data.db", unstamped);
-    DataService::RefreshContentCopy();
-    DataService::RefreshContentCopy();
+    DataService::RefreshContentCopy(*files);
+    DataService::RefreshContentCopy(*files);
     EXPECT_EQ(package.wholeReads, 2);
     EXPECT_EQ(log, QStringList({"The packaged Data.db is another course: its copy was replaced"}));
 }
@@ -152,7 +143,7 @@ TEST_F(DataFolder, UserTablesHaveTheirStatementsAndOneUniqueIndexEach)
               "\"Table_Mixed_UserDB\"(\"MixedID\")");
 
     {
-        DataService user("UserDB.db");
+        DataService user(*files, "UserDB.db");
         user.CreateDB_Exam_UserDB();
         user.CreateDB_Mixed_UserDB();
         user.CreateDB_Favorites_UserDB();
@@ -187,7 +178,7 @@ TEST_F(DataFolder, UserTablesHaveTheirStatementsAndOneUniqueIndexEach)
 
 TEST_F(DataFolder, TheStartUpCheckCreatesOnlyMissingUserTables)
 {
-    DataService user("UserDB.db");
+    DataService user(*files, "UserDB.db");
     user.CreateDB_Exam_UserDB();
     user.InsertExam_UserDB(1, 10, 7);
     for (int run = 0; run < 2; ++run) {
@@ -202,7 +193,7 @@ TEST_F(DataFolder, TheStartUpCheckCreatesOnlyMissingUserTables)
 
 TEST_F(DataFolder, DuplicateKeysFailAndUpdatesTouchOneRow)
 {
-    DataService user("UserDB.db");
+    DataService user(*files, "UserDB.db");
     user.CreateDB_Exam_UserDB();
     user.CreateDB_Mixed_UserDB();
     user.CreateDB_Favorites_UserDB();
@@ -238,7 +229,7 @@ TEST_F(DataFolder, DuplicateKeysFailAndUpdatesTouchOneRow)
 
 TEST_F(DataFolder, FavoritesComeBackNewestMomentFirstWithTheirTextsAsStored)
 {
-    DataService user("UserDB.db");
+    DataService user(*files, "UserDB.db");
     user.CreateDB_Favorites_UserDB();
     // Stored in this order; the stamp's text is kept, its moment orders the rows.
     const QList<std::pair<int, QString>> stamps = {
@@ -271,7 +262,7 @@ TEST_F(DataFolder, FavoritesComeBackNewestMomentFirstWithTheirTextsAsStored)
 
 TEST_F(DataFolder, ContentQueriesReturnRowsInTableOrder)
 {
-    DataService data("Data.db");
+    DataService data(*files, "Data.db");
     const auto topics = data.GetDataAllTopics();
     ASSERT_EQ(topics.size(), 3);
     EXPECT_EQ(GameController::CustomDecode(topics[0].TopicName), "Topic one");
@@ -302,7 +293,7 @@ TEST_F(DataFolder, DamagedUserDatabaseIsKeptAside)
                           QByteArray("these are not the pages of a database", 37).repeated(200)));
     ASSERT_TRUE(WriteFile(File("UserDB.db-wal"), QByteArray("stale log")));
     {
-        DataService user("UserDB.db");
+        DataService user(*files, "UserDB.db");
         user.CreateDB_Exam_UserDB();
         user.InsertExam_UserDB(1, 10, 10);
     }
@@ -315,13 +306,13 @@ TEST_F(DataFolder, DamagedUserDatabaseIsKeptAside)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll().startsWith("these are not"));
     EXPECT_EQ(log.filter("is not a database: kept aside as").size(), 1);
-    DataService again("UserDB.db");
+    DataService again(*files, "UserDB.db");
     EXPECT_EQ(again.GetDataExamByExamID_UserDB(1)->ExamScore, 10);
 }
 
 TEST_F(DataFolder, TableWithRowsIsNeverRecreated)
 {
-    DataService user("UserDB.db");
+    DataService user(*files, "UserDB.db");
     user.CreateDB_Exam_UserDB();
     user.InsertExam_UserDB(1, 10, 6);
     EXPECT_THROW(user.CreateDB_Exam_UserDB(), DataError);

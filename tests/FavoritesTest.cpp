@@ -44,7 +44,7 @@ protected:
     {
         app.Boot();
         {
-            DataService user("UserDB.db");
+            DataService user(app.App().Files(), "UserDB.db");
             for (const Stored& s : favorites)
                 user.InsertFavorite_UserDB(Row(s));
         }
@@ -68,7 +68,7 @@ protected:
     }
     int StoredCount()
     {
-        DataService user("UserDB.db");
+        DataService user(app.App().Files(), "UserDB.db");
         return int(user.GetDataAllFavorites_UserDB().size());
     }
 

@@ -1,5 +1,6 @@
 #include "platform/FrameLoop.h"
 
+#include "platform/RoutineOwner.h"
 #include "platform/Tween.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,9 @@ TEST(FrameLoop, WaitsResumeOnTheFirstFrameAtOrAfterTheirTime)
     for (const Case c : {Case{0.001, 1}, Case{0.0, 1}, Case{kFrame, 1}, Case{0.02, 2},
                          Case{1.0, 60}, Case{0.5, 30}}) {
         FrameLoop loop;
+        RoutineOwner owner(loop);
         long long seen = -1;
-        loop.Start(WaitThenMark(c.seconds, seen, loop), "wait");
+        owner.Start(WaitThenMark(c.seconds, seen, loop), "wait");
         for (int i = 0; i < 100 && seen < 0; ++i)
             loop.Tick(kFrame);
         EXPECT_EQ(seen, c.frame) << c.seconds;
@@ -43,27 +45,29 @@ TEST(FrameLoop, WaitsResumeOnTheFirstFrameAtOrAfterTheirTime)
 TEST(FrameLoop, StartRunsToTheFirstWaitAndStopEndsTheRoutine)
 {
     FrameLoop loop;
+    RoutineOwner owner(loop);
     int steps = 0;
-    const RoutineHandle handle = loop.Start(Count(steps, 0.01), "count");
+    const RoutineHandle handle = owner.Start(Count(steps, 0.01), "count");
     EXPECT_EQ(steps, 1);
     loop.Tick(kFrame);
     loop.Tick(kFrame);
     EXPECT_EQ(steps, 3);
-    EXPECT_TRUE(loop.IsRunning(handle));
-    loop.Stop(handle);
+    EXPECT_TRUE(owner.IsRunning(handle));
+    owner.Stop(handle);
     loop.Tick(kFrame);
     EXPECT_EQ(steps, 3);
-    EXPECT_FALSE(loop.IsRunning(handle));
-    loop.Stop(handle);
-    loop.Stop({});
+    EXPECT_FALSE(owner.IsRunning(handle));
+    owner.Stop(handle);
+    owner.Stop({});
 }
 
 TEST(FrameLoop, WaitUntilChecksOncePerFrameAndBackKeyLastsOneFrame)
 {
     FrameLoop loop;
+    RoutineOwner owner(loop);
     bool flag = false;
     int resumed = 0;
-    loop.Start(
+    owner.Start(
         [](bool& f, int& r) -> Routine {
             co_await FrameLoop::WaitUntil([&f] { return f; });
             ++r;
@@ -86,10 +90,11 @@ TEST(FrameLoop, WaitUntilChecksOncePerFrameAndBackKeyLastsOneFrame)
 TEST(Tween, EasesOutAndLandsOnTheTarget)
 {
     FrameLoop loop;
+    RoutineOwner owner(loop);
     QList<float> values;
-    const RoutineHandle handle =
-        loop.Start(Tween::Float(loop, 0.0f, 100.0f, 0.25f, [&](float v) { values << v; }), "tween");
-    while (loop.IsRunning(handle))
+    const RoutineHandle handle = owner.Start(
+        Tween::Float(loop, 0.0f, 100.0f, 0.25f, [&](float v) { values << v; }), "tween");
+    while (owner.IsRunning(handle))
         loop.Tick(kFrame);
     ASSERT_GE(values.size(), 15);
     EXPECT_FLOAT_EQ(values.last(), 100.0f);

@@ -11,9 +11,9 @@
 using namespace PracticeFixtures;
 
 namespace {
-int UserRows(const char* table)
+int UserRows(AppHarness& app, const char* table)
 {
-    DataService user("UserDB.db");
+    DataService user(app.App().Files(), "UserDB.db");
     SQLite::Database db(user.Path().toStdString());
     return db.execAndGet(std::string("select count(*) from ") + table).getInt();
 }
@@ -45,7 +45,7 @@ TEST(MixedTests, TheProgressionShowsTakenNextAndLockedRows)
         AppHarness app(MixedCourse());
         app.Boot();
         {
-            DataService user("UserDB.db");
+            DataService user(app.App().Files(), "UserDB.db");
             for (int id = 1; id <= c.taken; ++id)
                 user.InsertMixed_UserDB(id, 1, id % 2, 1);
         }
@@ -110,7 +110,7 @@ TEST(MixedTests, TakingTheNextMixedTestStoresItAndUnlocksTheFollowingOne)
     Answer(app, 0);
     Next(app);
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
-    EXPECT_EQ(UserRows("Table_Mixed_UserDB"), 1);
+    EXPECT_EQ(UserRows(app, "Table_Mixed_UserDB"), 1);
     // The result's next button starts the next mixed test on the same screen.
     ASSERT_TRUE(app.IsActive("buttonNextExam"));
     ScrollResultsToEnd(app);
@@ -160,8 +160,8 @@ TEST(RandomTests, DrawDistinctExercisesStoreNothingAndShrinkToTheCourse)
         Next(app);
     }
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
-    EXPECT_EQ(UserRows("Table_Exam_UserDB"), 0);
-    EXPECT_EQ(UserRows("Table_Mixed_UserDB"), 0);
+    EXPECT_EQ(UserRows(app, "Table_Exam_UserDB"), 0);
+    EXPECT_EQ(UserRows(app, "Table_Mixed_UserDB"), 0);
     // Every question has its row, more than the list ever prepared.
     const View results = app.Find("wrapTestResultContent");
     int shown = 0;
@@ -201,7 +201,7 @@ TEST(TopicTests, AnExamThatCannotBeReadStaysOnTheListWithANotice)
     EXPECT_EQ(UIScreenController::uIScreenController->TopScreen(), "examScreen");
     EXPECT_TRUE(app.IsActive("alertPopup"));
     EXPECT_FALSE(TestScreen::testScreen->bodyTestScreenStatus);
-    EXPECT_EQ(UserRows("Table_Exam_UserDB"), 0);
+    EXPECT_EQ(UserRows(app, "Table_Exam_UserDB"), 0);
     // The list is as it was: its rows still there.
     EXPECT_EQ(app.Find("wrapButtonExam").ChildCount(), 2);
 }

@@ -24,12 +24,12 @@ protected:
     TestScreen& Screen() { return *TestScreen::testScreen; }
     void StoreExam(int examID, int count, int score)
     {
-        DataService user("UserDB.db");
+        DataService user(app.App().Files(), "UserDB.db");
         user.InsertExam_UserDB(examID, count, score);
     }
     std::optional<Table_Exam_UserDB> Stored(int examID)
     {
-        DataService user("UserDB.db");
+        DataService user(app.App().Files(), "UserDB.db");
         return user.GetDataExamByExamID_UserDB(examID);
     }
     // Takes the test on screen, answering right on the questions listed, wrong elsewhere.
@@ -131,7 +131,7 @@ TEST(ExamAndMixedLists, AStoredResultThatCannotBeReadLeavesItsRowNotTaken)
     app.Boot();
     {
         // Result tables whose score columns are gone: every row's read fails.
-        DataService user("UserDB.db");
+        DataService user(app.App().Files(), "UserDB.db");
         SQLite::Database db(user.Path().toStdString(), SQLite::OPEN_READWRITE);
         db.exec("drop table Table_Exam_UserDB; create table Table_Exam_UserDB (ExamID integer);"
                 "insert into Table_Exam_UserDB values (1);"
@@ -573,7 +573,7 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     EXPECT_FALSE(app.Find("TextNotSaved_Result").IsShownOnScreen());
     EXPECT_EQ(NotSavedLogLines(app), 1);
     lock.reset();
-    DataService user("UserDB.db");
+    DataService user(app.App().Files(), "UserDB.db");
     EXPECT_EQ(user.CountMixedByLevelID_UserDB(1), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "engagement/ConfirmPopup.h"
 #include "platform/FrameLoop.h"
+#include "platform/Services.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
@@ -29,7 +30,9 @@ std::string ErrorOf(Step step)
 TEST(Registrations, MissingOnesAreAStartUpErrorThatNamesThem)
 {
     FrameLoop loop;
-    UIScreenController navigator(loop);
+    Services services;
+    services.loop = &loop;
+    UIScreenController navigator(services);
     navigator.OnCreate();
     const auto nothing = [] {};
     for (const char* id : {UIScreenController::MainScreenId, UIScreenController::ExamScreenId,
@@ -65,7 +68,9 @@ TEST(Registrations, MissingOnesAreAStartUpErrorThatNamesThem)
 TEST(Registrations, UnknownOrDoubleOnesAreRefused)
 {
     FrameLoop loop;
-    UIScreenController navigator(loop);
+    Services services;
+    services.loop = &loop;
+    UIScreenController navigator(services);
     navigator.OnCreate();
     const auto nothing = [] {};
     EXPECT_THAT(ErrorOf([&] { navigator.RegisterScreen("settingsScreen", nothing, nothing); }),

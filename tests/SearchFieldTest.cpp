@@ -14,7 +14,7 @@ struct Box
     QString query, found, lineWhenCleared;
 };
 
-void StoreOneFavorite()
+void StoreOneFavorite(AppHarness& app)
 {
     Table_Favorite_UserDB favorite;
     favorite.ExerciseID = 1;
@@ -28,7 +28,7 @@ void StoreOneFavorite()
     favorite.LevelName = QStringLiteral("First level");
     favorite.ExercisePath = QStringLiteral("Exercise 1/Topic one/First level");
     favorite.ExerciseDate = QStringLiteral("10:00 - 01/01/2024");
-    DataService(QStringLiteral("UserDB.db")).InsertFavorite_UserDB(favorite);
+    DataService(app.App().Files(), QStringLiteral("UserDB.db")).InsertFavorite_UserDB(favorite);
 }
 } // namespace
 
@@ -56,7 +56,7 @@ TEST(SearchField, TypingShowsTheResultsAndTheButtonBringsTheListBack)
         SCOPED_TRACE(box.name);
         AppHarness app;
         app.Boot();
-        StoreOneFavorite();
+        StoreOneFavorite(app);
         box.open(app);
         app.Advance(0.3);
         EXPECT_EQ(app.Find(box.icon).Picture(), "icon:search");

@@ -3,6 +3,7 @@
 #include "data/DataService.h"
 #include "platform/FrameLoop.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RoutineOwner.h"
 #include "shell/GameController.h"
 
 #include <QFile>
@@ -84,14 +85,16 @@ TEST(Startup, ACorrectedCourseReachesALearnerWhoHasACopyAndTheirResultsStay)
         AppHarness app;
         app.Boot();
         EXPECT_EQ(LevelNames(app), "First level, Second level");
-        DataService("UserDB.db").InsertExam_UserDB(1, 3, 2);
+        DataService(app.App().Files(), "UserDB.db").InsertExam_UserDB(1, 3, 2);
 
         app.OverrideAsset("Data.db", package);
         app.ClearLog();
         app.Boot();
         EXPECT_EQ(LevelNames(app), "Corrected level, Second level") << package.toStdString();
         EXPECT_EQ(app.LogCount(kReplaced), 1);
-        EXPECT_EQ(DataService("UserDB.db").GetDataExamByExamID_UserDB(1)->ExamScore, 2);
+        EXPECT_EQ(
+            DataService(app.App().Files(), "UserDB.db").GetDataExamByExamID_UserDB(1)->ExamScore,
+            2);
 
         app.ClearLog();
         app.Boot();
@@ -193,7 +196,7 @@ TEST(Startup, MissingUserTableIsCreatedAndExistingRowsSurvive)
         db.exec("insert into Table_Mixed_UserDB values (5)");
     }
     app.Boot();
-    DataService user("UserDB.db");
+    DataService user(app.App().Files(), "UserDB.db");
     EXPECT_EQ(user.GetDataExamByExamID_UserDB(1)->ExamScore, 7);
     EXPECT_TRUE(user.TableExists("Table_Favorite_UserDB"));
     SQLite::Database db(app.DataFile("UserDB.db").toStdString());
@@ -240,6 +243,7 @@ TEST(Fades, BackdropStepsBy20)
     app.Boot();
     GameController& game = app.App().Game();
     View backdrop = game.iconTrue; // any image view takes a colour
+    RoutineOwner owner(app.App().Loop());
     const auto record = [&](RoutineHandle fade) {
         QList<int> alphas{int(std::lround(backdrop.Color().a * 255))};
         while (app.App().Loop().IsRunning(fade)) {
@@ -250,10 +254,10 @@ TEST(Fades, BackdropStepsBy20)
         }
         return alphas;
     };
-    EXPECT_EQ(record(game.DelaySetBackgroundTransfarentShow(backdrop, 180)),
+    EXPECT_EQ(record(game.DelaySetBackgroundTransfarentShow(owner, backdrop, 180)),
               QList<int>({0, 20, 40, 60, 80, 100, 120, 140, 160, 180}));
     EXPECT_NEAR(backdrop.Color().r, 56.0f / 255.0f, 0.002f);
-    EXPECT_EQ(record(game.DelaySetBackgroundTransfarentHide(backdrop, 180)),
+    EXPECT_EQ(record(game.DelaySetBackgroundTransfarentHide(owner, backdrop, 180)),
               QList<int>({180, 160, 140, 120, 100, 80, 60, 40, 20}));
 }
 

@@ -1,7 +1,6 @@
 #include "AppHarness.h"
 #include "platform/FrameLoop.h"
 #include "platform/InAppBrowser.h"
-#include "platform/Services.h"
 #include "shell/GameController.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +82,7 @@ TEST_F(Theory, SearchingShowsOnlyMatchingTheoryTopics)
 TEST_F(Theory, ATopicsPageIsItsNotesInTheFrame)
 {
     app.Tap(app.Find("wrapButtonTheory").Child(2));
-    InAppBrowser& browser = *Services::Current().browser;
+    InAppBrowser& browser = app.App().Browser();
     ASSERT_TRUE(browser.IsOpen());
     const QString page = app.Text("txtPage_InAppBrowser");
     EXPECT_TRUE(page.contains("<h3>T3</h3>"));

@@ -71,8 +71,8 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
 
 Application::~Application()
 {
-    loop_->StopAll();
-    // Last created, first gone: later controllers may reach earlier ones while they go.
+    // Last created, first gone: later controllers may reach earlier ones while they go. Each
+    // stops its own routines as it goes.
     while (!controllers_.empty())
         controllers_.pop_back();
     engine_.reset();
@@ -95,14 +95,17 @@ void Application::Load()
     if (!options_.adverts)
         builtInAdverts_ = std::make_unique<BuiltInAdvertNetwork>(
             *loop_, config_->Int(QStringLiteral("builtInAdvertFill"), 0) == 1);
-    Services::Install({loop_.get(), preferences_.get(), files_.get(),
-                       options_.device ? options_.device : systemDevice_.get(),
-                       options_.http ? options_.http : networkHttp_.get(),
-                       options_.audio ? options_.audio : soundPlayer_.get(), browser_.get(),
-                       config_.get(),
-                       options_.launcher ? options_.launcher : desktopLauncher_.get(),
-                       options_.notifier ? options_.notifier : loggingNotifier_.get(),
-                       options_.adverts ? options_.adverts : builtInAdverts_.get()});
+    services_ = {loop_.get(),
+                 preferences_.get(),
+                 files_.get(),
+                 options_.device ? options_.device : systemDevice_.get(),
+                 options_.http ? options_.http : networkHttp_.get(),
+                 options_.audio ? options_.audio : soundPlayer_.get(),
+                 browser_.get(),
+                 config_.get(),
+                 options_.launcher ? options_.launcher : desktopLauncher_.get(),
+                 options_.notifier ? options_.notifier : loggingNotifier_.get(),
+                 options_.adverts ? options_.adverts : builtInAdverts_.get()};
 
     CreateControllers();
     for (const auto& controller : controllers_)
@@ -116,8 +119,10 @@ void Application::Load()
 
 void Application::CreateControllers()
 {
-    // Launch order: the application controller first, the texts before any screen.
-    auto game = std::make_unique<GameController>(Services::Current());
+    // Launch order: the application controller first, the texts before any screen. Each gets the
+    // services and the frame loop it uses.
+    FrameLoop& loop = *loop_;
+    auto game = std::make_unique<GameController>(services_);
     game_ = game.get();
     controllers_.push_back(std::move(game));
     const std::optional<QByteArray> pack = files_->ReadPackageAsset(QStringLiteral("language.xml"));
@@ -125,28 +130,27 @@ void Application::CreateControllers()
         DebugLog::Write(QStringLiteral("Language pack error: the package has no language.xml"));
     controllers_.push_back(
         std::make_unique<LanguageController>(QString::fromUtf8(pack.value_or(""))));
-    controllers_.push_back(std::make_unique<UIScreenController>(*loop_));
+    controllers_.push_back(std::make_unique<UIScreenController>(services_));
     controllers_.push_back(std::make_unique<Header>());
-    controllers_.push_back(std::make_unique<MainScreen>());
+    controllers_.push_back(std::make_unique<MainScreen>(loop));
     controllers_.push_back(std::make_unique<TopicScreen>());
-    controllers_.push_back(std::make_unique<ExamScreen>());
-    controllers_.push_back(std::make_unique<MixedScreen>());
-    controllers_.push_back(std::make_unique<TestScreen>());
+    controllers_.push_back(std::make_unique<ExamScreen>(loop));
+    controllers_.push_back(std::make_unique<MixedScreen>(loop));
+    controllers_.push_back(std::make_unique<TestScreen>(services_));
     controllers_.push_back(std::make_unique<FavoritesScreen>());
-    controllers_.push_back(std::make_unique<ViewFavoritesScreen>());
+    controllers_.push_back(std::make_unique<ViewFavoritesScreen>(*config_));
     controllers_.push_back(std::make_unique<ConfirmPopup>());
-    controllers_.push_back(std::make_unique<AlertPopup>());
-    controllers_.push_back(std::make_unique<WelcomePopup>());
-    controllers_.push_back(std::make_unique<SettingPopup>());
-    controllers_.push_back(
-        std::make_unique<SoundController>(*Services::Current().audio, *preferences_));
-    controllers_.push_back(std::make_unique<TheoryPopup>());
-    controllers_.push_back(std::make_unique<TranslatePopup>());
-    controllers_.push_back(std::make_unique<FavoritesFilterPopup>());
-    controllers_.push_back(std::make_unique<RatePopup>());
-    controllers_.push_back(std::make_unique<AdsController>());
-    controllers_.push_back(std::make_unique<GameServices>());
-    controllers_.push_back(std::make_unique<PopupServices>());
+    controllers_.push_back(std::make_unique<AlertPopup>(loop));
+    controllers_.push_back(std::make_unique<WelcomePopup>(loop));
+    controllers_.push_back(std::make_unique<SettingPopup>(*preferences_));
+    controllers_.push_back(std::make_unique<SoundController>(*services_.audio, *preferences_));
+    controllers_.push_back(std::make_unique<TheoryPopup>(loop));
+    controllers_.push_back(std::make_unique<TranslatePopup>(services_));
+    controllers_.push_back(std::make_unique<FavoritesFilterPopup>(loop));
+    controllers_.push_back(std::make_unique<RatePopup>(services_));
+    controllers_.push_back(std::make_unique<AdsController>(services_));
+    controllers_.push_back(std::make_unique<GameServices>(services_));
+    controllers_.push_back(std::make_unique<PopupServices>(services_));
 }
 
 void Application::LoadSkin()
@@ -177,6 +181,16 @@ void Application::Tick(double deltaSeconds)
     } catch (const std::exception& error) {
         DebugLog::Write(QStringLiteral("Error: %1").arg(QString::fromUtf8(error.what())));
     }
+}
+
+const AppFiles& Application::Files() const
+{
+    return *files_;
+}
+
+InAppBrowser& Application::Browser() const
+{
+    return *browser_;
 }
 
 QQuickWindow* Application::Window() const

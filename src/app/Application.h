@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Services.h"
 #include "platform/View.h"
 
 #include <QMap>
@@ -17,6 +18,8 @@ class Controller;
 class SoundEffectPlayer;
 class SkinInAppBrowser;
 class AppConfig;
+class AppFiles;
+class InAppBrowser;
 class AdvertNetwork;
 class BuiltInAdvertNetwork;
 class DesktopLauncher;
@@ -65,6 +68,8 @@ public:
     View Root() const;
     FrameLoop& Loop() { return *loop_; }
     PreferenceStore& Preferences() { return *preferences_; }
+    const AppFiles& Files() const;
+    InAppBrowser& Browser() const;
     GameController& Game() { return *game_; }
     QString DataDir() const { return options_.dataDir; }
 
@@ -86,6 +91,8 @@ private:
     std::unique_ptr<BuiltInAdvertNetwork> builtInAdverts_;
     std::unique_ptr<AppBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    // What the controllers are handed; filled once the skin and configuration are loaded.
+    Services services_;
     std::vector<std::unique_ptr<Controller>> controllers_;
     GameController* game_ = nullptr;
 };

@@ -15,13 +15,6 @@ ButtonTopicItem::ButtonTopicItem(View item)
                       {"IconTheory", &IconTheory},
                       {"iconArrow", &iconArrow}});
     item.OnTap([this] { ClickButtonTopicItem(); });
-    buttonTopicItem = this;
-}
-
-ButtonTopicItem::~ButtonTopicItem()
-{
-    if (buttonTopicItem == this)
-        buttonTopicItem = nullptr;
 }
 
 void ButtonTopicItem::ClickButtonTopicItem()

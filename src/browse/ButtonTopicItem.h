@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 // One topic row: in the topic list, or a hit (or its theory row) in the search results.
@@ -7,10 +8,10 @@ class ButtonTopicItem
 {
 public:
     explicit ButtonTopicItem(View item);
-    ~ButtonTopicItem();
 
     // The row made most recently; the code that has just made a row fills it through here.
     static ButtonTopicItem* buttonTopicItem;
+    InstanceSlot<ButtonTopicItem> slot_{buttonTopicItem, this};
 
     void ClickButtonTopicItem();
     void ButtonTopicItemFree();

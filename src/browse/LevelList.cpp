@@ -1,11 +1,12 @@
 #include "ButtonLevelItem.h"
 #include "data/DataService.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
 void GameController::LoadListLevelItem()
 {
-    DataService data(DataService::ContentDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
     const QList<Table_Level> levels = data.GetDataAllLevels();
     myListAllLevel.clear();
     for (int i = 0; i < levels.size(); ++i) {

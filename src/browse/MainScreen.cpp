@@ -7,16 +7,7 @@
 
 MainScreen* MainScreen::mainScreen = nullptr;
 
-MainScreen::MainScreen()
-{
-    mainScreen = this;
-}
-
-MainScreen::~MainScreen()
-{
-    if (mainScreen == this)
-        mainScreen = nullptr;
-}
+MainScreen::MainScreen(FrameLoop& loop) : routines(loop) {}
 
 std::vector<ViewWiring::Binding> MainScreen::ViewBindings()
 {
@@ -78,7 +69,7 @@ void MainScreen::ButtonFavorites()
     }
     game.ShowPopupLoading();
     game.StartDelayed(
-        0.01,
+        routines, 0.01,
         [] {
             UIScreenController::uIScreenController->ProcessShowScreen(
                 UIScreenController::FavoritesScreenId, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -7,10 +9,10 @@
 class MainScreen : public Controller
 {
 public:
-    MainScreen();
-    ~MainScreen() override;
+    explicit MainScreen(FrameLoop& loop);
 
     static MainScreen* mainScreen;
+    InstanceSlot<MainScreen> slot_{mainScreen, this};
 
     const char* Name() const override { return "MainScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -24,4 +26,5 @@ public:
     void ButtonTheory();
 
     View buttonTheory, buttonTestRandom, buttonFavorites;
+    RoutineOwner routines;
 };

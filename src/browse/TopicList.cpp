@@ -2,13 +2,14 @@
 #include "TopicScreen.h"
 #include "data/DataService.h"
 #include "language/LanguageController.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
 void GameController::LoadAllTopicItem()
 {
     myListAllTopic.clear();
-    DataService data(DataService::ContentDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
     for (const Table_Topic& topic : data.GetDataAllTopics()) {
         const std::optional<Table_Level> level = data.GetDataLevelByLevelID(topic.LevelID);
         if (!level)
@@ -24,7 +25,7 @@ void GameController::LoadAllTopicItem()
 
 void GameController::LoadListTopicItem()
 {
-    DataService data(DataService::ContentDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
     TopicScreen& screen = *TopicScreen::topicScreen;
     screen.txtButtonMixedName.SetText(tempLevelMixedName);
     screen.txtButtonMixedInfo.SetText(

@@ -10,13 +10,6 @@ TopicScreen* TopicScreen::topicScreen = nullptr;
 TopicScreen::TopicScreen()
     : SearchField(&GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
 {
-    topicScreen = this;
-}
-
-TopicScreen::~TopicScreen()
-{
-    if (topicScreen == this)
-        topicScreen = nullptr;
 }
 
 std::vector<ViewWiring::Binding> TopicScreen::ViewBindings()

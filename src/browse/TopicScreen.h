@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 #include "shell/SearchField.h"
@@ -9,11 +10,10 @@
 class TopicScreen : public Controller, public SearchField
 {
 public:
-    TopicScreen();
-    ~TopicScreen() override;
-
     static TopicScreen* topicScreen;
+    InstanceSlot<TopicScreen> slot_{topicScreen, this};
 
+    TopicScreen();
     const char* Name() const override { return "TopicScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;

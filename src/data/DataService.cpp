@@ -5,7 +5,6 @@
 #include "RecordSql.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
-#include "platform/Services.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -34,9 +33,9 @@ bool IsNotADatabase(const QString& path)
     return file.read(header.size()) != header;
 }
 
-QString PathOf(const QString& name)
+QString PathOf(const AppFiles& files, const QString& name)
 {
-    return QStringLiteral("%1/%2").arg(Services::Current().files->PersistentDataPath(), name);
+    return QStringLiteral("%1/%2").arg(files.PersistentDataPath(), name);
 }
 
 QByteArray FileStart(const QString& path, qint64 length)
@@ -84,9 +83,9 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
 // The packaged bytes when they are another course than the copy at `path`, nothing when they
 // are the same. A compiled course is judged by its header alone, so a large course costs two
 // small reads; a file without a stamp is compared in full.
-std::optional<QByteArray> ChangedPackage(const QString& name, const QString& path)
+std::optional<QByteArray> ChangedPackage(const AppFiles& files, const QString& name,
+                                         const QString& path)
 {
-    const AppFiles& files = *Services::Current().files;
     const std::optional<QByteArray> head =
         files.ReadPackageAssetStart(name, ContentStamp::HeaderSize);
     const bool stamped = head && ContentStamp::IsCompiled(*head);
@@ -132,7 +131,8 @@ template QString DataService::CreateIndexStatement<Table_Exam_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Mixed_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Favorite_UserDB>();
 
-DataService::DataService(const QString& DatabaseName) : path_(PathOf(DatabaseName))
+DataService::DataService(const AppFiles& files, const QString& DatabaseName)
+    : files_(files), path_(PathOf(files, DatabaseName))
 {
     if (!QFile::exists(path_)) {
         DebugLog::Write(QStringLiteral("Database not in Persistent path"));
@@ -145,7 +145,7 @@ DataService::~DataService() = default;
 
 void DataService::CopyFromPackage(const QString& name)
 {
-    const std::optional<QByteArray> bytes = Services::Current().files->ReadPackageAsset(name);
+    const std::optional<QByteArray> bytes = files_.ReadPackageAsset(name);
     if (!bytes) {
         if (name == UserDatabase)
             return; // opening starts an empty one; start-up creates its tables
@@ -155,13 +155,13 @@ void DataService::CopyFromPackage(const QString& name)
     WriteCopy(name, path_, *bytes);
 }
 
-void DataService::RefreshContentCopy()
+void DataService::RefreshContentCopy(const AppFiles& files)
 {
-    const QString path = PathOf(ContentDatabase);
+    const QString path = PathOf(files, ContentDatabase);
     if (!QFile::exists(path))
         return; // the first open copies it
     try {
-        const std::optional<QByteArray> package = ChangedPackage(ContentDatabase, path);
+        const std::optional<QByteArray> package = ChangedPackage(files, ContentDatabase, path);
         if (!package)
             return;
         WriteCopy(ContentDatabase, path, *package);

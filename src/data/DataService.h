@@ -10,9 +10,12 @@
 #include <memory>
 #include <optional>
 
+class AppFiles;
+
 // The one way into the two databases. One object holds one open connection to one file of the
-// persistent data folder; every routine that needs a database makes its own DataService and drops
-// it at its end, which closes the connection.
+// persistent data folder that `files` names; every routine that needs a database makes its own
+// DataService with the files its controller was handed, and drops it at its end, which closes the
+// connection.
 //
 // On first use a missing file is copied out of the package. The copy is written to a temporary
 // file, checked to be a sound database and only then renamed into place, so a crash mid-copy
@@ -24,7 +27,7 @@
 //
 // Records come back exactly as stored; decoding content text is the caller's job.
 //
-//     DataService data("Data.db");
+//     DataService data(files, DataService::ContentDatabase);
 //     for (const Table_Level& level : data.GetDataAllLevels()) ...
 class DataService
 {
@@ -32,7 +35,7 @@ public:
     static constexpr QLatin1String ContentDatabase{"Data.db"};
     static constexpr QLatin1String UserDatabase{"UserDB.db"};
 
-    explicit DataService(const QString& DatabaseName);
+    DataService(const AppFiles& files, const QString& DatabaseName);
     ~DataService();
     DataService(const DataService&) = delete;
     DataService& operator=(const DataService&) = delete;
@@ -44,7 +47,7 @@ public:
     // told apart by their stamp (ContentStamp), other files by their whole bytes. When the
     // package cannot be read or is no sound database, the copy is kept and the reason logged.
     // UserDB.db is never touched.
-    static void RefreshContentCopy();
+    static void RefreshContentCopy(const AppFiles& files);
 
     // Content queries.
     QList<Table_Level> GetDataAllLevels();
@@ -128,6 +131,7 @@ private:
     template <class Record>
     void Create();
 
+    const AppFiles& files_;
     QString path_;
     std::unique_ptr<SQLite::Database> _connection;
 };

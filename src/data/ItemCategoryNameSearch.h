@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 
@@ -11,15 +12,10 @@ public:
     {
         ViewWiring::Bind(item, QStringLiteral("ItemCategoryNameSearch"),
                          {{"txtCategoryName", &txtCategoryName}});
-        itemCategoryNameSearch = this;
-    }
-    ~ItemCategoryNameSearch()
-    {
-        if (itemCategoryNameSearch == this)
-            itemCategoryNameSearch = nullptr;
     }
 
     static inline ItemCategoryNameSearch* itemCategoryNameSearch = nullptr;
+    InstanceSlot<ItemCategoryNameSearch> slot_{itemCategoryNameSearch, this};
 
     View txtCategoryName;
 };

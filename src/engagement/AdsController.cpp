@@ -11,34 +11,21 @@ AdsController* AdsController::adsController = nullptr;
 namespace {
 constexpr float kAdvertSpacing = 300.0f;
 
-AdvertNetwork& Network()
-{
-    return *Services::Current().adverts;
-}
 void Log(const char* line, const QString& appended = QString())
 {
     DebugLog::Write(QString::fromLatin1(line) + appended);
 }
 } // namespace
 
-AdsController::AdsController()
-{
-    adsController = this;
-}
-
-AdsController::~AdsController()
-{
-    if (adsController == this)
-        adsController = nullptr;
-}
+AdsController::AdsController(Services& services) : routines(*services.loop), services_(services) {}
 
 void AdsController::OnCreate()
 {
-    const AppConfig& config = *Services::Current().config;
+    const AppConfig& config = *services_.config;
     bannerUnitId = config.String(QStringLiteral("bannerUnitId"));
     interstitialUnitId = config.String(QStringLiteral("interstitialUnitId"));
     rewardUnitId = config.String(QStringLiteral("rewardUnitId"));
-    Network().Initialize();
+    services_.adverts->Initialize();
     UIScreenController::uIScreenController->AddShowHook(
         UIScreenController::TestScreenId, UIScreenController::HookAt::BeforeLoader,
         QStringLiteral("show a full-screen advert"), [this] { ShowAdFullScreen(); });
@@ -65,7 +52,7 @@ void AdsController::RequestBannerAd()
     };
     events.opening = [] { Log("HandleAdOpened event received"); };
     events.closed = [] { Log("HandleAdClosed event received"); };
-    bannerView = Network().Create(AdvertNetwork::Kind::Banner, bannerUnitId, events);
+    bannerView = services_.adverts->Create(AdvertNetwork::Kind::Banner, bannerUnitId, events);
     bannerView->Load();
     ShowBannerAd();
 }
@@ -82,10 +69,10 @@ void AdsController::RequestInterstitialAd()
     events.closed = [this] {
         Log("HandleAdClosed event received");
         RequestInterstitialAd();
-        Services::Current().loop->Start(CountDownShowAd(), QStringLiteral("CountDownShowAd"));
+        routines.Start(CountDownShowAd(), QStringLiteral("CountDownShowAd"));
     };
     interstitialAd =
-        Network().Create(AdvertNetwork::Kind::Interstitial, interstitialUnitId, events);
+        services_.adverts->Create(AdvertNetwork::Kind::Interstitial, interstitialUnitId, events);
     interstitialAd->Load();
 }
 
@@ -158,7 +145,7 @@ void AdsController::RequestRewardAd()
         RequestRewardAd();
         Reward_Result();
     };
-    rewardedAd = Network().Create(AdvertNetwork::Kind::Rewarded, rewardUnitId, events);
+    rewardedAd = services_.adverts->Create(AdvertNetwork::Kind::Rewarded, rewardUnitId, events);
     rewardedAd->Load();
 }
 
@@ -188,13 +175,13 @@ void AdsController::Raise(const QList<std::function<void(bool)>>& event, bool va
 void AdsController::Reward_Result()
 {
     GameController::gameController->StartDelayed(
-        0.0, [this] { Raise(OnRewardResult, RewardAdSuccess); }, "Reward_Result");
+        routines, 0.0, [this] { Raise(OnRewardResult, RewardAdSuccess); }, "Reward_Result");
 }
 
 void AdsController::Avaiable_Result(bool stt)
 {
     GameController::gameController->StartDelayed(
-        0.0, [this, stt] { Raise(Reward_Avaiable, stt); }, "Avaiable_Result");
+        routines, 0.0, [this, stt] { Raise(Reward_Avaiable, stt); }, "Avaiable_Result");
 }
 
 void GameController::resizeScreenToShowBanner()

@@ -1,22 +1,25 @@
 #pragma once
 
 #include "platform/AdvertNetwork.h"
-#include "platform/FrameLoop.h"
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "shell/Controller.h"
 
 #include <QList>
 #include <functional>
 #include <memory>
 
+struct Services;
+
 // The adverts: a banner at the bottom for the whole run, and a full-screen advert when a test
 // starts — never on the first launch and at most once per five minutes.
 class AdsController : public Controller
 {
 public:
-    AdsController();
-    ~AdsController() override;
+    explicit AdsController(Services& services);
 
     static AdsController* adsController;
+    InstanceSlot<AdsController> slot_{adsController, this};
 
     const char* Name() const override { return "AdsController"; }
     void OnCreate() override;
@@ -39,10 +42,13 @@ public:
     QList<std::function<void(bool)>> OnRewardResult{[](bool) {}};
     QList<std::function<void(bool)>> Reward_Avaiable{[](bool) {}};
     QString bannerUnitId, interstitialUnitId, rewardUnitId;
+    RoutineOwner routines;
 
 private:
     Routine CountDownShowAd();
     void Reward_Result();
     void Avaiable_Result(bool stt);
     static void Raise(const QList<std::function<void(bool)>>& event, bool value);
+
+    Services& services_;
 };

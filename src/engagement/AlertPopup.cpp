@@ -4,22 +4,14 @@
 
 AlertPopup* AlertPopup::alertPopup = nullptr;
 
-AlertPopup::AlertPopup()
-{
-    alertPopup = this;
-}
-
-AlertPopup::~AlertPopup()
-{
-    if (alertPopup == this)
-        alertPopup = nullptr;
-}
+AlertPopup::AlertPopup(FrameLoop& loop) : routines(loop) {}
 
 void AlertPopup::ShowAlertPopup(const QString& textContent)
 {
     txtAlertPopup.SetText(textContent);
     GameController::gameController->StartDelayed(
-        1.0, [] { GameController::gameController->alertPopup.SetActive(false); }, "HideAlertPopup");
+        routines, 1.0, [] { GameController::gameController->alertPopup.SetActive(false); },
+        "HideAlertPopup");
 }
 
 void GameController::ShowAlertPopup(const QString& textContent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -7,10 +9,10 @@
 class AlertPopup : public Controller
 {
 public:
-    AlertPopup();
-    ~AlertPopup() override;
+    explicit AlertPopup(FrameLoop& loop);
 
     static AlertPopup* alertPopup;
+    InstanceSlot<AlertPopup> slot_{alertPopup, this};
 
     const char* Name() const override { return "AlertPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override
@@ -21,4 +23,5 @@ public:
     void ShowAlertPopup(const QString& textContent);
 
     View txtAlertPopup;
+    RoutineOwner routines;
 };

@@ -35,15 +35,8 @@ const Question* QuestionOf(const QString& type)
 
 ConfirmPopup::ConfirmPopup()
 {
-    confirmPopup = this;
     // A notice with only a yes button: its answer is closing it.
     RegisterYes(QStringLiteral("ConfirmMaxFavorites"), [] {});
-}
-
-ConfirmPopup::~ConfirmPopup()
-{
-    if (confirmPopup == this)
-        confirmPopup = nullptr;
 }
 
 std::vector<ViewWiring::Binding> ConfirmPopup::ViewBindings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -15,11 +16,10 @@
 class ConfirmPopup : public Controller
 {
 public:
-    ConfirmPopup();
-    ~ConfirmPopup() override;
-
     static ConfirmPopup* confirmPopup;
+    InstanceSlot<ConfirmPopup> slot_{confirmPopup, this};
 
+    ConfirmPopup();
     const char* Name() const override { return "ConfirmPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;

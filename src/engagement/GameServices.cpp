@@ -20,27 +20,9 @@ namespace {
 const QString kCountForRate = QStringLiteral("countForRate");
 const QString kCheckRate = QStringLiteral("checkRate");
 const QString kReportTail = QStringLiteral("\n--------------------------\n-> Correct answer: ");
-
-PreferenceStore& Preferences()
-{
-    return *Services::Current().preferences;
-}
-Launcher& System()
-{
-    return *Services::Current().launcher;
-}
 } // namespace
 
-GameServices::GameServices()
-{
-    gameServices = this;
-}
-
-GameServices::~GameServices()
-{
-    if (gameServices == this)
-        gameServices = nullptr;
-}
+GameServices::GameServices(Services& services) : routines(*services.loop), services_(services) {}
 
 void GameServices::OnCreate()
 {
@@ -54,15 +36,16 @@ void GameServices::OnCreate()
 
 void GameServices::OnStart()
 {
-    const AppConfig& config = *Services::Current().config;
+    const AppConfig& config = *services_.config;
     linkStore_Android = config.String(QStringLiteral("linkStore"));
     linkStoreRate_Android = config.String(QStringLiteral("linkStoreRate"));
     linkMore_Android = config.String(QStringLiteral("linkMore"));
     timeDelayShowRatePopup = float(config.Int(QStringLiteral("rateDelaySeconds"), 2));
     timeScheduleNotificationRemind = config.Int(QStringLiteral("reminderSpacingSeconds"), 86400);
 
-    showRate = Preferences().GetInt(kCountForRate, 0) >= Preferences().GetInt(kCheckRate, 2);
-    Preferences().SetInt(kCountForRate, Preferences().GetInt(kCountForRate, 0) + 1);
+    PreferenceStore& preferences = *services_.preferences;
+    showRate = preferences.GetInt(kCountForRate, 0) >= preferences.GetInt(kCheckRate, 2);
+    preferences.SetInt(kCountForRate, preferences.GetInt(kCountForRate, 0) + 1);
     ScheduleNotification();
 }
 
@@ -76,19 +59,19 @@ void GameServices::RateGameButton()
 
 void GameServices::UpdateGameButton()
 {
-    System().OpenUrl(linkStoreRate_Android);
+    services_.launcher->OpenUrl(linkStoreRate_Android);
 }
 
 void GameServices::MoreGameButton()
 {
-    System().OpenUrl(linkMore_Android);
+    services_.launcher->OpenUrl(linkMore_Android);
 }
 
 void GameServices::ShareGameButton()
 {
     // The clipboard takes the text without a sign; the learner is told where it went.
-    if (System().ShareText(LanguageController::Text("shareGameTitle") + linkStore_Android) ==
-        Launcher::Shared::Clipboard)
+    if (services_.launcher->ShareText(LanguageController::Text("shareGameTitle") +
+                                      linkStore_Android) == Launcher::Shared::Clipboard)
         GameController::gameController->ShowAlertPopup(LanguageController::Text("linkCopied"));
 }
 
@@ -99,10 +82,10 @@ QString GameServices::MyEscapeURL(const QString& text)
 
 void GameServices::SendMail(const char* addressKey, const char* subjectKey, const QString& body)
 {
-    System().OpenUrl(QStringLiteral("mailto:") + LanguageController::Text(addressKey) +
-                     QStringLiteral("?subject=") +
-                     MyEscapeURL(LanguageController::Text(subjectKey)) + QStringLiteral("&body=") +
-                     MyEscapeURL(body));
+    services_.launcher->OpenUrl(QStringLiteral("mailto:") + LanguageController::Text(addressKey) +
+                                QStringLiteral("?subject=") +
+                                MyEscapeURL(LanguageController::Text(subjectKey)) +
+                                QStringLiteral("&body=") + MyEscapeURL(body));
 }
 
 void GameServices::SendEmailFeedbackApp()
@@ -136,7 +119,7 @@ void GameServices::ScheduleRatePopUp()
 {
     // At most one scheduled ask per launch, after the first test finished in a due launch.
     GameController::gameController->StartDelayed(
-        timeDelayShowRatePopup,
+        routines, timeDelayShowRatePopup,
         [this] {
             if (!showRate)
                 return;
@@ -153,20 +136,20 @@ void GameServices::ActionPopupRate(const QString& action)
         {"rate", {150, 1}}, {"later", {5, 1}}, {"never", {100, 1}}, {"quit", {0, 0}}};
     for (const auto& [name, values] : actions) {
         if (action == QLatin1String(name)) {
-            Preferences().SetInt(kCheckRate, values.first);
-            Preferences().SetInt(kCountForRate, values.second);
+            services_.preferences->SetInt(kCheckRate, values.first);
+            services_.preferences->SetInt(kCountForRate, values.second);
         }
     }
 }
 
 bool GameServices::CheckConnection() const
 {
-    return Services::Current().device->IsInternetReachable();
+    return services_.device->IsInternetReachable();
 }
 
 void GameServices::ScheduleNotification()
 {
-    Notifier& notifier = *Services::Current().notifier;
+    Notifier& notifier = *services_.notifier;
     notifier.CancelAll();
     QList<ItemListData>& reminders = LanguageController::languageController->listRemind;
     GameController::gameController->RandomizeList(reminders);

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "shell/Controller.h"
 
 #include <QString>
+
+struct Services;
 
 // The app's links to the outside: store pages, sharing, feedback and report mails, reminder
 // notifications, and when to ask for a rating.
 class GameServices : public Controller
 {
 public:
-    GameServices();
-    ~GameServices() override;
+    explicit GameServices(Services& services);
 
     static GameServices* gameServices;
+    InstanceSlot<GameServices> slot_{gameServices, this};
 
     const char* Name() const override { return "GameServices"; }
     void OnCreate() override;
@@ -40,7 +44,10 @@ public:
     float timeDelayShowRatePopup = 0.0f;
     int timeScheduleNotificationRemind = 0;
     bool showRate = false;
+    RoutineOwner routines;
 
 private:
     void SendMail(const char* addressKey, const char* subjectKey, const QString& body);
+
+    Services& services_;
 };

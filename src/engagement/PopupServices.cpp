@@ -22,11 +22,6 @@ PopupServices* PopupServices::popupServices = nullptr;
 namespace {
 const QString kShownOn = QStringLiteral("tempDateCheckVersion");
 
-FrameLoop& Loop()
-{
-    return *Services::Current().loop;
-}
-
 // A number of the feed, given as a number or as its text; it must fit 16 bits.
 std::optional<int> Short(const QJsonValue& value)
 {
@@ -66,16 +61,7 @@ bool IsWebAdvert(const QString& image, const QString& link)
 }
 } // namespace
 
-PopupServices::PopupServices()
-{
-    popupServices = this;
-}
-
-PopupServices::~PopupServices()
-{
-    if (popupServices == this)
-        popupServices = nullptr;
-}
+PopupServices::PopupServices(Services& services) : routines(*services.loop), services_(services) {}
 
 std::vector<ViewWiring::Binding> PopupServices::ViewBindings()
 {
@@ -89,13 +75,13 @@ void PopupServices::OnCreate()
 
 void PopupServices::OnStart()
 {
-    URL_Android = Services::Current().config->String(QStringLiteral("feedUrl"));
-    Loop().Start(FeedSequence(), QStringLiteral("FeedSequence"));
+    URL_Android = services_.config->String(QStringLiteral("feedUrl"));
+    routines.Start(FeedSequence(), QStringLiteral("FeedSequence"));
 }
 
 Routine PopupServices::Fetch(QString url, std::shared_ptr<HttpRequest>* into)
 {
-    *into = Services::Current().http->Get(url, HttpOptions{});
+    *into = services_.http->Get(url, HttpOptions{});
     HttpRequest* pending = into->get();
     co_await FrameLoop::WaitUntil([pending] { return pending->IsDone(); });
 }
@@ -106,8 +92,8 @@ Routine PopupServices::FeedSequence()
     std::shared_ptr<HttpRequest> www;
     if (!URL_Android.isEmpty()) {
         const RoutineHandle fetch =
-            Loop().Start(Fetch(URL_Android, &www), QStringLiteral("FetchFeed"));
-        co_await FrameLoop::WaitUntil([fetch] { return !Loop().IsRunning(fetch); });
+            routines.Start(Fetch(URL_Android, &www), QStringLiteral("FetchFeed"));
+        co_await FrameLoop::WaitUntil([this, fetch] { return !routines.IsRunning(fetch); });
     }
     // No feed for this run: the banner goes for good.
     if (!www || !www->Error().isEmpty()) {
@@ -142,9 +128,9 @@ bool PopupServices::ProcessJSON(const QString& jsonStringIn)
     timeStartToShow_Ads = *adsDelay;
     count_Ads = int(list.toArray().size());
     if (status_Update == QLatin1String("on"))
-        Loop().Start(Process_Update(), QStringLiteral("Process_Update"));
+        routines.Start(Process_Update(), QStringLiteral("Process_Update"));
     if (status_Ads == QLatin1String("on"))
-        Loop().Start(Process_Ads(), QStringLiteral("Process_Ads"));
+        routines.Start(Process_Ads(), QStringLiteral("Process_Ads"));
     else
         AdsObject.SetActive(false);
     return true;
@@ -153,13 +139,12 @@ bool PopupServices::ProcessJSON(const QString& jsonStringIn)
 Routine PopupServices::Process_Update()
 {
     co_await FrameLoop::Wait(timeStartToShow_Update);
-    const Services& services = Services::Current();
-    const QString today = services.device->LocalNow().toString(QStringLiteral("yyyy-MM-dd"));
-    if (today == services.preferences->GetString(kShownOn, QStringLiteral("")) ||
-        version_Update == services.device->ApplicationVersion())
+    const QString today = services_.device->LocalNow().toString(QStringLiteral("yyyy-MM-dd"));
+    if (today == services_.preferences->GetString(kShownOn, QStringLiteral("")) ||
+        version_Update == services_.device->ApplicationVersion())
         co_return;
     ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmUpdate"));
-    services.preferences->SetString(kShownOn, today);
+    services_.preferences->SetString(kShownOn, today);
 }
 
 Routine PopupServices::Process_Ads()
@@ -168,8 +153,7 @@ Routine PopupServices::Process_Ads()
     co_await FrameLoop::Wait(timeStartToShow_Ads);
     const QJsonArray list =
         jsonResult.value(QStringLiteral("ads")).toObject().value(QStringLiteral("ad")).toArray();
-    const QString cache =
-        Services::Current().files->PersistentDataPath() + QStringLiteral("/adverts");
+    const QString cache = services_.files->PersistentDataPath() + QStringLiteral("/adverts");
     for (int i = 0; i < count_Ads; ++i) {
         const QJsonObject ad = list.at(i).toObject();
         txtImage_Ads = ad.value(QStringLiteral("image")).toString();
@@ -178,8 +162,8 @@ Routine PopupServices::Process_Ads()
             continue;
         std::shared_ptr<HttpRequest> www1;
         const RoutineHandle fetch =
-            Loop().Start(Fetch(txtImage_Ads, &www1), QStringLiteral("FetchAdvert"));
-        co_await FrameLoop::WaitUntil([fetch] { return !Loop().IsRunning(fetch); });
+            routines.Start(Fetch(txtImage_Ads, &www1), QStringLiteral("FetchAdvert"));
+        co_await FrameLoop::WaitUntil([this, fetch] { return !routines.IsRunning(fetch); });
         const QString picture =
             www1->Error().isEmpty() ? HttpPicture::Store(www1->Body(), cache) : QString();
         // Only an advert whose picture arrived goes on show and becomes the tap target.
@@ -195,7 +179,7 @@ Routine PopupServices::Process_Ads()
             AdsObject.SetActive(true);
         Image_Ad.SetPicture(sprite_Ads);
     }
-    Loop().Start(Display_Ads(), QStringLiteral("Display_Ads"));
+    routines.Start(Display_Ads(), QStringLiteral("Display_Ads"));
 }
 
 Routine PopupServices::Display_Ads()
@@ -213,5 +197,5 @@ Routine PopupServices::Display_Ads()
 
 void PopupServices::ClickAdsObject()
 {
-    Services::Current().launcher->OpenUrl(txtUrl_Ads);
+    services_.launcher->OpenUrl(txtUrl_Ads);
 }

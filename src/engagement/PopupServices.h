@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/FrameLoop.h"
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -9,16 +10,17 @@
 #include <QPair>
 
 class HttpRequest;
+struct Services;
 
 // Reads the remote feed at every launch: it can ask once a day for an update to another
 // version, and it fills the rotating house-advert banner.
 class PopupServices : public Controller
 {
 public:
-    PopupServices();
-    ~PopupServices() override;
+    explicit PopupServices(Services& services);
 
     static PopupServices* popupServices;
+    InstanceSlot<PopupServices> slot_{popupServices, this};
 
     const char* Name() const override { return "PopupServices"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -44,11 +46,14 @@ public:
     // Link of the advert on show, the tap target; empty until a picture has arrived.
     QString txtUrl_Ads;
     QString sprite_Ads;
+    RoutineOwner routines;
 
 private:
     Routine FeedSequence();
     Routine Process_Update();
     Routine Process_Ads();
     Routine Display_Ads();
-    static Routine Fetch(QString url, std::shared_ptr<HttpRequest>* into);
+    Routine Fetch(QString url, std::shared_ptr<HttpRequest>* into);
+
+    Services& services_;
 };

@@ -15,16 +15,7 @@ constexpr Rgba kSelected = Rgba::FromBytes(255, 222, 42);
 constexpr int kStars = 5;
 } // namespace
 
-RatePopup::RatePopup()
-{
-    ratePopup = this;
-}
-
-RatePopup::~RatePopup()
-{
-    if (ratePopup == this)
-        ratePopup = nullptr;
-}
+RatePopup::RatePopup(Services& services) : routines(*services.loop), services_(services) {}
 
 std::vector<ViewWiring::Binding> RatePopup::ViewBindings()
 {
@@ -74,7 +65,7 @@ void RatePopup::OnLoadRatePopup()
     buttonRateNow.SetInteractable(false);
     ColourStars(0);
     countStarChoose = 0;
-    Services::Current().loop->Start(MoveHandCursor(5), QStringLiteral("MoveHandCursor"));
+    routines.Start(MoveHandCursor(5), QStringLiteral("MoveHandCursor"));
 }
 
 Routine RatePopup::MoveHandCursor(int loop)
@@ -101,7 +92,7 @@ void RatePopup::ButtonRateNow()
     GameServices& services = *GameServices::gameServices;
     if (countStarChoose > 3) {
         // Rated only once the store page is open; else the learner is asked again later.
-        if (Services::Current().launcher->OpenUrl(services.linkStoreRate_Android))
+        if (services_.launcher->OpenUrl(services.linkStoreRate_Android))
             services.ActionPopupRate(QStringLiteral("rate"));
         else
             GameController::gameController->ShowAlertPopup(

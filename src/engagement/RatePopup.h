@@ -1,17 +1,20 @@
 #pragma once
 
-#include "platform/FrameLoop.h"
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+
+struct Services;
 
 // Asks for a rating with five stars: four or five lead to the store page, fewer to a mail.
 class RatePopup : public Controller
 {
 public:
-    RatePopup();
-    ~RatePopup() override;
+    explicit RatePopup(Services& services);
 
     static RatePopup* ratePopup;
+    InstanceSlot<RatePopup> slot_{ratePopup, this};
 
     const char* Name() const override { return "RatePopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -28,8 +31,11 @@ public:
 
     View buttonNotNow, buttonNever, buttonRateNow, imgHandCursor, starObject, handObject;
     int countStarChoose = 0;
+    RoutineOwner routines;
 
 private:
     Routine MoveHandCursor(int loop);
     void ColourStars(int selected);
+
+    Services& services_;
 };

@@ -4,29 +4,15 @@
 #include "SoundController.h"
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Services.h"
 
 SettingPopup* SettingPopup::settingPopup = nullptr;
 
 namespace {
 const char* const kSoundKey = "settingSoundOnOff";
 const char* const kQuickResultKey = "settingQuickResultOnOff";
-PreferenceStore& Preferences()
-{
-    return *Services::Current().preferences;
-}
 } // namespace
 
-SettingPopup::SettingPopup()
-{
-    settingPopup = this;
-}
-
-SettingPopup::~SettingPopup()
-{
-    if (settingPopup == this)
-        settingPopup = nullptr;
-}
+SettingPopup::SettingPopup(PreferenceStore& preferences) : preferences_(preferences) {}
 
 std::vector<ViewWiring::Binding> SettingPopup::ViewBindings()
 {
@@ -61,7 +47,7 @@ void SettingPopup::OnQuickResultChanged(std::function<void()> listener)
 
 void SettingPopup::ShowSwitch(View& icon, const char* key)
 {
-    const bool on = Preferences().GetInt(QString::fromLatin1(key), 1) == 1;
+    const bool on = preferences_.GetInt(QString::fromLatin1(key), 1) == 1;
     icon.SetPicture(on ? iconToggleON.Picture() : iconToggleOFF.Picture());
     icon.SetColor(on ? iconToggleON.Color() : iconToggleOFF.Color());
 }
@@ -87,7 +73,7 @@ void SettingPopup::SoundButton_Setting()
 void SettingPopup::QuickResultButton_Setting()
 {
     const QString key = QString::fromLatin1(kQuickResultKey);
-    Preferences().SetInt(key, Preferences().GetInt(key, 1) == 1 ? 0 : 1);
+    preferences_.SetInt(key, preferences_.GetInt(key, 1) == 1 ? 0 : 1);
     UpdateQuickResultButton_Setting();
     for (const auto& listener : quickResultListeners_)
         listener();

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
 #include <functional>
 #include <vector>
+class PreferenceStore;
 
 // The settings: sound and quick results as switches, and the ways out to rating, sharing,
 // more apps and feedback.
 class SettingPopup : public Controller
 {
 public:
-    SettingPopup();
-    ~SettingPopup() override;
+    explicit SettingPopup(PreferenceStore& preferences);
 
     static SettingPopup* settingPopup;
+    InstanceSlot<SettingPopup> slot_{settingPopup, this};
 
     const char* Name() const override { return "SettingPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -40,4 +42,5 @@ private:
     void ShowSwitch(View& icon, const char* key);
 
     std::vector<std::function<void()>> quickResultListeners_;
+    PreferenceStore& preferences_;
 };

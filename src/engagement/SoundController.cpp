@@ -12,13 +12,6 @@ const QString kSoundKey = QStringLiteral("settingSoundOnOff");
 SoundController::SoundController(AudioPlayer& player, PreferenceStore& preferences)
     : MusicSource(player), preferences_(preferences)
 {
-    soundcontroller = this;
-}
-
-SoundController::~SoundController()
-{
-    if (soundcontroller == this)
-        soundcontroller = nullptr;
 }
 
 bool SoundController::IsSoundOn() const

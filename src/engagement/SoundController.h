@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "shell/Controller.h"
 
 #include <QString>
@@ -12,9 +13,9 @@ class SoundController : public Controller
 {
 public:
     SoundController(AudioPlayer& player, PreferenceStore& preferences);
-    ~SoundController() override;
 
     static SoundController* soundcontroller;
+    InstanceSlot<SoundController> slot_{soundcontroller, this};
 
     const char* Name() const override { return "SoundController"; }
 

@@ -12,23 +12,9 @@ namespace {
 const QString kShownOnKey = QStringLiteral("checkOpenAppNewDay");
 // The panel rests off screen to the right.
 constexpr float kPanelHidden = 1080.0f;
-
-FrameLoop& Loop()
-{
-    return *Services::Current().loop;
-}
 } // namespace
 
-WelcomePopup::WelcomePopup()
-{
-    welcomePopup = this;
-}
-
-WelcomePopup::~WelcomePopup()
-{
-    if (welcomePopup == this)
-        welcomePopup = nullptr;
-}
+WelcomePopup::WelcomePopup(FrameLoop& loop) : routines(loop) {}
 
 std::vector<ViewWiring::Binding> WelcomePopup::ViewBindings()
 {
@@ -47,21 +33,21 @@ void WelcomePopup::ProcessShowWelcomePopup(const QString& textContent, const Vie
 {
     txtWelcomePopup.SetText(textContent);
     avatarBook.SetPicture(avatar.Picture());
-    Loop().Start(DelayShowHideWelcomePopup(), QStringLiteral("DelayShowHideWelcomePopup"));
+    routines.Start(DelayShowHideWelcomePopup(), QStringLiteral("DelayShowHideWelcomePopup"));
     GameController::gameController->welcomePopupShowStatus = true;
 }
 
 Routine WelcomePopup::DelayShowHideWelcomePopup()
 {
     co_await FrameLoop::Wait(1.0);
-    GameController::gameController->AnimationObjectMoveX(wrapWelcomePopup, 0.0f, 1.0f);
+    GameController::gameController->AnimationObjectMoveX(routines, wrapWelcomePopup, 0.0f, 1.0f);
     co_await FrameLoop::Wait(6.0);
     HideWelcomePopup();
 }
 
 void WelcomePopup::HideWelcomePopup()
 {
-    Loop().Start(DelayHideWelcomePopup(), QStringLiteral("DelayHideWelcomePopup"));
+    routines.Start(DelayHideWelcomePopup(), QStringLiteral("DelayHideWelcomePopup"));
 }
 
 Routine WelcomePopup::DelayHideWelcomePopup()
@@ -69,7 +55,7 @@ Routine WelcomePopup::DelayHideWelcomePopup()
     GameController& game = *GameController::gameController;
     if (!game.welcomePopupShowStatus)
         co_return;
-    game.AnimationObjectMoveX(wrapWelcomePopup, kPanelHidden, 1.0f);
+    game.AnimationObjectMoveX(routines, wrapWelcomePopup, kPanelHidden, 1.0f);
     co_await FrameLoop::Wait(1.0);
     game.welcomePopup.SetActive(false);
     game.welcomePopupShowStatus = false;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/FrameLoop.h"
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -8,10 +9,10 @@
 class WelcomePopup : public Controller
 {
 public:
-    WelcomePopup();
-    ~WelcomePopup() override;
+    explicit WelcomePopup(FrameLoop& loop);
 
     static WelcomePopup* welcomePopup;
+    InstanceSlot<WelcomePopup> slot_{welcomePopup, this};
 
     const char* Name() const override { return "WelcomePopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -21,6 +22,7 @@ public:
     void HideWelcomePopup();
 
     View txtWelcomePopup, avatarBook, wrapWelcomePopup, buttonClose;
+    RoutineOwner routines;
 
 private:
     Routine DelayShowHideWelcomePopup();

@@ -39,21 +39,21 @@ void GameController::InsertFavorite(const Table_Favorite_UserDB& favorite)
 {
     Table_Favorite_UserDB row = favorite;
     row.ExerciseStatus = true;
-    DataService userDB(DataService::UserDatabase);
+    DataService userDB(*services_.files, DataService::UserDatabase);
     userDB.InsertFavorite_UserDB(row);
     ShowAlertPopup(LanguageController::Text("favoriteAdd"));
 }
 
 void GameController::DeleteFavorite(int exerciseID)
 {
-    DataService userDB(DataService::UserDatabase);
+    DataService userDB(*services_.files, DataService::UserDatabase);
     userDB.DeleteFavoriteByExerciseID_UserDB(exerciseID);
     ShowAlertPopup(LanguageController::Text("favoriteRemove"));
 }
 
 bool GameController::CheckFavoriteID(int exerciseID)
 {
-    DataService userDB(DataService::UserDatabase);
+    DataService userDB(*services_.files, DataService::UserDatabase);
     return userDB.GetDataFavoriteByExerciseID_UserDB(exerciseID).has_value();
 }
 
@@ -156,7 +156,7 @@ void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNu
 bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)
 {
     (void)favoritesNumb;
-    DataService data(DataService::ContentDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
     const auto exercise = data.GetDataExerciseByExerciseID(favoritesID);
     const auto exam = exercise ? data.GetDataExamByExamID(exercise->ExamID) : std::nullopt;
     const auto topic = exam ? data.GetDataTopicByTopicID(exam->TopicID) : std::nullopt;

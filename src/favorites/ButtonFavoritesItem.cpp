@@ -17,13 +17,6 @@ ButtonFavoritesItem::ButtonFavoritesItem(View item) : btnFavoritesItem(item)
                       {"imageButtonBookmark", &imageButtonBookmark}});
     item.OnTap([this] { ClickButtonFavoritesItem(); });
     buttonBookmark.OnTap([this] { ClickButtonBookmark(); });
-    buttonFavoritesItem = this;
-}
-
-ButtonFavoritesItem::~ButtonFavoritesItem()
-{
-    if (buttonFavoritesItem == this)
-        buttonFavoritesItem = nullptr;
 }
 
 void ButtonFavoritesItem::ShowBookmarked(bool bookmarked)

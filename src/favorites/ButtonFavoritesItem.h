@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 // One favorite in the list (or among the filter and search results).
@@ -7,9 +8,9 @@ class ButtonFavoritesItem
 {
 public:
     explicit ButtonFavoritesItem(View item);
-    ~ButtonFavoritesItem();
 
     static ButtonFavoritesItem* buttonFavoritesItem;
+    InstanceSlot<ButtonFavoritesItem> slot_{buttonFavoritesItem, this};
 
     void ClickButtonFavoritesItem();
     void ClickButtonBookmark();

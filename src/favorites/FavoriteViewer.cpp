@@ -92,7 +92,8 @@ void GameController::ReActiveWrapButtonChoices()
     View choices = ViewFavoritesScreen::viewFavoritesScreen->wrapButtonChoices;
     choices.SetActive(false);
     StartDelayed(
-        0.001, [choices]() mutable { choices.SetActive(true); }, "ReActiveWrapButtonChoices");
+        routines, 0.001, [choices]() mutable { choices.SetActive(true); },
+        "ReActiveWrapButtonChoices");
 }
 
 void GameController::ProcessNextViewFavoritesItem()

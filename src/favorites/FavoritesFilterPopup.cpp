@@ -11,16 +11,7 @@ namespace {
 constexpr float kPanelHidden = -1000.0f;
 } // namespace
 
-FavoritesFilterPopup::FavoritesFilterPopup()
-{
-    favoritesFilterPopup = this;
-}
-
-FavoritesFilterPopup::~FavoritesFilterPopup()
-{
-    if (favoritesFilterPopup == this)
-        favoritesFilterPopup = nullptr;
-}
+FavoritesFilterPopup::FavoritesFilterPopup(FrameLoop& loop) : routines(loop) {}
 
 std::vector<ViewWiring::Binding> FavoritesFilterPopup::ViewBindings()
 {
@@ -41,7 +32,8 @@ void FavoritesFilterPopup::OnCreate()
 void FavoritesFilterPopup::ShowHideFavoritesFilterPopup()
 {
     GameController& game = *GameController::gameController;
-    const SlidingPanel sliding{game.favoritesFilterPopup,
+    const SlidingPanel sliding{routines,
+                               game.favoritesFilterPopup,
                                WrapFilterContent,
                                backgroundTransfarent,
                                false,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -7,10 +9,10 @@
 class FavoritesFilterPopup : public Controller
 {
 public:
-    FavoritesFilterPopup();
-    ~FavoritesFilterPopup() override;
+    explicit FavoritesFilterPopup(FrameLoop& loop);
 
     static FavoritesFilterPopup* favoritesFilterPopup;
+    InstanceSlot<FavoritesFilterPopup> slot_{favoritesFilterPopup, this};
 
     const char* Name() const override { return "FavoritesFilterPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -19,4 +21,5 @@ public:
     void ShowHideFavoritesFilterPopup();
 
     View WrapFilterContent, backgroundTransfarent, backdrop;
+    RoutineOwner routines;
 };

@@ -6,6 +6,7 @@
 #include "engagement/ConfirmPopup.h"
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/SearchField.h"
 #include "shell/UIScreenController.h"
@@ -65,7 +66,7 @@ void MarkFavorite(QList<FavoriteEntity>& favorites, int exerciseID, bool bookmar
 void GameController::LoadAllFavorites()
 {
     myListFavorites.clear();
-    DataService userDB(DataService::UserDatabase);
+    DataService userDB(*services_.files, DataService::UserDatabase);
     try {
         for (const Table_Favorite_UserDB& row : userDB.GetDataAllFavorites_UserDB())
             myListFavorites.append(Entity(row));
@@ -216,7 +217,7 @@ void GameController::ProcessDeleteAllFavorite()
 void GameController::DeleteAllFavorite()
 {
     {
-        DataService userDB(DataService::UserDatabase);
+        DataService userDB(*services_.files, DataService::UserDatabase);
         userDB.DeleteAllFavorite_UserDB();
     }
     FavoritesScreen::favoritesScreen->OnLoadFavoritesScreen();

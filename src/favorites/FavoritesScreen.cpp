@@ -2,7 +2,6 @@
 
 #include "engagement/ConfirmPopup.h"
 #include "language/LanguageController.h"
-#include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
@@ -12,13 +11,6 @@ FavoritesScreen* FavoritesScreen::favoritesScreen = nullptr;
 FavoritesScreen::FavoritesScreen()
     : SearchField(&GameController::ProcessSearchFavorites, listSearchFilter, textCountResults)
 {
-    favoritesScreen = this;
-}
-
-FavoritesScreen::~FavoritesScreen()
-{
-    if (favoritesScreen == this)
-        favoritesScreen = nullptr;
 }
 
 std::vector<ViewWiring::Binding> FavoritesScreen::ViewBindings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 #include "shell/SearchField.h"
@@ -9,10 +10,10 @@
 class FavoritesScreen : public Controller, public SearchField
 {
 public:
-    FavoritesScreen();
-    ~FavoritesScreen() override;
-
     static FavoritesScreen* favoritesScreen;
+    InstanceSlot<FavoritesScreen> slot_{favoritesScreen, this};
+
+    FavoritesScreen();
 
     const char* Name() const override { return "FavoritesScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;

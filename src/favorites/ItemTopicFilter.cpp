@@ -12,13 +12,6 @@ ItemTopicFilter::ItemTopicFilter(View item)
                       {"txtLevelName", &txtLevelName},
                       {"backgroundButton", &backgroundButton}});
     item.OnTap([this] { ClickItemFilter(); });
-    itemTopicFilter = this;
-}
-
-ItemTopicFilter::~ItemTopicFilter()
-{
-    if (itemTopicFilter == this)
-        itemTopicFilter = nullptr;
 }
 
 void ItemTopicFilter::ClickItemFilter()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 // One topic of the favorites filter; topicID -1 stands for all topics.
@@ -7,9 +8,9 @@ class ItemTopicFilter
 {
 public:
     explicit ItemTopicFilter(View item);
-    ~ItemTopicFilter();
 
     static ItemTopicFilter* itemTopicFilter;
+    InstanceSlot<ItemTopicFilter> slot_{itemTopicFilter, this};
 
     void ClickItemFilter();
     // The selected look, or the unselected one (greying the level name when `resetLevel`).

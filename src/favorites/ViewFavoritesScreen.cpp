@@ -11,16 +11,7 @@
 
 ViewFavoritesScreen* ViewFavoritesScreen::viewFavoritesScreen = nullptr;
 
-ViewFavoritesScreen::ViewFavoritesScreen()
-{
-    viewFavoritesScreen = this;
-}
-
-ViewFavoritesScreen::~ViewFavoritesScreen()
-{
-    if (viewFavoritesScreen == this)
-        viewFavoritesScreen = nullptr;
-}
+ViewFavoritesScreen::ViewFavoritesScreen(const AppConfig& config) : config_(config) {}
 
 std::vector<ViewWiring::Binding> ViewFavoritesScreen::ViewBindings()
 {
@@ -86,7 +77,7 @@ void ViewFavoritesScreen::OnLoadViewFavoritesScreen()
     header.buttonBack.SetActive(true);
     bodyBackground.SetActive(false);
     bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
-    header.buttonTranslate.SetActive(Translate::IsConfigured());
+    header.buttonTranslate.SetActive(Translate::IsConfigured(config_));
     HideAllButtonTranslate();
     TextExplanationTitle.SetText(
         LanguageController::languageController->GetText(QStringLiteral("explanation")).toUpper());

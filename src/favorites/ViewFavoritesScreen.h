@@ -1,18 +1,21 @@
 #pragma once
 
 #include "data/FavoriteEntity.h"
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+
+class AppConfig;
 
 // One favorite at a time, with its right option marked and its explanation; pages through the
 // loaded favorites.
 class ViewFavoritesScreen : public Controller
 {
 public:
-    ViewFavoritesScreen();
-    ~ViewFavoritesScreen() override;
+    explicit ViewFavoritesScreen(const AppConfig& config);
 
     static ViewFavoritesScreen* viewFavoritesScreen;
+    InstanceSlot<ViewFavoritesScreen> slot_{viewFavoritesScreen, this};
 
     const char* Name() const override { return "ViewFavoritesScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -41,4 +44,6 @@ public:
 private:
     void Page(int step);
     const FavoriteEntity& CurrentFavorite() const;
+
+    const AppConfig& config_;
 };

@@ -30,16 +30,7 @@ QStringList Phrases(const pugi::xml_document& document, const char* xpath)
 }
 } // namespace
 
-LanguageController::LanguageController(QString xml) : languageXml(std::move(xml))
-{
-    languageController = this;
-}
-
-LanguageController::~LanguageController()
-{
-    if (languageController == this)
-        languageController = nullptr;
-}
+LanguageController::LanguageController(QString xml) : languageXml(std::move(xml)) {}
 
 std::vector<ViewWiring::Binding> LanguageController::ViewBindings()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ItemListData.h"
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "shell/Controller.h"
@@ -23,11 +24,11 @@ public:
 
     // `languageXml` is the text of the pack.
     explicit LanguageController(QString languageXml);
-    ~LanguageController() override;
     LanguageController(const LanguageController&) = delete;
     LanguageController& operator=(const LanguageController&) = delete;
 
     static LanguageController* languageController;
+    InstanceSlot<LanguageController> slot_{languageController, this};
 
     const char* Name() const override { return "LanguageController"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;

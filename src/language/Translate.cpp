@@ -13,9 +13,14 @@ namespace {
 const QString kBase = QStringLiteral("translateBase");
 } // namespace
 
-bool Translate::IsConfigured()
+Translate::Translate(const Services& services, RoutineOwner& owner)
+    : services_(services), owner_(owner)
 {
-    return !Services::Current().config->String(kBase).isEmpty();
+}
+
+bool Translate::IsConfigured(const AppConfig& config)
+{
+    return !config.String(kBase).isEmpty();
 }
 
 RoutineHandle Translate::ProcessTranslate(const QString& targetLang, const QString& sourceText,
@@ -28,13 +33,12 @@ RoutineHandle Translate::ProcessTranslate(const QString& sourceLang, const QStri
                                           const QString& sourceText,
                                           std::function<void(const QString&)> result)
 {
-    const Services& services = Services::Current();
-    const QString base = services.config->String(kBase);
+    const QString base = services_.config->String(kBase);
     if (base.isEmpty()) {
         TranslatePopup::translatePopup->ShowErrorTranslate();
         return {};
     }
-    return services.loop->Start(
+    return owner_.Start(
         Request(RequestUrl(base, sourceLang, targetLang, sourceText), std::move(result)),
         QStringLiteral("ProcessTranslate"));
 }
@@ -65,11 +69,10 @@ std::optional<QString> Translate::Translation(const QByteArray& body)
 
 Routine Translate::Request(QString url, std::function<void(const QString&)> result)
 {
-    const Services& services = Services::Current();
     HttpOptions options;
-    options.deadlineMs = services.config->Int(QStringLiteral("translateDeadlineMs"), 8000);
+    options.deadlineMs = services_.config->Int(QStringLiteral("translateDeadlineMs"), 8000);
     options.maxBodyBytes = 256 * 1024;
-    const std::shared_ptr<HttpRequest> request = services.http->Get(url, options);
+    const std::shared_ptr<HttpRequest> request = services_.http->Get(url, options);
     HttpRequest* pending = request.get();
     co_await FrameLoop::WaitUntil([pending] { return pending->IsDone(); });
     const std::optional<QString> text =

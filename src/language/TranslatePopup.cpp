@@ -21,11 +21,6 @@ const QString kIndex = QStringLiteral("languageTranslateChooseIndex");
 constexpr int kEnglish = 12;
 constexpr float kPanelHidden = -1300.0f;
 
-PreferenceStore& Preferences()
-{
-    return *Services::Current().preferences;
-}
-
 QList<QPair<QString, QString>> Languages()
 {
     const char* const table[][2] = {
@@ -56,15 +51,9 @@ QString Clean(QString text)
 }
 } // namespace
 
-TranslatePopup::TranslatePopup()
+TranslatePopup::TranslatePopup(Services& services)
+    : routines(*services.loop), services_(services), translate_(services, routines)
 {
-    translatePopup = this;
-}
-
-TranslatePopup::~TranslatePopup()
-{
-    if (translatePopup == this)
-        translatePopup = nullptr;
 }
 
 std::vector<ViewWiring::Binding> TranslatePopup::ViewBindings()
@@ -91,12 +80,12 @@ void TranslatePopup::OnCreate()
     for (const auto& [name, code] : listLanguageCodes)
         names << name;
     dropdownListLanguage.SetOptions(names);
-    if (Preferences().GetString(kKey, QStringLiteral("")).isEmpty() &&
-        !SaveChooseLanguage(Services::Current().device->LanguageName())) {
-        Preferences().SetString(kKey, QStringLiteral("en"));
-        Preferences().SetInt(kIndex, kEnglish);
+    if (services_.preferences->GetString(kKey, QStringLiteral("")).isEmpty() &&
+        !SaveChooseLanguage(services_.device->LanguageName())) {
+        services_.preferences->SetString(kKey, QStringLiteral("en"));
+        services_.preferences->SetInt(kIndex, kEnglish);
     }
-    dropdownListLanguage.SetValue(Preferences().GetInt(kIndex, kEnglish));
+    dropdownListLanguage.SetValue(services_.preferences->GetInt(kIndex, kEnglish));
     dropdownListLanguage.OnValueChanged([this] { ProcessChooseLanguageItem(); });
     for (View* close : {&buttonClose, &backdrop})
         close->OnTap([this] { ShowHideTranslatePopup(); });
@@ -110,16 +99,17 @@ void TranslatePopup::OnCreate()
 SlidingPanel TranslatePopup::Sliding()
 {
     GameController& game = *GameController::gameController;
-    return {game.translatePopup, WrapTranslateContent,           backgroundTransfarent,    false,
-            kPanelHidden,        &game.translatePopupShowStatus, "DelayHideTranslatePopup"};
+    return {
+        routines, game.translatePopup, WrapTranslateContent,           backgroundTransfarent,
+        false,    kPanelHidden,        &game.translatePopupShowStatus, "DelayHideTranslatePopup"};
 }
 
 void TranslatePopup::Store(int index)
 {
     const auto& [name, code] = listLanguageCodes[index];
-    Preferences().SetString(kKey, code);
-    Preferences().SetString(kName, name);
-    Preferences().SetInt(kIndex, index);
+    services_.preferences->SetString(kKey, code);
+    services_.preferences->SetString(kName, name);
+    services_.preferences->SetInt(kIndex, index);
 }
 
 bool TranslatePopup::SaveChooseLanguage(const QString& languageName)
@@ -168,17 +158,17 @@ void TranslatePopup::OnLoadTranslatePopup()
 
 void TranslatePopup::ProcessTranslate()
 {
-    Services::Current().loop->Stop(std::exchange(routineTranslate, {}));
-    if (!Services::Current().device->IsInternetReachable()) {
+    routines.Stop(std::exchange(routineTranslate, {}));
+    if (!services_.device->IsInternetReachable()) {
         ShowErrorTranslate();
         return;
     }
     GameController& game = *GameController::gameController;
     const QString text = Clean(game.textTranslateInput);
     game.ShowLoadingIcon(iconLoadingObject, iconLoadingTransform);
-    routineTranslate =
-        Translate::ProcessTranslate(Preferences().GetString(kKey, QStringLiteral("en")), text,
-                                    [this](const QString& result) { PrintTranslate(result); });
+    routineTranslate = translate_.ProcessTranslate(
+        services_.preferences->GetString(kKey, QStringLiteral("en")), text,
+        [this](const QString& result) { PrintTranslate(result); });
 }
 
 void TranslatePopup::PrintTranslate(const QString& strResult)

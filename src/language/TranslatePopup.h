@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/Routine.h"
+#include "Translate.h"
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 #include "shell/SlidingPanel.h"
@@ -12,10 +14,10 @@
 class TranslatePopup : public Controller
 {
 public:
-    TranslatePopup();
-    ~TranslatePopup() override;
+    explicit TranslatePopup(Services& services);
 
     static TranslatePopup* translatePopup;
+    InstanceSlot<TranslatePopup> slot_{translatePopup, this};
 
     const char* Name() const override { return "TranslatePopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -39,8 +41,12 @@ public:
     QList<QPair<QString, QString>> listLanguageCodes;
     // The request under way; a newer one replaces it, so only the latest answer is shown.
     RoutineHandle routineTranslate;
+    RoutineOwner routines;
 
 private:
     void Store(int index);
     SlidingPanel Sliding();
+
+    Services& services_;
+    Translate translate_;
 };

@@ -1,16 +1,15 @@
 #include "BuiltInAdvertNetwork.h"
 
-#include "FrameLoop.h"
+#include "RoutineOwner.h"
 
 namespace {
 class BuiltInAdvert : public Advert
 {
 public:
     BuiltInAdvert(FrameLoop& loop, AdvertNetwork::Kind kind, bool fill, Advert::Events events)
-        : loop_(loop), kind_(kind), fill_(fill), events_(std::move(events))
+        : kind_(kind), fill_(fill), events_(std::move(events)), routines_(loop)
     {
     }
-    ~BuiltInAdvert() override { *alive_ = false; }
 
     // Events run on the next frame from copies of the callbacks: a handler may destroy this
     // advert (by requesting the next one) while it runs.
@@ -48,26 +47,23 @@ public:
     }
 
 private:
-    // Delivered on the next frame, unless the advert is gone by then.
+    // Delivered on the next frame, unless the advert is gone by then: it owns its events.
     void Later(std::function<void()> event)
     {
-        loop_.Start(
-            [](std::shared_ptr<bool> alive, std::function<void()> run) -> Routine {
+        routines_.Start(
+            [](std::function<void()> run) -> Routine {
                 co_await FrameLoop::NextFrame();
-                if (*alive) {
-                    const std::function<void()> event = std::move(run);
-                    event();
-                }
-            }(alive_, std::move(event)),
+                const std::function<void()> event = std::move(run);
+                event();
+            }(std::move(event)),
             QStringLiteral("AdvertEvent"));
     }
 
-    FrameLoop& loop_;
     AdvertNetwork::Kind kind_;
     bool fill_;
     bool loaded_ = false;
     Advert::Events events_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    RoutineOwner routines_;
 };
 } // namespace
 

@@ -37,11 +37,11 @@ FrameLoop::~FrameLoop()
         entry.handle.destroy();
 }
 
-RoutineHandle FrameLoop::Start(Routine routine, QString name)
+RoutineHandle FrameLoop::Start(const RoutineOwner& owner, Routine routine, QString name)
 {
     Routine::Handle handle = routine.Release();
     handle.promise().loop = this;
-    routines_.push_back({nextId_, std::move(name), handle});
+    routines_.push_back({nextId_, std::move(name), handle, &owner});
     RoutineHandle result{nextId_++};
     Resume(routines_.back());
     Sweep();
@@ -64,10 +64,12 @@ bool FrameLoop::IsRunning(RoutineHandle handle) const
     });
 }
 
-void FrameLoop::StopAll()
+void FrameLoop::StopOwnedBy(const RoutineOwner& owner)
 {
-    for (auto& entry : routines_)
-        entry.stopped = true;
+    for (auto& entry : routines_) {
+        if (entry.owner == &owner)
+            entry.stopped = true;
+    }
     Sweep();
 }
 

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+class RoutineOwner;
+
 // Owns time. The app ticks it once per drawn frame with the real elapsed time; tests tick it with
 // fixed 1/60 s frames, so every timed behaviour is deterministic there. The clock is sampled
 // once per frame: Now() and DeltaTime() are constant while a frame runs.
@@ -14,8 +16,10 @@
 // Order inside one Tick: the clock advances, the per-frame callbacks run (the back-key check
 // among them), then every routine whose wait is over resumes, in the order it was started.
 //
-//     RoutineHandle h = loop.Start(Spin(icon), "Spin");
-//     loop.Stop(h);
+// Routines are started through their owner (RoutineOwner.h), never on the loop alone:
+//
+//     RoutineHandle h = routines.Start(Spin(icon), "Spin");
+//     routines.Stop(h);
 class FrameLoop
 {
 public:
@@ -59,10 +63,8 @@ public:
     FrameLoop& operator=(const FrameLoop&) = delete;
     ~FrameLoop();
 
-    RoutineHandle Start(Routine routine, QString name);
     void Stop(RoutineHandle handle);
     bool IsRunning(RoutineHandle handle) const;
-    void StopAll();
     // Names of the running routines, for debug dumps.
     QStringList RunningNames() const;
 
@@ -82,13 +84,17 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
 private:
+    friend class RoutineOwner;
     struct Entry
     {
         unsigned long long id;
         QString name;
         Routine::Handle handle;
+        const RoutineOwner* owner;
         bool stopped = false;
     };
+    RoutineHandle Start(const RoutineOwner& owner, Routine routine, QString name);
+    void StopOwnedBy(const RoutineOwner& owner);
     bool IsDue(const Routine::promise_type& p) const;
     void Resume(Entry& entry);
     void Sweep();

@@ -9,15 +9,15 @@ class FrameLoop;
 
 // A timed step written as a C++20 coroutine. A function returning Routine may co_await
 // FrameLoop::Wait(seconds), FrameLoop::NextFrame() or FrameLoop::WaitUntil(condition); it does
-// nothing until FrameLoop::Start hands it to the loop, which runs it at once up to its first
-// wait and resumes it on the frames that follow.
+// nothing until its owner (RoutineOwner) starts it on the loop, which runs it at once up to its
+// first wait and resumes it on the frames that follow.
 //
 //     Routine GameController::DelayHideLoadingIcon(View icon)
 //     {
 //         co_await FrameLoop::Wait(0.001);   // the next frame
 //         icon.SetActive(false);
 //     }
-//     loop.Start(DelayHideLoadingIcon(loadingPopup), "DelayHideLoadingIcon");
+//     routines.Start(DelayHideLoadingIcon(loadingPopup), "DelayHideLoadingIcon");
 class Routine
 {
 public:

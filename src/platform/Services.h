@@ -12,8 +12,9 @@ class Launcher;
 class Notifier;
 class AdvertNetwork;
 
-// The platform services the logic runs on. app/ (or the test harness) builds one set, installs
-// it, and then creates the controllers; a test replaces only the services it must fix.
+// The platform services the logic runs on, and the frame loop. app/ builds one set and hands it
+// to each controller that needs it through its constructor; the test harness has the app build
+// it with fakes in place of the services a test must fix.
 struct Services
 {
     FrameLoop* loop = nullptr;
@@ -27,7 +28,4 @@ struct Services
     Launcher* launcher = nullptr;
     Notifier* notifier = nullptr;
     AdvertNetwork* adverts = nullptr;
-
-    static Services& Current();
-    static void Install(const Services& services);
 };

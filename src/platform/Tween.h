@@ -5,8 +5,8 @@
 
 #include <functional>
 
-// Tweens are routines on the frame loop: start them with FrameLoop::Start and stop them by
-// their handle like any other timed step. Each frame advances by the loop's frame time; the
+// Tweens are routines on the frame loop: start them through an owner and stop them by their
+// handle like any other timed step. Each frame advances by the loop's frame time; the
 // last frame lands exactly on the target.
 namespace Tween {
 // Cubic ease-out: fast start, gentle arrival.

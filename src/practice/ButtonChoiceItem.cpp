@@ -23,13 +23,6 @@ ButtonChoiceItem::ButtonChoiceItem(View item) : btnChoiceItem(item)
                       {"buttonChoiceText_Object", &buttonChoiceText_Object},
                       {"iconTrueFalse_Image", &iconTrueFalse_Image}});
     item.OnTap([this] { ClickButtonChoiceItem(); });
-    buttonChoiceItem = this;
-}
-
-ButtonChoiceItem::~ButtonChoiceItem()
-{
-    if (buttonChoiceItem == this)
-        buttonChoiceItem = nullptr;
 }
 
 void ButtonChoiceItem::Reset()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 // One answer option of the test screen.
@@ -7,9 +8,9 @@ class ButtonChoiceItem
 {
 public:
     explicit ButtonChoiceItem(View item);
-    ~ButtonChoiceItem();
 
     static ButtonChoiceItem* buttonChoiceItem;
+    InstanceSlot<ButtonChoiceItem> slot_{buttonChoiceItem, this};
 
     void ClickButtonChoiceItem();
     // The neutral look before an answer.

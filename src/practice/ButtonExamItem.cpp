@@ -18,13 +18,6 @@ ButtonExamItem::ButtonExamItem(View item) : btnExamItem(item)
                       {"txtButtonExamCountFalse", &txtButtonExamCountFalse},
                       {"imageIconExam", &imageIconExam}});
     item.OnTap([this] { ClickButtonExamItem(); });
-    buttonExamItem = this;
-}
-
-ButtonExamItem::~ButtonExamItem()
-{
-    if (buttonExamItem == this)
-        buttonExamItem = nullptr;
 }
 
 void ButtonExamItem::ShowNotTaken()

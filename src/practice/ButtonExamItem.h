@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestRow.h"
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 // One exam of the exam list, with its stored result once taken.
@@ -8,10 +9,10 @@ class ButtonExamItem
 {
 public:
     explicit ButtonExamItem(View item);
-    ~ButtonExamItem();
 
     // The row made most recently; the list builder fills each new row through it.
     static ButtonExamItem* buttonExamItem;
+    InstanceSlot<ButtonExamItem> slot_{buttonExamItem, this};
 
     void ClickButtonExamItem();
     void ButtonExamItemFree();

@@ -23,13 +23,6 @@ ButtonMixedItem::ButtonMixedItem(View item)
                       {"imageIconBook", &imageIconBook},
                       {"backgroundWhiteMixedItem", &backgroundWhiteMixedItem}});
     btnMixedItem.OnTap([this] { ClickButtonMixedItem(); });
-    buttonMixedItem = this;
-}
-
-ButtonMixedItem::~ButtonMixedItem()
-{
-    if (buttonMixedItem == this)
-        buttonMixedItem = nullptr;
 }
 
 void ButtonMixedItem::ClickButtonMixedItem()

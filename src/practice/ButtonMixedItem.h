@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestRow.h"
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 // One mixed test of the progression: taken, next to take, or locked.
@@ -8,9 +9,9 @@ class ButtonMixedItem
 {
 public:
     explicit ButtonMixedItem(View item);
-    ~ButtonMixedItem();
 
     static ButtonMixedItem* buttonMixedItem;
+    InstanceSlot<ButtonMixedItem> slot_{buttonMixedItem, this};
 
     void ClickButtonMixedItem();
     void ButtonMixedItemFree();

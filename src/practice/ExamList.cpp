@@ -8,7 +8,7 @@
 void GameController::LoadListExamItem()
 {
     DestroyListExamItem();
-    services_.loop->Start(ProcessLoadListExamItem(), QStringLiteral("ProcessLoadListExamItem"));
+    routines.Start(ProcessLoadListExamItem(), QStringLiteral("ProcessLoadListExamItem"));
 }
 
 void GameController::DestroyListExamItem()
@@ -19,8 +19,8 @@ void GameController::DestroyListExamItem()
 Routine GameController::ProcessLoadListExamItem()
 {
     co_await FrameLoop::Wait(0.001);
-    DataService data(DataService::ContentDatabase);
-    DataService userDB(DataService::UserDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
+    DataService userDB(*services_.files, DataService::UserDatabase);
     BuildTestRows(
         data.GetDataExamByTopicID(tempTopicID), &Table_Exam::ExamID, &Table_Exam::ExamStatus,
         data.CountExercisesOfExamsByTopicID(tempTopicID), listExamID,

@@ -6,16 +6,7 @@
 
 ExamScreen* ExamScreen::examScreen = nullptr;
 
-ExamScreen::ExamScreen()
-{
-    examScreen = this;
-}
-
-ExamScreen::~ExamScreen()
-{
-    if (examScreen == this)
-        examScreen = nullptr;
-}
+ExamScreen::ExamScreen(FrameLoop& loop) : TestListScreen(loop) {}
 
 void ExamScreen::OnCreate()
 {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "TestListScreen.h"
+#include "platform/InstanceSlot.h"
 
 // The exams of the chosen topic.
 class ExamScreen : public TestListScreen
 {
 public:
-    ExamScreen();
-    ~ExamScreen() override;
+    explicit ExamScreen(FrameLoop& loop);
 
     static ExamScreen* examScreen;
+    InstanceSlot<ExamScreen> slot_{examScreen, this};
 
     const char* Name() const override { return "ExamScreen"; }
     void OnCreate() override;

@@ -43,7 +43,7 @@ void Apply(ButtonMixedItem& row, const Look& look)
 void GameController::LoadMixedItem()
 {
     DestroyAllMixedItem();
-    services_.loop->Start(ProcessLoadMixedItem(), QStringLiteral("ProcessLoadMixedItem"));
+    routines.Start(ProcessLoadMixedItem(), QStringLiteral("ProcessLoadMixedItem"));
 }
 
 void GameController::DestroyAllMixedItem()
@@ -54,8 +54,8 @@ void GameController::DestroyAllMixedItem()
 Routine GameController::ProcessLoadMixedItem()
 {
     co_await FrameLoop::Wait(0.001);
-    DataService data(DataService::ContentDatabase);
-    DataService userDB(DataService::UserDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
+    DataService userDB(*services_.files, DataService::UserDatabase);
     const QList<Table_Mixed> mixed = data.GetDataMixedByLevelID(tempLevelID);
     const int count = data.CountMixedByLevelID(tempLevelID);
     try {

@@ -7,16 +7,7 @@
 
 MixedScreen* MixedScreen::mixedScreen = nullptr;
 
-MixedScreen::MixedScreen()
-{
-    mixedScreen = this;
-}
-
-MixedScreen::~MixedScreen()
-{
-    if (mixedScreen == this)
-        mixedScreen = nullptr;
-}
+MixedScreen::MixedScreen(FrameLoop& loop) : TestListScreen(loop) {}
 
 void MixedScreen::OnCreate()
 {

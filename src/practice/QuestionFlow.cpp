@@ -108,5 +108,5 @@ void GameController::ProcessShowExplanation(bool choiceAnswer)
                                                  : Rgba::FromBytes(249, 224, 224));
     screen.TextCompliment.SetColor(choiceAnswer ? Rgba::FromBytes(107, 165, 48)
                                                 : Rgba::FromBytes(215, 64, 55));
-    AnimationObjectMoveY(screen.wrapExplanation, 0.0f, 0.15f);
+    AnimationObjectMoveY(screen.routines, screen.wrapExplanation, 0.0f, 0.15f);
 }

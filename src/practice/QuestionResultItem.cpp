@@ -13,13 +13,6 @@ ItemtAnswer::ItemtAnswer(View item) : row(item)
                      {{"txtItemAnswer", &txtItemAnswer},
                       {"iconTrueFalse_Text", &iconTrueFalse_Text},
                       {"iconTrueFalse_Image", &iconTrueFalse_Image}});
-    itemtAnswer = this;
-}
-
-ItemtAnswer::~ItemtAnswer()
-{
-    if (itemtAnswer == this)
-        itemtAnswer = nullptr;
 }
 
 QuestionResultItem::QuestionResultItem(View item)
@@ -39,13 +32,6 @@ QuestionResultItem::QuestionResultItem(View item)
         listItemAnswer.append(&wrapItemAnswer.Child(i).Attached<ItemtAnswer>());
     buttonBookmark.OnTap([this] { BookmarkExercise(); });
     buttonReport.OnTap([this] { ReportExercise(); });
-    questionResultItem = this;
-}
-
-QuestionResultItem::~QuestionResultItem()
-{
-    if (questionResultItem == this)
-        questionResultItem = nullptr;
 }
 
 void QuestionResultItem::ReportExercise()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 #include <QList>
@@ -9,8 +10,8 @@ class ItemtAnswer
 {
 public:
     explicit ItemtAnswer(View item);
-    ~ItemtAnswer();
     static ItemtAnswer* itemtAnswer;
+    InstanceSlot<ItemtAnswer> slot_{itemtAnswer, this};
 
     View row, txtItemAnswer, iconTrueFalse_Text, iconTrueFalse_Image;
 };
@@ -21,8 +22,8 @@ class QuestionResultItem
 {
 public:
     explicit QuestionResultItem(View item);
-    ~QuestionResultItem();
     static QuestionResultItem* questionResultItem;
+    InstanceSlot<QuestionResultItem> slot_{questionResultItem, this};
 
     void ReportExercise();
     void BookmarkExercise();

@@ -4,6 +4,7 @@
 #include "data/DataService.h"
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
+#include "platform/Services.h"
 #include "shell/GameController.h"
 
 namespace {
@@ -97,7 +98,7 @@ bool GameController::SaveScoreUserTest()
         return true;
     const int score = TestScreen::testScreen->countTrueChoices;
     try {
-        DataService userDB(DataService::UserDatabase);
+        DataService userDB(*services_.files, DataService::UserDatabase);
         // The row is looked up first, so that exactly one write is tried: a failed insert
         // retried as an update would wait out a locked file twice.
         if (topicTest) {

@@ -38,7 +38,7 @@ void GameController::LoadAllExerciseItem()
 {
     myListExercise.clear();
     tempCountExercise = 0;
-    DataService data(DataService::ContentDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
     const QString defaultRequirement = LanguageController::languageController->GetText(
         QStringLiteral("defaultExerciseRequirement"));
     const QList<Table_Exercise> rows = tempExerciseTopicOrMixed
@@ -59,7 +59,7 @@ void GameController::LoadAllExerciseItem()
 bool GameController::LoadDataRandomExercises()
 {
     Device& device = *services_.device;
-    DataService data(DataService::ContentDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
     if (listAllExerciseID.isEmpty()) {
         for (const Table_Exercise& row : data.GetDataAllExercises())
             listAllExerciseID.append(row.ExerciseID);

@@ -9,7 +9,8 @@ void TestListScreen::RebuildList(void (GameController::*loadList)(), View scroll
     GameController& game = *GameController::gameController;
     (game.*loadList)();
     game.StartDelayed(
-        0.001, [] { GameController::gameController->HidePopupLoading(); }, "DelayHidePopupLoading");
+        routines, 0.001, [] { GameController::gameController->HidePopupLoading(); },
+        "DelayHidePopupLoading");
     scrollView.SetNormalizedPosition(0, 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -12,9 +13,13 @@ class GameController;
 // only the back button and the screen's title.
 class TestListScreen : public Controller
 {
+public:
+    RoutineOwner routines;
+
 protected:
+    explicit TestListScreen(FrameLoop& loop) : routines(loop) {}
     // Runs loadList (which removes the rows and starts the build), hides the loading popup a
     // step later, and moves scrollView to the top.
-    static void RebuildList(void (GameController::*loadList)(), View scrollView);
+    void RebuildList(void (GameController::*loadList)(), View scrollView);
     static void ShowHeader(const QString& title);
 };

@@ -22,21 +22,7 @@ namespace {
 constexpr float kExplanationHidden = -1000.0f;
 } // namespace
 
-FrameLoop& TestScreen::Loop()
-{
-    return *Services::Current().loop;
-}
-
-TestScreen::TestScreen()
-{
-    testScreen = this;
-}
-
-TestScreen::~TestScreen()
-{
-    if (testScreen == this)
-        testScreen = nullptr;
-}
+TestScreen::TestScreen(Services& services) : routines(*services.loop), services_(services) {}
 
 std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
 {
@@ -188,7 +174,7 @@ void TestScreen::LoadTestScreen()
     bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
     header.HideAllButtonHeader();
     header.buttonBack.SetActive(true);
-    header.buttonTranslate.SetActive(Translate::IsConfigured());
+    header.buttonTranslate.SetActive(Translate::IsConfigured(*services_.config));
     buttonNext.SetInteractable(false);
     wrapTextExplanation.SetActive(false);
     fillAmountProcessBarCountTrue = 0.0f;
@@ -222,7 +208,7 @@ void TestScreen::LoadTestScreen()
 
 int TestScreen::RandomIndex(int size) const
 {
-    return size > 0 ? Services::Current().device->RandomRange(0, size) : -1;
+    return size > 0 ? services_.device->RandomRange(0, size) : -1;
 }
 
 QString TestScreen::RandomPhrase(const QStringList& phrases) const
@@ -237,7 +223,8 @@ void TestScreen::ShowExplanation(bool choiceAnswer)
     ChangeSizeWrapContentTestScreenByExplanation();
     // The panel's text is laid out by the next frame; make room for its final height then too.
     GameController::gameController->StartDelayed(
-        0.0, [this] { ChangeSizeWrapContentTestScreenByExplanation(); }, "ResizeForExplanation");
+        routines, 0.0, [this] { ChangeSizeWrapContentTestScreenByExplanation(); },
+        "ResizeForExplanation");
 }
 
 void TestScreen::ShowAnswerTrue()
@@ -314,8 +301,8 @@ void TestScreen::SetProcessBarCountTrue(float fillAmountTo, View objectFillAmoun
 RoutineHandle TestScreen::DelaySetProcessBarCountTrue(float fillAmountFrom, float fillAmountTo,
                                                       View objectFillAmount, float timeDuration)
 {
-    return Loop().Start(FillBar(fillAmountFrom, fillAmountTo, objectFillAmount, timeDuration),
-                        QStringLiteral("DelaySetProcessBarCountTrue"));
+    return routines.Start(FillBar(fillAmountFrom, fillAmountTo, objectFillAmount, timeDuration),
+                          QStringLiteral("DelaySetProcessBarCountTrue"));
 }
 
 Routine TestScreen::FillBar(float from, float to, View image, float step)
@@ -335,16 +322,16 @@ void TestScreen::SetContentOpacity(float opacity)
 
 void TestScreen::ButtonNextQuestion()
 {
-    Loop().Start(ProcessButtonNextQuestion(), QStringLiteral("ProcessButtonNextQuestion"));
+    routines.Start(ProcessButtonNextQuestion(), QStringLiteral("ProcessButtonNextQuestion"));
 }
 
 Routine TestScreen::ProcessButtonNextQuestion()
 {
     GameController& game = *GameController::gameController;
     const auto fade = [this](float from, float to) {
-        Loop().Start(
-            Tween::Float(Loop(), from, to, 0.1f, [this](float v) { SetContentOpacity(v); }),
-            QStringLiteral("FadeContent"));
+        routines.Start(Tween::Float(routines.Loop(), from, to, 0.1f,
+                                    [this](float v) { SetContentOpacity(v); }),
+                       QStringLiteral("FadeContent"));
     };
     buttonNext.SetInteractable(false);
     buttonPrev.SetInteractable(false);

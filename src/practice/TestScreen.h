@@ -1,20 +1,23 @@
 #pragma once
 
-#include "platform/FrameLoop.h"
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
 #include <vector>
+
+struct Services;
 
 // The test screen: the question part, where one exercise at a time is answered, and the result
 // part shown after the last one.
 class TestScreen : public Controller
 {
 public:
-    TestScreen();
-    ~TestScreen() override;
+    explicit TestScreen(Services& services);
 
     static TestScreen* testScreen;
+    InstanceSlot<TestScreen> slot_{testScreen, this};
 
     const char* Name() const override { return "TestScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -81,9 +84,9 @@ public:
     View TextTotal_Result, TextNumbTotal_Result, TextCorrect_Result, TextNumbCorrect_Result,
         TextIncorrect_Result, TextNumbIncorrect_Result, TextPercentScore_Result,
         TextCongralution_Result, TextNotSaved_Result;
+    RoutineOwner routines;
 
 private:
-    static FrameLoop& Loop();
     Routine ProcessButtonNextQuestion();
     Routine FillBar(float from, float to, View image, float step);
     Routine CountUp(int score);
@@ -98,4 +101,5 @@ private:
     void StopResultAnimations();
 
     std::vector<RoutineHandle> resultAnimations_;
+    Services& services_;
 };

@@ -53,7 +53,7 @@ void TestScreen::OnLoadShowResultScreen()
     game.ScrollView_ResultScreenQuestion.SetNormalizedPosition(0, 1);
     // The rows are laid out by the next frames; a page that cannot scroll gets its bar then.
     game.StartDelayed(
-        0.05, [this] { CheckScrollViewResultShowHideButton(); }, "CheckResultBottomBar");
+        routines, 0.05, [this] { CheckScrollViewResultShowHideButton(); }, "CheckResultBottomBar");
     ShowResultButtons();
     // A random test belongs to no exam row; a lost result must not show on it.
     if (saved && game.typeTestScreen == QLatin1String("topicTest")) {
@@ -71,7 +71,7 @@ void TestScreen::OnLoadShowResultScreen()
 void TestScreen::StopResultAnimations()
 {
     for (RoutineHandle animation : resultAnimations_)
-        Loop().Stop(animation);
+        routines.Stop(animation);
     resultAnimations_.clear();
 }
 
@@ -94,7 +94,7 @@ void TestScreen::ShowResultButtons()
 
 RoutineHandle TestScreen::ShowScore(int score)
 {
-    return Loop().Start(CountUp(score), QStringLiteral("ShowScore"));
+    return routines.Start(CountUp(score), QStringLiteral("ShowScore"));
 }
 
 Routine TestScreen::CountUp(int score)
@@ -130,11 +130,11 @@ void TestScreen::CheckScrollViewResultShowHideButton()
     const float y = listResultContent.Y();
     const bool pastThreshold = y > kBottomBarThreshold || y >= listResultContent.Height() - 1.0f;
     if (statusShowHideBottomBar_Result && !pastThreshold) {
-        game.AnimationObjectMoveY(bottomBar_Result, kBottomBarHidden, 0.1f);
+        game.AnimationObjectMoveY(routines, bottomBar_Result, kBottomBarHidden, 0.1f);
         statusShowHideBottomBar_Result = false;
         // Scrolled back down within the slide: the bar stays.
         game.StartDelayed(
-            0.1,
+            routines, 0.1,
             [this] {
                 if (!statusShowHideBottomBar_Result)
                     bottomBar_Result.SetActive(false);
@@ -142,7 +142,7 @@ void TestScreen::CheckScrollViewResultShowHideButton()
             "DelayHideBottomBar_Result");
     } else if (!statusShowHideBottomBar_Result && pastThreshold) {
         bottomBar_Result.SetActive(true);
-        game.AnimationObjectMoveY(bottomBar_Result, 0.0f, 0.2f);
+        game.AnimationObjectMoveY(routines, bottomBar_Result, 0.0f, 0.2f);
         statusShowHideBottomBar_Result = true;
     }
 }

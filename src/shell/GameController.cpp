@@ -19,20 +19,13 @@ void SetBackdropAlpha(View& backdrop, int alpha)
 }
 } // namespace
 
-GameController::GameController(Services& services) : services_(services)
+GameController::GameController(Services& services) : routines(*services.loop), services_(services)
 {
-    gameController = this;
 }
 
 void GameController::OnCreate()
 {
     CountOpenApp();
-}
-
-GameController::~GameController()
-{
-    if (gameController == this)
-        gameController = nullptr;
 }
 
 std::vector<ViewWiring::Binding> GameController::ViewBindings()
@@ -141,7 +134,7 @@ void GameController::OnStart()
     countExercisesInExam = 10;
     countExercisesMixedTest = 20;
 
-    DataService::RefreshContentCopy();
+    DataService::RefreshContentCopy(*services_.files);
     LoadListLevelItem();
     LoadAllTopicItem();
     ProcessUserDB();
@@ -155,7 +148,7 @@ void GameController::OnStart()
 
 void GameController::ProcessUserDB()
 {
-    DataService(DataService::UserDatabase).CreateMissingTables_UserDB();
+    DataService(*services_.files, DataService::UserDatabase).CreateMissingTables_UserDB();
 }
 
 void GameController::CountOpenApp()
@@ -172,7 +165,7 @@ int GameController::CheckCountOpenApp() const
 void GameController::StopLoadingSpin()
 {
     // Only one indicator spins at a time; a new one takes the slot.
-    services_.loop->Stop(std::exchange(routineRotateLoadingIcon, {}));
+    routines.Stop(std::exchange(routineRotateLoadingIcon, {}));
 }
 
 void GameController::ShowLoadingIcon(View iconRotate, View IconRotateTransform)
@@ -180,7 +173,7 @@ void GameController::ShowLoadingIcon(View iconRotate, View IconRotateTransform)
     iconRotate.SetActive(true);
     StopLoadingSpin();
     routineRotateLoadingIcon =
-        services_.loop->Start(RotateLoadingIcon(IconRotateTransform), "RotateLoadingIcon");
+        routines.Start(RotateLoadingIcon(IconRotateTransform), "RotateLoadingIcon");
 }
 
 Routine GameController::RotateLoadingIcon(View iconRotate)
@@ -200,7 +193,7 @@ Routine GameController::DelayHideLoadingIcon(View iconRotate)
 
 void GameController::HideLoadingIcon(View iconRotate)
 {
-    services_.loop->Start(DelayHideLoadingIcon(iconRotate), "DelayHideLoadingIcon");
+    routines.Start(DelayHideLoadingIcon(iconRotate), "DelayHideLoadingIcon");
 }
 
 void GameController::ShowPopupLoading()
@@ -213,18 +206,18 @@ void GameController::HidePopupLoading()
     HideLoadingIcon(loadingPopup);
 }
 
-RoutineHandle GameController::AnimationObjectMoveY(View objectMove, float locationTo,
-                                                   float timeDuration)
+RoutineHandle GameController::AnimationObjectMoveY(RoutineOwner& owner, View objectMove,
+                                                   float locationTo, float timeDuration)
 {
-    return services_.loop->Start(
-        Tween::MoveLocalY(*services_.loop, objectMove, locationTo, timeDuration), "MoveY");
+    return owner.Start(Tween::MoveLocalY(owner.Loop(), objectMove, locationTo, timeDuration),
+                       "MoveY");
 }
 
-RoutineHandle GameController::AnimationObjectMoveX(View objectMove, float locationTo,
-                                                   float timeDuration)
+RoutineHandle GameController::AnimationObjectMoveX(RoutineOwner& owner, View objectMove,
+                                                   float locationTo, float timeDuration)
 {
-    return services_.loop->Start(
-        Tween::MoveLocalX(*services_.loop, objectMove, locationTo, timeDuration), "MoveX");
+    return owner.Start(Tween::MoveLocalX(owner.Loop(), objectMove, locationTo, timeDuration),
+                       "MoveX");
 }
 
 Routine GameController::FadeBackground(View objectTransfarent, int alphaStart, int alphaEnd,
@@ -237,24 +230,26 @@ Routine GameController::FadeBackground(View objectTransfarent, int alphaStart, i
     }
 }
 
-RoutineHandle GameController::DelaySetBackgroundTransfarentShow(View objectTransfarent, int alphaTo)
+RoutineHandle GameController::DelaySetBackgroundTransfarentShow(RoutineOwner& owner,
+                                                                View objectTransfarent, int alphaTo)
 {
-    return services_.loop->Start(FadeBackground(objectTransfarent, 0, alphaTo, kBackdropStep),
-                                 "DelaySetBackgroundTransfarentShow");
+    return owner.Start(FadeBackground(objectTransfarent, 0, alphaTo, kBackdropStep),
+                       "DelaySetBackgroundTransfarentShow");
 }
 
-RoutineHandle GameController::DelaySetBackgroundTransfarentHide(View objectTransfarent,
+RoutineHandle GameController::DelaySetBackgroundTransfarentHide(RoutineOwner& owner,
+                                                                View objectTransfarent,
                                                                 int alphaFrom)
 {
     // Alpha 0 is never set: the caller hides the whole popup when its own delay ends.
-    return services_.loop->Start(FadeBackground(objectTransfarent, alphaFrom, 0, -kBackdropStep),
-                                 "DelaySetBackgroundTransfarentHide");
+    return owner.Start(FadeBackground(objectTransfarent, alphaFrom, 0, -kBackdropStep),
+                       "DelaySetBackgroundTransfarentHide");
 }
 
-RoutineHandle GameController::StartDelayed(double seconds, std::function<void()> step,
-                                           const char* name)
+RoutineHandle GameController::StartDelayed(RoutineOwner& owner, double seconds,
+                                           std::function<void()> step, const char* name)
 {
-    return services_.loop->Start(
+    return owner.Start(
         [](double wait, std::function<void()> run) -> Routine {
             co_await FrameLoop::Wait(wait);
             run();
@@ -270,7 +265,7 @@ void GameController::ConfirmChoice(int chosenID, int& idChoosed, double delay,
     } else {
         ShowPopupLoading();
         StartDelayed(
-            delay, [this, confirm] { (this->*confirm)(true); }, name);
+            routines, delay, [this, confirm] { (this->*confirm)(true); }, name);
     }
     idChoosed = chosenID;
 }

@@ -7,7 +7,8 @@
 #include "data/ItemListData.h"
 #include "data/LevelItemEntity.h"
 #include "data/Table_Favorite_UserDB.h"
-#include "platform/FrameLoop.h"
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "shell/Controller.h"
@@ -29,11 +30,11 @@ class GameController : public Controller
 {
 public:
     explicit GameController(Services& services);
-    ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
 
     static GameController* gameController;
+    InstanceSlot<GameController> slot_{gameController, this};
 
     const char* Name() const override { return "GameController"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -47,13 +48,20 @@ public:
     void HideLoadingIcon(View iconRotate);
     void ShowPopupLoading();
     void HidePopupLoading();
-    RoutineHandle AnimationObjectMoveY(View objectMove, float locationTo, float timeDuration);
-    RoutineHandle AnimationObjectMoveX(View objectMove, float locationTo, float timeDuration);
-    RoutineHandle DelaySetBackgroundTransfarentShow(View objectTransfarent, int alphaTo);
-    RoutineHandle DelaySetBackgroundTransfarentHide(View objectTransfarent, int alphaFrom);
+    // The moves, fades and delayed steps below belong to `owner` (the caller's routines): they
+    // stop when it goes. The loading spin and its hiding belong to this controller.
+    RoutineHandle AnimationObjectMoveY(RoutineOwner& owner, View objectMove, float locationTo,
+                                       float timeDuration);
+    RoutineHandle AnimationObjectMoveX(RoutineOwner& owner, View objectMove, float locationTo,
+                                       float timeDuration);
+    RoutineHandle DelaySetBackgroundTransfarentShow(RoutineOwner& owner, View objectTransfarent,
+                                                    int alphaTo);
+    RoutineHandle DelaySetBackgroundTransfarentHide(RoutineOwner& owner, View objectTransfarent,
+                                                    int alphaFrom);
     static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
     // Waits `seconds` on the frame loop, then runs `step`.
-    RoutineHandle StartDelayed(double seconds, std::function<void()> step, const char* name);
+    RoutineHandle StartDelayed(RoutineOwner& owner, double seconds, std::function<void()> step,
+                               const char* name);
     // Opens the screen of a choice through `confirm`: at once and as it stands when `chosenID`
     // is the choice its list was last built for (`idChoosed`), else behind the loading popup,
     // `delay` seconds later so that the popup is drawn before the list is built (the step is
@@ -274,6 +282,8 @@ public:
     QList<View> avatarBookWelcome;
     QList<View> avatarTrue;
     QList<View> avatarFalse;
+    // The routines of this controller's own steps.
+    RoutineOwner routines;
 
 private:
     Routine RotateLoadingIcon(View iconRotate);

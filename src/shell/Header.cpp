@@ -14,17 +14,6 @@ const char* const kTranslateScreens[] = {UIScreenController::TestScreenId,
                                          UIScreenController::ViewFavoritesScreenId};
 } // namespace
 
-Header::Header()
-{
-    header = this;
-}
-
-Header::~Header()
-{
-    if (header == this)
-        header = nullptr;
-}
-
 std::vector<ViewWiring::Binding> Header::ViewBindings()
 {
     return {{"buttonBack", &buttonBack},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller.h"
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 #include <QHash>
@@ -35,10 +36,8 @@ public:
                 screen.bodyViewport};
     }
 
-    Header();
-    ~Header() override;
-
     static Header* header;
+    InstanceSlot<Header> slot_{header, this};
 
     const char* Name() const override { return "Header"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;

@@ -17,22 +17,22 @@ void SlidingPanel::SlideIn() const
 {
     GameController& game = *GameController::gameController;
     if (horizontal)
-        game.AnimationObjectMoveX(panel, 0.0f, kSlideSeconds);
+        game.AnimationObjectMoveX(owner, panel, 0.0f, kSlideSeconds);
     else
-        game.AnimationObjectMoveY(panel, 0.0f, kSlideSeconds);
-    game.DelaySetBackgroundTransfarentShow(backdrop, kBackdropAlpha);
+        game.AnimationObjectMoveY(owner, panel, 0.0f, kSlideSeconds);
+    game.DelaySetBackgroundTransfarentShow(owner, backdrop, kBackdropAlpha);
 }
 
 void SlidingPanel::SlideOut() const
 {
     GameController& game = *GameController::gameController;
     if (horizontal)
-        game.AnimationObjectMoveX(panel, hiddenAt, kSlideSeconds);
+        game.AnimationObjectMoveX(owner, panel, hiddenAt, kSlideSeconds);
     else
-        game.AnimationObjectMoveY(panel, hiddenAt, kSlideSeconds);
-    game.DelaySetBackgroundTransfarentHide(backdrop, kBackdropAlpha);
+        game.AnimationObjectMoveY(owner, panel, hiddenAt, kSlideSeconds);
+    game.DelaySetBackgroundTransfarentHide(owner, backdrop, kBackdropAlpha);
     game.StartDelayed(
-        kSlideSeconds,
+        owner, kSlideSeconds,
         [popup = popup, status = showStatus]() mutable {
             *status = false;
             popup.SetActive(false);

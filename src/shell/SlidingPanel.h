@@ -2,10 +2,14 @@
 
 #include "platform/View.h"
 
+class RoutineOwner;
+
 // A popup whose panel slides into view over a dimming backdrop and slides away before the popup
-// is hidden. `showStatus` stays true from opening until the popup has finished closing.
+// is hidden. `showStatus` stays true from opening until the popup has finished closing. The
+// slides and the closing delay belong to `owner`, the popup's routines.
 struct SlidingPanel
 {
+    RoutineOwner& owner;
     View popup;
     View panel;
     View backdrop;

@@ -18,9 +18,9 @@ static_assert(std::size(kBackKeyPopupNames) == std::size_t(UIScreenController::B
               "every back-key rank needs its name");
 } // namespace
 
-UIScreenController::UIScreenController(FrameLoop& loop) : loop_(loop)
+UIScreenController::UIScreenController(Services& services)
+    : loop_(*services.loop), browser_(services.browser)
 {
-    uIScreenController = this;
     uiScreens = {{MainScreenId, {}},         {TopicScreenId, {}}, {ExamScreenId, {}},
                  {MixedScreenId, {}},        {TestScreenId, {}},  {FavoritesScreenId, {}},
                  {ViewFavoritesScreenId, {}}};
@@ -29,8 +29,6 @@ UIScreenController::UIScreenController(FrameLoop& loop) : loop_(loop)
 UIScreenController::~UIScreenController()
 {
     loop_.RemoveFrameCallback(frameCallback_);
-    if (uIScreenController == this)
-        uIScreenController = nullptr;
 }
 
 std::vector<ViewWiring::Binding> UIScreenController::ViewBindings()
@@ -51,12 +49,8 @@ void UIScreenController::OnCreate()
     frameCallback_ = loop_.AddFrameCallback([this] { CheckBackKey(); });
     // The page over the app takes the back key first, as a platform browser does.
     RegisterBackKeyPopup(
-        BackKeyPopup::Browser,
-        [] {
-            const InAppBrowser* browser = Services::Current().browser;
-            return browser && browser->IsOpen();
-        },
-        [] { Services::Current().browser->Close(); });
+        BackKeyPopup::Browser, [this] { return browser_ && browser_->IsOpen(); },
+        [this] { browser_->Close(); });
 }
 
 void UIScreenController::OnStart()

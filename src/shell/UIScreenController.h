@@ -2,6 +2,7 @@
 
 #include "Controller.h"
 #include "UIScreen.h"
+#include "platform/InstanceSlot.h"
 
 #include <QHash>
 #include <QList>
@@ -10,6 +11,8 @@
 #include <functional>
 
 class FrameLoop;
+class InAppBrowser;
+struct Services;
 
 // Shows one screen at a time and keeps the stack of screen ids on the learner's way down from
 // the main screen; the top is the screen shown. Screens push their own id when they become
@@ -55,10 +58,11 @@ public:
         AfterLoader
     };
 
-    explicit UIScreenController(FrameLoop& loop);
+    explicit UIScreenController(Services& services);
     ~UIScreenController() override;
 
     static UIScreenController* uIScreenController;
+    InstanceSlot<UIScreenController> slot_{uIScreenController, this};
 
     const char* Name() const override { return "UIScreenController"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -119,6 +123,7 @@ private:
     void CheckBackKey();
 
     FrameLoop& loop_;
+    InAppBrowser* browser_;
     int frameCallback_ = 0;
     QHash<QString, Registration> registrations_;
     std::array<BackKeyClose, std::size_t(BackKeyPopup::Count)> backKeyPopups_;

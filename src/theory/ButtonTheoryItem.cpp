@@ -11,13 +11,6 @@ ButtonTheoryItem::ButtonTheoryItem(View item) : btnTheoryItem(item)
                      {{"txtButtonTheoryNumb", &txtButtonTheoryNumb},
                       {"txtButtonTheoryName", &txtButtonTheoryName}});
     item.OnTap([this] { ClickButtonTheoryItem(); });
-    buttonTheoryItem = this;
-}
-
-ButtonTheoryItem::~ButtonTheoryItem()
-{
-    if (buttonTheoryItem == this)
-        buttonTheoryItem = nullptr;
 }
 
 void ButtonTheoryItem::ClickButtonTheoryItem()

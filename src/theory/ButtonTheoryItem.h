@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 // One topic with theory notes in the theory popup; a tap opens its page.
@@ -7,9 +8,9 @@ class ButtonTheoryItem
 {
 public:
     explicit ButtonTheoryItem(View item);
-    ~ButtonTheoryItem();
 
     static ButtonTheoryItem* buttonTheoryItem;
+    InstanceSlot<ButtonTheoryItem> slot_{buttonTheoryItem, this};
 
     void ClickButtonTheoryItem();
 

@@ -16,7 +16,7 @@ constexpr float kPanelHidden = -900.0f;
 
 void GameController::ShowTheoryTopic(int topicID)
 {
-    DataService data(DataService::ContentDatabase);
+    DataService data(*services_.files, DataService::ContentDatabase);
     const std::optional<Table_Topic> topic = data.GetDataTheoryByTopicID(topicID);
     const std::optional<Table_Settings> frame = data.GetDataSettingBySettingID(1);
     if (!topic || !frame)
@@ -33,8 +33,8 @@ void GameController::ShowHideTheoryPopup()
 {
     TheoryPopup& popup = *TheoryPopup::theoryPopup;
     const SlidingPanel sliding{
-        theoryPopup,  popup.WrapTheoryContent, popup.backgroundTransfarent, true,
-        kPanelHidden, &theoryPopupShowStatus,  "DelayHideTheoryPopup"};
+        popup.routines, theoryPopup,  popup.WrapTheoryContent, popup.backgroundTransfarent,
+        true,           kPanelHidden, &theoryPopupShowStatus,  "DelayHideTheoryPopup"};
     if (!theoryPopupShowStatus) {
         sliding.Show();
         popup.iconLoadingObject.SetActive(false);

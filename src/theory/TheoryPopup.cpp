@@ -5,16 +5,10 @@
 
 TheoryPopup* TheoryPopup::theoryPopup = nullptr;
 
-TheoryPopup::TheoryPopup()
-    : SearchField(&GameController::ProcessSearchTheory, listSearchResult, textSearchResults)
+TheoryPopup::TheoryPopup(FrameLoop& loop)
+    : SearchField(&GameController::ProcessSearchTheory, listSearchResult, textSearchResults),
+      routines(loop)
 {
-    theoryPopup = this;
-}
-
-TheoryPopup::~TheoryPopup()
-{
-    if (theoryPopup == this)
-        theoryPopup = nullptr;
 }
 
 std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 #include "shell/SearchField.h"
@@ -9,10 +11,10 @@
 class TheoryPopup : public Controller, public SearchField
 {
 public:
-    TheoryPopup();
-    ~TheoryPopup() override;
+    explicit TheoryPopup(FrameLoop& loop);
 
     static TheoryPopup* theoryPopup;
+    InstanceSlot<TheoryPopup> slot_{theoryPopup, this};
 
     const char* Name() const override { return "TheoryPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
@@ -22,4 +24,5 @@ public:
 
     View WrapTheoryContent, backgroundTransfarent, textSearchResults, listSearchResult;
     View buttonClose;
+    RoutineOwner routines;
 };

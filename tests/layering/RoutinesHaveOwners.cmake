@@ -1,0 +1,13 @@
+# Builds the two routine probes of tests/CMakeLists.txt: the owned start must compile, the start
+# with no owner must not.
+foreach(probe owned unowned)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target routine_probe_${probe}
+        RESULT_VARIABLE code_${probe} OUTPUT_VARIABLE output_${probe}
+        ERROR_VARIABLE output_${probe})
+endforeach()
+if(NOT code_owned EQUAL 0)
+    message(FATAL_ERROR "A routine started through its owner does not compile:\n${output_owned}")
+endif()
+if(code_unowned EQUAL 0)
+    message(FATAL_ERROR "A routine started with no owner compiles")
+endif()
