@@ -4,6 +4,7 @@
 #include "data/RecordSql.h"
 #include "data/Table_Exam_UserDB.h"
 #include "data/Table_Favorite_UserDB.h"
+#include "data/Table_Mixed_UserDB.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,13 @@ const char* const kSentences[] = {
     "She ___ to school.",      "They ___ football.",     "My car ___ red.",
     "We can ___ the bus.",     "Birds ___ in spring.",   "He ___ a doctor.",
     "It ___ a lot in April.",  "The catalogue ___ new.", "Our team ___ the cup."};
+
+// As long as a real explanation, so the course weighs what a large real one does.
+const char* const kExplanation =
+    "The subject is plural, so the verb is are. Plural subjects such as we, you and they, and "
+    "two or more nouns joined by and, take are in the present and were in the past; singular "
+    "subjects such as he, she and it take is and was. Look at the subject, not the noun nearest "
+    "to the verb.";
 
 QString TopicName(int topic)
 {
@@ -54,7 +62,8 @@ void WriteLevel(const QString& path, int level, const CourseShape& shape)
                 out << "question: " << Sentence(exercise)
                     << "\nrequirement: Choose the word that completes the sentence.\n"
                        "A: is\nB: are\nC: was\nD: were\nanswer: B\n"
-                       "explanation: The subject is plural, so the verb is are.\n";
+                       "explanation: "
+                    << kExplanation << "\n";
         }
     }
     if (out.status() != QTextStream::Ok)
@@ -113,7 +122,7 @@ QString BenchCourse::Compile(const QString& coursec, const QString& folder,
 }
 
 void BenchCourse::WriteUserDatabase(const QString& content, const CourseShape& shape,
-                                    const QString& path, int favorites, int scores)
+                                    const QString& path, const UserFile& file)
 {
     {
         // The app makes the file with its tables and indexes on its first start.
@@ -127,9 +136,11 @@ void BenchCourse::WriteUserDatabase(const QString& content, const CourseShape& s
     }
     SQLite::Database user(path.toStdString(), SQLite::OPEN_READWRITE);
     SQLite::Transaction transaction(user);
-    for (int i = 0; i < favorites; ++i)
+    for (int i = 0; i < file.favorites; ++i)
         RecordSql::Insert(user, Favorite(i, shape));
-    for (int exam = 1; exam <= scores; ++exam)
+    for (int exam = 1; exam <= file.examScores; ++exam)
         RecordSql::Insert(user, Table_Exam_UserDB{exam, shape.exercisesPerExam, exam % 11});
+    for (int mixed = 1; mixed <= file.mixedScores; ++mixed)
+        RecordSql::Insert(user, Table_Mixed_UserDB{mixed, shape.mixedSize, mixed % 3, 1});
     transaction.commit();
 }

@@ -21,8 +21,14 @@ namespace BenchCourse {
 // Writes the level files into `folder`/source and compiles them into `folder`/Data.db with
 // the compiler at `coursec`; returns the database's path.
 QString Compile(const QString& coursec, const QString& folder, const CourseShape& shape);
-// A UserDB.db at `path` for the course at `content`, holding `favorites` favorites and a stored
-// score for each of the first `scores` exams.
+// What a learner file holds: favorites, and stored scores of the first exams and mixed tests.
+struct UserFile
+{
+    int favorites = 0;
+    int examScores = 0;
+    int mixedScores = 0;
+};
+// A UserDB.db at `path` for the course at `content`.
 void WriteUserDatabase(const QString& content, const CourseShape& shape, const QString& path,
-                       int favorites, int scores);
+                       const UserFile& file);
 } // namespace BenchCourse

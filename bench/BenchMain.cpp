@@ -46,15 +46,20 @@ void Prepare(BenchContext& context, const QString& coursec, bool quick)
     context.mixedCourse = BenchCourse::Compile(coursec, folder("mixed"), context.mixed);
     context.bundledCourse = QStringLiteral(PRACTICE_BUNDLED_DB);
     std::fprintf(stderr, "bench: writing learner files\n");
-    context.userManyFavorites = folder("users") + QStringLiteral("/many.db");
+    const QString users = folder("users");
+    context.userManyFavorites = users + QStringLiteral("/many.db");
     BenchCourse::WriteUserDatabase(context.scaleCourse, context.scale, context.userManyFavorites,
-                                   context.manyFavorites, context.scale.Exams());
-    context.userSomeFavorites = folder("users") + QStringLiteral("/some.db");
+                                   {context.manyFavorites, context.scale.Exams(), 0});
+    context.userSomeFavorites = users + QStringLiteral("/some.db");
     BenchCourse::WriteUserDatabase(context.scaleCourse, context.scale, context.userSomeFavorites,
-                                   context.someFavorites, 0);
-    context.userBundled = folder("users") + QStringLiteral("/bundled.db");
+                                   {context.someFavorites, 0, 0});
+    context.userBundled = users + QStringLiteral("/bundled.db");
     BenchCourse::WriteUserDatabase(context.bundledCourse, CourseShape{3, 4, 3, 10, 20},
-                                   context.userBundled, 20, 0);
+                                   context.userBundled, {20, 0, 0});
+    // The list shows the tests taken and a few ahead: all taken, all rows.
+    context.userMixed = users + QStringLiteral("/mixed.db");
+    BenchCourse::WriteUserDatabase(context.mixedCourse, context.mixed, context.userMixed,
+                                   {0, 0, context.mixed.Exercises() / context.mixed.mixedSize});
 }
 } // namespace
 

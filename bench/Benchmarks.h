@@ -29,6 +29,7 @@ struct BenchContext
     QString userManyFavorites; // manyFavorites favorites and a score for every scale exam
     QString userSomeFavorites; // someFavorites favorites
     QString userBundled;       // a few favorites of the bundled course
+    QString userMixed;         // every mixed test of the mixed course taken
 
     // Runs `once` up to `runs` times, fewer when the budget is spent (always at least once).
     void Repeat(const std::function<void()>& once) const;

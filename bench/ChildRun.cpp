@@ -1,5 +1,6 @@
 #include "ChildRun.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <csignal>
@@ -7,7 +8,6 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -53,18 +53,23 @@ bool AwaitLine(int fd, const std::string& line, std::string& seen, const QElapse
     return false;
 }
 // Reads the rest of the child's output, so it never blocks on a full pipe, until it ends.
-void Drain(int fd)
+void Drain(int fd, std::string& seen)
 {
     char buffer[4096];
-    while (::read(fd, buffer, sizeof buffer) > 0) {
-    }
+    for (ssize_t read; (read = ::read(fd, buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, size_t(read));
 }
 } // namespace
 
 ChildRun ChildRun::Start(const QString& program, const QStringList& arguments,
                          const QMap<QString, QString>& environment, bool untilExit)
 {
-    std::vector<std::string> argumentStrings{program.toStdString()};
+    std::vector<std::string> argumentStrings;
+    if (untilExit)
+        argumentStrings.push_back(
+            (QCoreApplication::applicationDirPath() + QStringLiteral("/practice-bench-peak"))
+                .toStdString());
+    argumentStrings.push_back(program.toStdString());
     for (const QString& argument : arguments)
         argumentStrings.push_back(argument.toStdString());
     std::vector<std::string> environmentStrings = Environment(environment);
@@ -94,14 +99,15 @@ ChildRun ChildRun::Start(const QString& program, const QStringList& arguments,
     std::string seen;
     if (AwaitLine(output[0], "first frame\n", seen, clock))
         run.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
-    if (!untilExit)
+    if (!untilExit || run.firstFrameMs < 0)
         ::kill(pid, SIGTERM);
-    Drain(output[0]);
+    Drain(output[0], seen);
     ::close(output[0]);
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    run.peakRssMiB = double(usage.ru_maxrss) / 1024.0;
+    ::waitpid(pid, &status, 0);
+    const std::string::size_type peak = seen.rfind("peak rss kib ");
+    if (peak != std::string::npos)
+        run.peakRssMiB = std::stod(seen.substr(peak + 13)) / 1024.0;
     if (run.firstFrameMs < 0)
         throw std::runtime_error(argumentStrings[0] + " showed no first frame");
     if (untilExit && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // One start of another program, timed from just before it is spawned to the "first frame" line
-// it prints (PRACTICE_REPORT_FIRST_FRAME), with the peak resident memory it reached.
+// it prints (PRACTICE_REPORT_FIRST_FRAME); run to its end, also the peak resident memory it
+// reached (through practice-bench-peak, beside the bench).
 struct ChildRun
 {
     double firstFrameMs = -1.0;

@@ -4,6 +4,7 @@
 #include "shell/GameController.h"
 
 #include <QFile>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -22,9 +23,12 @@ std::unique_ptr<AppHarness> Harness(const QString& content, const QString& user)
     return app;
 }
 
-// Booted, with the start-up's own frames over.
+// Booted, with the start-up's own frames over. What the run before freed goes back to the
+// system first, so a run's growth is not hidden in memory an earlier one left behind.
 void Boot(AppHarness& app)
 {
+    app.Shutdown();
+    malloc_trim(0);
     app.Boot();
     for (int i = 0; i < 30; ++i)
         BuildTimer::Frame(app);
@@ -166,10 +170,10 @@ void Scale(const BenchContext& context, ResultTable& table)
     const QString course = context.scaleCourse;
     const QString exercises = Thousands(context.scale.Exercises());
     MeasureBuilds(context, table,
-                  FrameRow(QStringLiteral("mixed list with %1 rows")
+                  FrameRow(QStringLiteral("mixed list with %1 rows (every test taken)")
                                .arg(Thousands(context.mixed.Exercises() / context.mixed.mixedSize)),
                            2),
-                  context.mixedCourse, QString(), OpenLevel, [](AppHarness& app) {
+                  context.mixedCourse, context.userMixed, OpenLevel, [](AppHarness& app) {
                       return OpenByName(app, "buttonMixed_TopicScreen",
                                         QStringLiteral("mixedScreen"));
                   });

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --parallel 4 --target practice practice-bench practice-bench-anchor \
-    practice-coursec >/dev/null
+    practice-bench-peak practice-coursec >/dev/null
 exec build-bench/bench/practice-bench --app build-bench/src/practice \
     --anchor build-bench/bench/practice-bench-anchor \
     --coursec build-bench/tools/coursec/practice-coursec "$@"
