@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +65,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "practice could not start: %s\n", error.what());
         return 1;
     }
+
+    // The benchmarks time a start up to the first frame it shows.
+    if (qEnvironmentVariableIsSet("PRACTICE_REPORT_FIRST_FRAME"))
+        QObject::connect(
+            app.Window(), &QQuickWindow::frameSwapped, app.Window(),
+            [] {
+                std::puts("first frame");
+                std::fflush(stdout);
+            },
+            Qt::SingleShotConnection);
 
     QElapsedTimer clock;
     clock.start();

@@ -1,0 +1,27 @@
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs a program and prints its peak resident memory ("peak rss kib N") when it ends. The
+// kernel counts a child's peak from the process it was forked from, so the bench, itself large,
+// starts programs whose peak it wants through this small one.
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        std::fputs("usage: practice-bench-peak PROGRAM [ARGUMENT...]\n", stderr);
+        return 2;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[1], argv + 1);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return 1;
+    std::printf("peak rss kib %ld\n", usage.ru_maxrss);
+    std::fflush(stdout);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
