@@ -116,7 +116,7 @@ void WriteBenchmarks::Run(const BenchContext& context, ResultTable& table)
             for (int i = 0; i < kWritesPerRun; ++i, next += 2) {
                 // In turns, so both see the same file and the same disk.
                 favorite.figure.Add(Timed([&] {
-                    DataService user(DataService::UserDatabase);
+                    DataService user(app.App().Files(), DataService::UserDatabase);
                     user.InsertFavorite_UserDB(Favorite(next));
                 }));
                 favorite.baseline.Add(Timed([&] { database.InsertFavorite(Favorite(next + 1)); }));
@@ -124,7 +124,7 @@ void WriteBenchmarks::Run(const BenchContext& context, ResultTable& table)
                 database.DeleteFavorite(next + 1);
                 const int exam = i % context.scale.Exams() + 1;
                 score.figure.Add(Timed([&] {
-                    DataService user(DataService::UserDatabase);
+                    DataService user(app.App().Files(), DataService::UserDatabase);
                     user.UpdateDataExamByExamID_UserDB(exam, i % 10);
                 }));
                 score.baseline.Add(Timed([&] { database.UpdateScore(exam, (i + 1) % 10); }));
