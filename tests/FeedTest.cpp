@@ -7,13 +7,17 @@
 #include "shell/GameController.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <thread>
 
 namespace {
@@ -45,6 +49,10 @@ protected:
                 res.set_content(png, "image/png");
             });
         }
+        // A picture larger than the small disk of the full-disk case.
+        server.server.Get("/large.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Png(Qt::yellow) + std::string(64 * 1024, 'x'), "image/png");
+        });
         server.server.Get("/text.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("not a picture", "image/png");
         });
@@ -94,6 +102,37 @@ protected:
     std::string feed;
     int feedStatus = 200;
     AppHarness app;
+};
+
+QStringList Links()
+{
+    QStringList links;
+    for (const auto& [link, picture] : PopupServices::popupServices->arrDataAds)
+        links << link;
+    return links;
+}
+
+// A tiny file system on a folder for the length of a test, where the machine allows mounting.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& folder) : path(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        mounted = mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k") == 0;
+        if (!mounted)
+            error = std::strerror(errno);
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            umount2(path.constData(), MNT_DETACH);
+    }
+    bool mounted = false;
+    std::string error;
+
+private:
+    QByteArray path;
 };
 } // namespace
 
@@ -239,8 +278,37 @@ TEST_F(Feed, AFailedPictureShowsNoBannerAndOpensNoLink)
     slowReleased = true;
     ASSERT_TRUE(app.AwaitReal(
         [this] { return app.App().Loop().RunningNames().contains("Display_Ads"); }, 5.0));
-    QStringList links;
-    for (const auto& [link, picture] : PopupServices::popupServices->arrDataAds)
-        links << link;
-    EXPECT_EQ(links, QStringList({"https://red.example/", "https://green.example/"}));
+    EXPECT_EQ(Links(), QStringList({"https://red.example/", "https://green.example/"}));
+}
+
+TEST_F(Feed, ThePictureCacheHoldsOnlyTheCurrentFeedsPictures)
+{
+    const QString cache = app.DataFile("adverts");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    ASSERT_TRUE(WriteFile(cache + "/0123456789abcdef.img", "a picture of an older feed"));
+    BootOnAdverts(Ad("/red.png", "https://red.example/") + "," +
+                  Ad("/green.png", "https://green.example/"));
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), 2);
+
+    BootOnAdverts(Ad("/blue.png", "https://blue.example/"));
+    ASSERT_TRUE(app.IsActive("AdsObject"));
+    const QString blue = QUrl(app.Find("Image_Ad").Picture()).toLocalFile();
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList{QFileInfo(blue).fileName()});
+
+    BootOnAdverts("");
+    EXPECT_TRUE(QDir(cache).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Feed, APictureTheFullDiskCannotHoldIsSkippedAndLogged)
+{
+    const SmallDisk disk(app.DataFile("adverts"));
+    if (!disk.mounted)
+        GTEST_SKIP() << "No small disk can be mounted here (" << disk.error << ")";
+    BootOnAdverts(Ad("/red.png", "https://red.example/") + "," +
+                  Ad("/large.png", "https://large.example/") + "," +
+                  Ad("/green.png", "https://green.example/"));
+    EXPECT_TRUE(app.IsActive("AdsObject"));
+    EXPECT_EQ(Links(), QStringList({"https://red.example/", "https://green.example/"}));
+    EXPECT_EQ(app.Log().filter("Could not store the picture").size(), 1)
+        << app.Log().join('\n').toStdString();
 }

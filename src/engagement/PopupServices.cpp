@@ -21,6 +21,9 @@ PopupServices* PopupServices::popupServices = nullptr;
 
 namespace {
 const QString kShownOn = QStringLiteral("tempDateCheckVersion");
+// A feed may name any number of adverts: only so many pictures are fetched and kept.
+constexpr int kMaxAdvertsFetched = 20;
+constexpr qint64 kMaxPictureBytes = 20 * 1024 * 1024;
 
 // A number of the feed, given as a number or as its text; it must fit 16 bits.
 std::optional<int> Short(const QJsonValue& value)
@@ -59,6 +62,35 @@ bool IsWebAdvert(const QString& image, const QString& link)
         QStringLiteral("House advert ignored, not a web address: %1 -> %2").arg(image, link));
     return false;
 }
+
+QString AdvertCache(const AppFiles& files)
+{
+    return files.PersistentDataPath() + QStringLiteral("/adverts");
+}
+
+// The picture of a finished advert download, kept in the cache while the pictures kept stay
+// within their bound; the empty text, logged, when there is none.
+QString KeepPicture(const HttpRequest& download, const QString& image, const QString& cache,
+                    qint64& keptBytes)
+{
+    if (!download.Error().isEmpty()) {
+        DebugLog::Write(QStringLiteral("House advert picture not fetched: %1 (%2)")
+                            .arg(image, download.Error()));
+        return QString();
+    }
+    const QByteArray body = download.Body();
+    if (keptBytes + body.size() > kMaxPictureBytes) {
+        DebugLog::Write(QStringLiteral("House advert picture not kept, the pictures would pass "
+                                       "%1 bytes: %2")
+                            .arg(kMaxPictureBytes)
+                            .arg(image));
+        return QString();
+    }
+    const QString picture = HttpPicture::Store(body, cache);
+    if (!picture.isEmpty())
+        keptBytes += body.size();
+    return picture;
+}
 } // namespace
 
 PopupServices::PopupServices(Services& services) : routines(*services.loop), services_(services) {}
@@ -81,7 +113,10 @@ void PopupServices::OnStart()
 
 Routine PopupServices::Fetch(QString url, std::shared_ptr<HttpRequest>* into)
 {
-    *into = services_.http->Get(url, HttpOptions{});
+    HttpOptions options;
+    options.deadlineMs =
+        services_.config->Int(QStringLiteral("feedDeadlineMs"), options.deadlineMs);
+    *into = services_.http->Get(url, options);
     HttpRequest* pending = into->get();
     co_await FrameLoop::WaitUntil([pending] { return pending->IsDone(); });
 }
@@ -97,6 +132,8 @@ Routine PopupServices::FeedSequence()
     }
     // No feed for this run: the banner goes for good.
     if (!www || !www->Error().isEmpty()) {
+        if (www)
+            DebugLog::Write(QStringLiteral("Feed not read: %1").arg(www->Error()));
         AdsObject.Destroy();
         co_return;
     }
@@ -129,10 +166,12 @@ bool PopupServices::ProcessJSON(const QString& jsonStringIn)
     count_Ads = int(list.toArray().size());
     if (status_Update == QLatin1String("on"))
         routines.Start(Process_Update(), QStringLiteral("Process_Update"));
-    if (status_Ads == QLatin1String("on"))
+    if (status_Ads == QLatin1String("on")) {
         routines.Start(Process_Ads(), QStringLiteral("Process_Ads"));
-    else
+    } else {
         AdsObject.SetActive(false);
+        HttpPicture::Clear(AdvertCache(*services_.files));
+    }
     return true;
 }
 
@@ -153,19 +192,28 @@ Routine PopupServices::Process_Ads()
     co_await FrameLoop::Wait(timeStartToShow_Ads);
     const QJsonArray list =
         jsonResult.value(QStringLiteral("ads")).toObject().value(QStringLiteral("ad")).toArray();
-    const QString cache = services_.files->PersistentDataPath() + QStringLiteral("/adverts");
+    // The cache holds the pictures of the current feed only.
+    const QString cache = AdvertCache(*services_.files);
+    HttpPicture::Clear(cache);
+    int fetched = 0;
+    qint64 keptBytes = 0;
     for (int i = 0; i < count_Ads; ++i) {
         const QJsonObject ad = list.at(i).toObject();
         txtImage_Ads = ad.value(QStringLiteral("image")).toString();
         const QString link = ad.value(QStringLiteral("url")).toString();
         if (!IsWebAdvert(txtImage_Ads, link))
             continue;
+        if (fetched == kMaxAdvertsFetched) {
+            DebugLog::Write(QStringLiteral("House adverts past the first %1 are not fetched")
+                                .arg(kMaxAdvertsFetched));
+            break;
+        }
+        ++fetched;
         std::shared_ptr<HttpRequest> www1;
         const RoutineHandle fetch =
             routines.Start(Fetch(txtImage_Ads, &www1), QStringLiteral("FetchAdvert"));
         co_await FrameLoop::WaitUntil([this, fetch] { return !routines.IsRunning(fetch); });
-        const QString picture =
-            www1->Error().isEmpty() ? HttpPicture::Store(www1->Body(), cache) : QString();
+        const QString picture = KeepPicture(*www1, txtImage_Ads, cache, keptBytes);
         // Only an advert whose picture arrived goes on show and becomes the tap target.
         if (picture.isEmpty())
             continue;

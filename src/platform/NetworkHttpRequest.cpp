@@ -2,9 +2,17 @@
 
 #include <QNetworkReply>
 
+namespace {
+// Qt takes no more from the socket until what it holds has been read, so a server cannot fill
+// memory faster than the size limit is checked.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+} // namespace
+
 NetworkHttpRequest::NetworkHttpRequest(QNetworkReply* reply, const HttpOptions& options)
     : reply_(reply), maxBodyBytes_(options.maxBodyBytes)
 {
+    reply->setReadBufferSize(kReadBufferBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkHttpRequest::OnMetaDataChanged);
     connect(reply, &QNetworkReply::readyRead, this, &NetworkHttpRequest::OnReadyRead);
     connect(reply, &QNetworkReply::finished, this, &NetworkHttpRequest::OnFinished);
     deadline_.setSingleShot(true);
@@ -27,13 +35,30 @@ void NetworkHttpRequest::Abort()
     Fail(QStringLiteral("the request was aborted"));
 }
 
+// A declared length past the limit ends the request before any of the body is read.
+void NetworkHttpRequest::OnMetaDataChanged()
+{
+    if (done_ || !reply_)
+        return;
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > maxBodyBytes_)
+        FailTooLarge();
+}
+
 void NetworkHttpRequest::OnReadyRead()
 {
     if (done_ || !reply_)
         return;
+    if (body_.size() + reply_->bytesAvailable() > maxBodyBytes_) {
+        FailTooLarge();
+        return;
+    }
     body_ += reply_->readAll();
-    if (body_.size() > maxBodyBytes_)
-        Fail(QStringLiteral("the answer is larger than %1 bytes").arg(maxBodyBytes_));
+}
+
+void NetworkHttpRequest::FailTooLarge()
+{
+    Fail(QStringLiteral("the answer is larger than %1 bytes").arg(maxBodyBytes_));
 }
 
 void NetworkHttpRequest::OnFinished()

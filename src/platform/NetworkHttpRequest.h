@@ -20,8 +20,10 @@ public:
     void Abort() override;
 
 private:
+    void OnMetaDataChanged();
     void OnReadyRead();
     void OnFinished();
+    void FailTooLarge();
     void Fail(const QString& error);
 
     QPointer<QNetworkReply> reply_;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <httplib.h>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,7 +13,13 @@
 class LoopbackServer
 {
 public:
-    LoopbackServer() = default;
+    LoopbackServer() : owned(std::make_unique<httplib::Server>()), server(*owned) {}
+    // Serves https with a certificate the client trusts only when the test adds it.
+    LoopbackServer(const char* certificatePath, const char* keyPath)
+        : owned(std::make_unique<httplib::SSLServer>(certificatePath, keyPath)), server(*owned),
+          scheme("https")
+    {
+    }
     ~LoopbackServer()
     {
         server.stop();
@@ -30,7 +37,10 @@ public:
     }
     QString Url(const char* path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path));
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(QLatin1String(scheme))
+            .arg(port)
+            .arg(QLatin1String(path));
     }
     int Hits(const std::string& path)
     {
@@ -38,9 +48,14 @@ public:
         return int(std::count(paths.begin(), paths.end(), path));
     }
 
-    httplib::Server server;
+private:
+    std::unique_ptr<httplib::Server> owned;
+
+public:
+    httplib::Server& server;
 
 private:
+    const char* scheme = "http";
     std::mutex mutex;
     std::vector<std::string> paths;
     int port = 0;
