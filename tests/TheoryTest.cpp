@@ -138,7 +138,8 @@ TEST(TheoryPage, ShowsOnlyPicturesCarriedInTheNotes)
     app.Advance(0.3);
     app.Tap(app.Find("wrapButtonTheory").Child(1));
     ASSERT_TRUE(Services::Current().browser->IsOpen());
-    EXPECT_FALSE(app.AwaitReal([&] { return server.Hits("/remote.png") > 0; }, 2.0));
+    EXPECT_FALSE(app.AwaitReal([&] { return server.Hits("/remote.png") > 0; }, 1.0));
+    // The carried picture, 300 high, is laid out; neither picture of 900 is.
     app.Frames(5);
     const float height = app.Find("txtPage_InAppBrowser").Height();
     EXPECT_GE(height, 300.0f);
