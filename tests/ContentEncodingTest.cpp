@@ -8,7 +8,8 @@ TEST(ContentEncoding, DecodesWhatTheCompilerEncodes)
 {
     for (const QString& text :
          {QStringLiteral("She goes to school."), QStringLiteral("Ünïcödé — ✓ 日本語"),
-          QStringLiteral("<h3>Theory</h3>\n<p>Line</p>"), QStringLiteral("")}) {
+          QStringLiteral("<h3>Theory</h3>\n<p>Line</p>"), QStringLiteral(""),
+          QStringLiteral("\uFEFFstarts with a zero-width no-break space")}) {
         const QString stored = CourseWriter::Encode(text, 7);
         EXPECT_EQ(GameController::CustomDecode(stored), text);
         EXPECT_FALSE(GameController::CustomDecode(stored).isNull());

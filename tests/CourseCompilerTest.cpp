@@ -94,6 +94,92 @@ TEST(CourseCompiler, RejectsMalformedSourcesNamingFileLineAndFault)
     }
 }
 
+namespace {
+QByteArray ContentHeader(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(ContentStamp::HeaderSize) : QByteArray();
+}
+
+// Throws the compiler's message for a level file of these bytes, or nothing.
+QString CompileError(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    if (!WriteFile(dir.filePath("01.level"), bytes))
+        return "cannot write the fixture";
+    try {
+        CourseParser::ParseDirectory(dir.path());
+    } catch (const CourseError& error) {
+        return QString::fromUtf8(error.what()).section('/', -1);
+    }
+    return QString();
+}
+} // namespace
+
+TEST(CourseCompiler, ReadsAByteOrderMarkAndEveryLineBreak)
+{
+    const QString level = kHead + "theory:\n<p>one</p>\n<p>two</p>\nend theory\n" + kQuestion;
+    const QByteArray plain = level.toUtf8();
+    const auto compiled = [](const QByteArray& bytes) {
+        QTemporaryDir dir;
+        if (!WriteFile(dir.filePath("01.level"), bytes))
+            return QByteArray();
+        CourseWriter::Write(CourseParser::ParseDirectory(dir.path()), dir.filePath("Data.db"));
+        return ContentHeader(dir.filePath("Data.db"));
+    };
+    const QByteArray expected = compiled(plain);
+    ASSERT_FALSE(expected.isEmpty());
+    const std::pair<const char*, QByteArray> variants[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" + plain},
+        {"CR LF", QByteArray(plain).replace("\n", "\r\n")},
+        {"CR", QByteArray(plain).replace("\n", "\r")},
+        {"byte-order mark and CR", "\xEF\xBB\xBF" + QByteArray(plain).replace("\n", "\r")},
+    };
+    for (const auto& [name, bytes] : variants) {
+        try {
+            EXPECT_EQ(compiled(bytes), expected) << name;
+        } catch (const CourseError& error) {
+            ADD_FAILURE() << name << ": " << error.what();
+        }
+    }
+
+    // Ids written into such a file keep its mark and its line breaks.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("01.level");
+    ASSERT_TRUE(WriteFile(path, "\xEF\xBB\xBF" + QByteArray(plain).replace("\n", "\r")));
+    EXPECT_EQ(CourseSourceIds::WriteMissing(dir.path()), 5);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBFlevel: L\rid: 1\rdescription: d\r"))
+        << written.toStdString();
+    EXPECT_FALSE(written.contains('\n'));
+}
+
+TEST(CourseCompiler, RefusesControlCharactersAndQuotesAtMost80Characters)
+{
+    const QByteArray head = kHead.toUtf8();
+    const QString longLine = QString("word ").repeated(100);
+    const std::pair<QByteArray, QString> cases[] = {
+        {head + QByteArray("question: Q\0\nA: a\nB: b\nanswer: A\n", 33),
+         "01.level:6: control character U+0000 at column 12"},
+        {head + "question: Q\nA: a\x1b[2J\nB: b\nanswer: A\n",
+         "01.level:7: control character U+001B at column 5"},
+        {QByteArray(head).replace("\n", "\r") + "\x0b",
+         "01.level:6: control character U+000B at column 1"},
+        {"level: L\tone\n" + head.mid(9) + kQuestion.toUtf8(), QString()},
+        {head + longLine.toUtf8() + "\n",
+         "01.level:6: expected \"key: value\", found \"" + longLine.left(79) + "\u2026\""},
+        {head + longLine.toUtf8() + ": x\n",
+         "01.level:6: unknown key \"" + longLine.left(79) + "\u2026\""},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        const QString error = CompileError(bytes);
+        EXPECT_EQ(error.toStdString(), expected.toStdString());
+        EXPECT_LE(error.size(), 80 + 60) << error.toStdString();
+    }
+}
+
 TEST(CourseCompiler, EmptyFolderAndMissingFrameMarkerAreErrors)
 {
     QTemporaryDir dir;

@@ -74,6 +74,48 @@ TEST(LanguagePack, BrokenPacksAreReportedAndLeaveNoTexts)
     }
 }
 
+namespace {
+// A pack whose one entry holds `depth` elements, each inside the one before.
+QString NestedPack(int depth)
+{
+    return "<root><language><appName>" + QString("<b>").repeated(depth) + "x" +
+           QString("</b>").repeated(depth) + "</appName></language></root>";
+}
+
+// A pack of `bytes` bytes whose one entry is one long text.
+QString PackOfSize(qsizetype bytes)
+{
+    const QString head = "<root><language><appName>";
+    const QString tail = "</appName></language></root>";
+    return head + QString(bytes - head.size() - tail.size(), QChar('x')) + tail;
+}
+} // namespace
+
+TEST(LanguagePack, HostilePacksAreRefusedBeforeTheyTakeTheApp)
+{
+    constexpr qsizetype kLimit = 4 * 1024 * 1024;
+    struct Case
+    {
+        QString xml;
+        QString error;
+    };
+    const Case cases[] = {
+        // The root, the language and the entry are three of the 64 levels a pack may nest.
+        {NestedPack(61), QString()},
+        {NestedPack(62), "elements are nested more than 64 deep at byte"},
+        {NestedPack(100000), "elements are nested more than 64 deep at byte"},
+        {PackOfSize(kLimit), QString()},
+        {PackOfSize(kLimit + 1), "the pack has 4194305 bytes, more than the 4194304"},
+        {QString::fromLatin1("\x01\x02 PK not a pack at all"), "not well-formed"},
+    };
+    for (const Case& c : cases) {
+        LanguageController pack(c.xml);
+        EXPECT_EQ(pack.SetLanguage(), c.error.isNull()) << pack.PackError().toStdString();
+        EXPECT_TRUE(pack.PackError().contains(c.error)) << pack.PackError().toStdString();
+        EXPECT_EQ(pack.languages.isEmpty(), !c.error.isNull());
+    }
+}
+
 TEST(LanguagePack, FillsTheLabelsWithThreeInCapitals)
 {
     AppHarness app;
@@ -205,14 +247,20 @@ TEST(LanguagePack, CountsTakeTheFormTheirNumberAsks)
 
 TEST(LanguagePack, ABrokenPackStillStartsTheAppWithTheSkinsTexts)
 {
-    QTemporaryDir dir;
-    const QString broken = dir.filePath("language.xml");
-    ASSERT_TRUE(WriteFile(broken, "<root><language><appName>half"));
-    AppHarness app;
-    app.OverrideAsset("language.xml", broken);
-    app.Boot();
-    EXPECT_EQ(app.Log().filter("Language pack error: not well-formed").size(), 1);
-    EXPECT_TRUE(app.IsActive("mainScreen"));
-    EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtButtonLevelName").Text(),
-              "First level");
+    const std::pair<QString, QString> packs[] = {
+        {"<root><language><appName>half", "Language pack error: not well-formed"},
+        {NestedPack(100000), "Language pack error: elements are nested more than 64 deep"},
+    };
+    for (const auto& [xml, error] : packs) {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath("language.xml");
+        ASSERT_TRUE(WriteFile(broken, xml.toUtf8()));
+        AppHarness app;
+        app.OverrideAsset("language.xml", broken);
+        app.Boot();
+        EXPECT_EQ(app.Log().filter(error).size(), 1) << error.toStdString();
+        EXPECT_TRUE(app.IsActive("mainScreen"));
+        EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtButtonLevelName").Text(),
+                  "First level");
+    }
 }

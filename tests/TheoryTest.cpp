@@ -1,11 +1,28 @@
 #include "AppHarness.h"
+#include "LoopbackServer.h"
+#include "TestFiles.h"
 #include "platform/FrameLoop.h"
 #include "platform/InAppBrowser.h"
 #include "shell/GameController.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
+std::string Png(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 QString Topic(const QString& name, bool theory)
 {
     return "topic: " + name + "\n" +
@@ -94,4 +111,36 @@ TEST_F(Theory, ATopicsPageIsItsNotesInTheFrame)
     app.Frames(1);
     EXPECT_FALSE(browser.IsOpen());
     EXPECT_TRUE(app.App().Game().theoryPopupShowStatus);
+}
+
+TEST(TheoryPage, ShowsOnlyPicturesCarriedInTheNotes)
+{
+    LoopbackServer server;
+    server.server.Get("/remote.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(Png(20, 900), "image/png");
+    });
+    server.Start();
+    QTemporaryDir outside;
+    ASSERT_TRUE(
+        WriteFile(outside.filePath("outside.png"), QByteArray::fromStdString(Png(20, 900))));
+    const QString theory = "<p>Remote</p><img src=\"" + server.Url("/remote.png") + "\">\n" +
+                           "<p>Outside</p><img src=\"" +
+                           QUrl::fromLocalFile(outside.filePath("outside.png")).toString() +
+                           "\">\n<p>Carried</p><img src=\"data:image/png;base64," +
+                           QString::fromLatin1(QByteArray::fromStdString(Png(20, 300)).toBase64()) +
+                           "\">\n";
+    AppHarness app(FixtureCourse::FromText(
+        {{"01.level", "level: L\ntopic: T\ntheory:\n" + theory +
+                          "end theory\nexam:\nquestion: Q\nA: a\nB: b\nanswer: A\n"}}));
+    app.Boot();
+    app.Tap("buttonTheory_HomeScreen");
+    app.Advance(0.3);
+    app.Tap(app.Find("wrapButtonTheory").Child(1));
+    ASSERT_TRUE(Services::Current().browser->IsOpen());
+    EXPECT_FALSE(app.AwaitReal([&] { return server.Hits("/remote.png") > 0; }, 1.0));
+    // The carried picture, 300 high, is laid out; neither picture of 900 is.
+    app.Frames(5);
+    const float height = app.Find("txtPage_InAppBrowser").Height();
+    EXPECT_GE(height, 300.0f);
+    EXPECT_LT(height, 900.0f);
 }

@@ -3,6 +3,7 @@
 #include "ContentDecodeError.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <algorithm>
 
 QString ContentEncoding::CustomDecode(const QString& stringInput)
@@ -23,7 +24,9 @@ QString ContentEncoding::DefaultDecode(const QString& stringInput)
                                     [](QChar c) { return c.unicode() < 128; });
     if (!result || !latin1)
         throw ContentDecodeError(QStringLiteral("encoded text is not valid Base64"));
-    QString text = QString::fromUtf8(*result);
+    // A text may begin with U+FEFF; it is part of the text, not a byte-order mark to drop.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(*result);
     // A value of exactly nine characters decodes to the empty text, which is not null.
     if (text.isNull())
         text = QStringLiteral("");

@@ -8,6 +8,25 @@
 LanguageController* LanguageController::languageController = nullptr;
 
 namespace {
+// The pack is a few kilobytes of texts a few elements deep; far larger or deeper is not a pack,
+// and reading it would take the app's memory and stack.
+constexpr qsizetype kMaxPackBytes = 4 * 1024 * 1024;
+constexpr int kMaxElementDepth = 64;
+
+// The first element nested deeper than kMaxElementDepth, or a null node. The walk keeps no
+// stack of its own, so any depth is measured safely.
+class DepthProbe : public pugi::xml_tree_walker
+{
+public:
+    bool for_each(pugi::xml_node& node) override
+    {
+        if (node.type() == pugi::node_element && depth() >= kMaxElementDepth)
+            tooDeep = node;
+        return !tooDeep;
+    }
+    pugi::xml_node tooDeep;
+};
+
 // The concatenated text of all descendants, entities decoded, not trimmed.
 QString ContentOf(const pugi::xml_node& node)
 {
@@ -91,12 +110,26 @@ bool LanguageController::SetLanguage()
 bool LanguageController::ReadPack()
 {
     const QByteArray bytes = languageXml.toUtf8();
+    if (bytes.size() > kMaxPackBytes) {
+        packError_ = QStringLiteral("the pack has %1 bytes, more than the %2 a pack may have")
+                         .arg(bytes.size())
+                         .arg(kMaxPackBytes);
+        return false;
+    }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.constData(), bytes.size());
     if (!parsed) {
         packError_ = QStringLiteral("not well-formed XML at byte %1: %2")
                          .arg(parsed.offset)
                          .arg(QString::fromUtf8(parsed.description()));
+        return false;
+    }
+    DepthProbe probe;
+    document.traverse(probe);
+    if (probe.tooDeep) {
+        packError_ = QStringLiteral("elements are nested more than %1 deep at byte %2")
+                         .arg(kMaxElementDepth)
+                         .arg(probe.tooDeep.offset_debug());
         return false;
     }
     QList<Dictionary> read;

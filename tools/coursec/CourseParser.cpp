@@ -11,6 +11,29 @@
 
 namespace {
 const QString kTheoryEnd = QStringLiteral("end theory");
+constexpr qsizetype kMaxQuoted = 80;
+
+// A piece of a source line as a message quotes it: a long one is cut, so the message stays
+// one readable line.
+QString Quoted(const QString& text)
+{
+    return text.size() <= kMaxQuoted ? text : text.left(kMaxQuoted - 1) + QChar(u'\u2026');
+}
+
+// Control characters are invisible in an editor and would land in the learner's texts.
+void CheckCharacters(const QString& path, int lineNumber, const QString& line)
+{
+    for (qsizetype column = 0; column < line.size(); ++column) {
+        const QChar c = line[column];
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
+            throw CourseError(path, lineNumber,
+                              QStringLiteral("control character U+%1 at column %2")
+                                  .arg(QString::number(c.unicode(), 16)
+                                           .rightJustified(4, QLatin1Char('0'))
+                                           .toUpper())
+                                  .arg(column + 1));
+    }
+}
 
 // Parses one level file line by line; each key is checked against what is open at that point.
 class LevelReader
@@ -29,7 +52,7 @@ public:
                 continue;
             const qsizetype colon = line.indexOf(QLatin1Char(':'));
             if (colon <= 0)
-                Fail(QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
+                Fail(QStringLiteral("expected \"key: value\", found \"%1\"").arg(Quoted(line)));
             Apply(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
             if (level_.topics.isEmpty())
                 level_.headEndLine = int(index_ + 1);
@@ -86,7 +109,7 @@ private:
         else if (key == QLatin1String("image"))
             SetExerciseField(Exercise(key).image, key, value);
         else
-            Fail(QStringLiteral("unknown key \"%1\"").arg(key));
+            Fail(QStringLiteral("unknown key \"%1\"").arg(Quoted(key)));
     }
 
     void SetLevelField(QString& field, const QString& key, const QString& value, bool required)
@@ -285,7 +308,8 @@ private:
     {
         CloseExam();
         if (!level_.topics.isEmpty() && level_.topics.last().exams.isEmpty())
-            Fail(QStringLiteral("the topic \"%1\" has no exams").arg(level_.topics.last().name),
+            Fail(QStringLiteral("the topic \"%1\" has no exams")
+                     .arg(Quoted(level_.topics.last().name)),
                  level_.topics.last().line);
     }
 
@@ -304,24 +328,35 @@ private:
 };
 } // namespace
 
-QString CourseParser::ReadText(const QString& path)
+CourseParser::SourceText CourseParser::ReadSource(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CourseError(path, 0,
                           QStringLiteral("cannot read the file: %1").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes)
+    QByteArray bytes = file.readAll();
+    SourceText source;
+    source.byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
+    if (source.byteOrderMark)
+        bytes.remove(0, 3);
+    source.text = QString::fromUtf8(bytes);
+    if (source.text.toUtf8() != bytes)
         throw CourseError(path, 0, QStringLiteral("the file is not valid UTF-8"));
-    return text;
+    const QStringList lines = Lines(source.text);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        CheckCharacters(path, int(i + 1), lines[i]);
+    return source;
+}
+
+QStringList CourseParser::Lines(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
 }
 
 CourseLevel CourseParser::ParseLevel(const QString& filePath)
 {
-    QString text = ReadText(filePath);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return LevelReader(filePath, text.split(QLatin1Char('\n'))).Read();
+    return LevelReader(filePath, Lines(ReadText(filePath))).Read();
 }
 
 Course CourseParser::ParseDirectory(const QString& directory)

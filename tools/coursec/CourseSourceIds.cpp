@@ -50,21 +50,28 @@ Edits EditsFor(const CourseLevel& level)
     return edits;
 }
 
+// The line break a file uses, so lines written into it match the others.
+QString LineBreakOf(const QString& text)
+{
+    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    if (cr < 0)
+        return QStringLiteral("\n");
+    return text.mid(cr, 2) == QLatin1String("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\r");
+}
+
 void Rewrite(const QString& path, const Edits& edits)
 {
-    QString text = CourseParser::ReadText(path);
-    const QString newline =
-        text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const CourseParser::SourceText source = CourseParser::ReadSource(path);
+    const QStringList lines = CourseParser::Lines(source.text);
     QStringList out;
     for (int i = 0; i < lines.size(); ++i) {
         out << edits.replace.value(i + 1, lines[i]);
         out << edits.after.value(i + 1);
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out.join(newline).toUtf8()) < 0 ||
-        !file.commit())
+    const QString text = (source.byteOrderMark ? QStringLiteral("\uFEFF") : QString()) +
+                         out.join(LineBreakOf(source.text));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         throw CourseError(path, 0,
                           QStringLiteral("cannot write the file: %1").arg(file.errorString()));
 }

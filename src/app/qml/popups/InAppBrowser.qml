@@ -76,6 +76,14 @@ Rectangle {
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
+
+            // Rich text asks its item for every picture and style sheet a page names. A page
+            // shows only what it carries itself (data: URLs): nothing is fetched from a server
+            // or read from a file, so a course cannot reach the network or the disk. The empty
+            // answer stands for a resource that is not there.
+            function loadResource(type: int, name: url): var {
+                return String(name).startsWith("data:") ? undefined : ""
+            }
         }
     }
 }
