@@ -136,7 +136,7 @@ TEST(TheoryPage, ShowsOnlyPicturesCarriedInTheNotes)
     app.Tap("buttonTheory_HomeScreen");
     app.Advance(0.3);
     app.Tap(app.Find("wrapButtonTheory").Child(1));
-    ASSERT_TRUE(Services::Current().browser->IsOpen());
+    ASSERT_TRUE(app.App().Browser().IsOpen());
     EXPECT_FALSE(app.AwaitReal([&] { return server.Hits("/remote.png") > 0; }, 1.0));
     // The carried picture, 300 high, is laid out; neither picture of 900 is.
     app.Frames(5);
