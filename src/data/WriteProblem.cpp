@@ -1,5 +1,7 @@
 #include "WriteProblem.h"
 
+#include "DataError.h"
+
 #include <SQLiteCpp/Exception.h>
 #include <cerrno>
 #include <sqlite3.h>
@@ -22,6 +24,8 @@ StorageProblem::Kind WriteProblem::Of(const std::exception& error, const QString
         default:
             break;
         }
+    } else if (!dynamic_cast<const DataError*>(&error)) {
+        return StorageProblem::Kind::Unknown; // not a file of the data folder
     }
     return StorageProblem::Of(systemError, folder);
 }

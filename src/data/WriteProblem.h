@@ -7,7 +7,7 @@
 
 // What a failed database write or copy tells of the data folder `folder`: SQLite's own codes
 // first (a full disk, a read-only file), then the folder itself for the codes that say only
-// "disk I/O error" or "unable to open database file".
+// "disk I/O error" or "unable to open database file". Errors of anything else are Unknown.
 class WriteProblem
 {
 public:

@@ -36,10 +36,11 @@ SettingsPreferenceStore::SettingsPreferenceStore(const QString& filePath)
 
 void SettingsPreferenceStore::Load()
 {
-    // A write cut short leaves only its own temporary file behind; the file itself is whole.
+    // A write cut short leaves only its own temporary files behind; the file itself is whole.
     QDir folder(folder_);
-    const QString leftovers = QFileInfo(filePath_).fileName() + QStringLiteral(".*") + kPartSuffix;
-    for (const QString& name : folder.entryList({leftovers}, QDir::Files | QDir::Hidden))
+    const QString part = QFileInfo(filePath_).fileName() + QStringLiteral(".*") + kPartSuffix;
+    for (const QString& name :
+         folder.entryList({part, part + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
         folder.remove(name);
 
     QFile file(filePath_);

@@ -5,6 +5,8 @@
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -146,3 +148,56 @@ TEST_F(DiskFull, TheResultScreenStaysCompleteTellsWhyAndTheNextWriteAfterFreeing
     EXPECT_EQ(app.Find("buttonSoundIcon").Picture(), "icon:toggle_off");
     EXPECT_EQ(app.App().Preferences().GetInt("settingSoundOnOff", 1), 0);
 }
+
+namespace {
+struct StartCase
+{
+    const char* name;
+    SmallDisk::Access access;
+    bool fill;
+    const char* words;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const StartCase kStartCases[] = {
+    {"Full", SmallDisk::Access::ReadWrite, true, "is full."},
+    {"ReadOnly", SmallDisk::Access::ReadOnly, false, "is read-only."},
+};
+
+class DataFolderAtStart : public ::testing::TestWithParam<StartCase>
+{
+};
+} // namespace
+
+TEST_P(DataFolderAtStart, ANewInstallThatCannotStartSaysWhatIsWrongAndWhere)
+{
+    QTemporaryDir folder;
+    SmallDisk disk(folder.path(), 1 << 20, GetParam().access);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Why().toStdString();
+    if (GetParam().fill)
+        disk.Fill();
+    QProcess app;
+    app.setProcessEnvironment([] {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QUICK_BACKEND", "software");
+        return environment;
+    }());
+    app.start(PRACTICE_APP_BINARY, {"--self-test", "--data-dir", folder.path()});
+    ASSERT_TRUE(app.waitForFinished(60000));
+    const QString error = QString::fromLocal8Bit(app.readAllStandardError());
+    EXPECT_NE(app.exitCode(), 0);
+    EXPECT_TRUE(error.contains(QStringLiteral("practice could not start: The data folder %1 %2")
+                                   .arg(folder.path(), GetParam().words)))
+        << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCase, DataFolderAtStart, ::testing::ValuesIn(kStartCases),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                             return std::string(info.param.name);
+                         });

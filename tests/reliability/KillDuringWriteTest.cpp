@@ -86,8 +86,7 @@ TEST(KillDuringWrite, EveryWriteThatReturnedIsThereAndTheAppStarts)
         }
         // The setting is the last one told done, or the one the kill cut short.
         const int lastSetting = killed.done - (killed.done + 1) % 3;
-        const QString stored =
-            app.App().Preferences().GetString("killWriterCheck", QString());
+        const QString stored = app.App().Preferences().GetString("killWriterCheck", QString());
         const int next = lastSetting + 3;
         EXPECT_TRUE(stored == QStringLiteral("write %1").arg(round * 1000 + lastSetting) ||
                     (next == killed.done + 1 &&

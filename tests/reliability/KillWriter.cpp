@@ -1,5 +1,5 @@
-// Writes scores, favorites and a setting of its own into a data folder the way the app does, one after
-// another, and prints "done <n>" once write n has returned, so that a test can kill it at any
+// Writes scores, favorites and a setting of its own into a data folder the way the app does, one
+// after another, and prints "done <n>" once write n has returned, so that a test can kill it at any
 // point and then check that every write told done is there.
 //
 //     practice_kill_writer <data folder> <round> <writes>

@@ -17,10 +17,18 @@
 class SmallDisk
 {
 public:
-    SmallDisk(const QString& folder, qint64 bytes) : folder_(folder)
+    enum class Access
+    {
+        ReadWrite,
+        ReadOnly
+    };
+
+    SmallDisk(const QString& folder, qint64 bytes, Access access = Access::ReadWrite)
+        : folder_(folder)
     {
         const QByteArray options = "size=" + QByteArray::number(bytes);
-        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+        const unsigned long flags = access == Access::ReadOnly ? MS_RDONLY : 0;
+        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags,
                            options.constData()) == 0;
         if (!mounted_)
             why_ = QStringLiteral("cannot mount a tmpfs on %1 (%2): the disk-full cases need "
