@@ -1,5 +1,7 @@
 #include "Application.h"
 #include "Tour.h"
+#include "data/WriteProblem.h"
+#include "platform/AppFiles.h"
 #include "platform/FrameLoop.h"
 
 #include <QCommandLineParser>
@@ -62,7 +64,9 @@ int main(int argc, char* argv[])
     try {
         app.Load();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "practice could not start: %s\n", error.what());
+        // A full or read-only data folder is said as such, with the folder.
+        const QString why = WriteProblem::Words(error, app.Files().PersistentDataPath());
+        std::fprintf(stderr, "practice could not start: %s\n", qPrintable(why));
         return 1;
     }
 

@@ -5,9 +5,11 @@
 #include "RecordSql.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
+#include "platform/StorageProblem.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
@@ -59,7 +61,10 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
     file.close();
     if (!written) {
         QFile::remove(temporary);
-        throw DataError(QStringLiteral("Could not write %1: %2").arg(path, writeError));
+        const QString folder = QFileInfo(path).absolutePath();
+        const QString why = StorageProblem::Words(StorageProblem::Of(0, folder), folder);
+        throw DataError(
+            QStringLiteral("Could not write %1: %2").arg(path, why.isEmpty() ? writeError : why));
     }
     try {
         SQLite::Database check(Utf8(temporary), SQLite::OPEN_READONLY);

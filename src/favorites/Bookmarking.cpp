@@ -1,5 +1,7 @@
 #include "data/DataService.h"
+#include "data/WriteProblem.h"
 #include "language/LanguageController.h"
+#include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
@@ -98,13 +100,17 @@ Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exe
 
 bool GameController::StoreFavoriteChange(const std::function<bool()>& write)
 {
+    StorageProblem::Kind problem = StorageProblem::Kind::Unknown;
     try {
         if (write())
             return true;
     } catch (const std::exception& error) {
-        DebugLog::Write(QStringLiteral("Could not store the favorite: %1").arg(error.what()));
+        const QString folder = services_.files->PersistentDataPath();
+        DebugLog::Write(QStringLiteral("Could not store the favorite: %1")
+                            .arg(WriteProblem::Words(error, folder)));
+        problem = WriteProblem::Of(error, folder);
     }
-    ShowAlertPopup(LanguageController::Text("favoriteSaveFailed"));
+    ShowAlertPopup(WriteFailureLine("favoriteSaveFailed", problem, "tryAgain"));
     return false;
 }
 

@@ -1,15 +1,34 @@
 #pragma once
 
+#include "StorageProblem.h"
+
 #include <QString>
+#include <functional>
+#include <utility>
 
 // Small settings and counters that change at run time. Every write is stored at once: nothing
-// is saved at exit.
+// is saved at exit. A write that cannot be stored changes nothing, neither the file nor what
+// the store answers, and is told to the failure listener.
 class PreferenceStore
 {
 public:
+    using FailureListener = std::function<void(StorageProblem::Kind)>;
+
     virtual ~PreferenceStore() = default;
     virtual int GetInt(const QString& key, int defaultValue) const = 0;
     virtual void SetInt(const QString& key, int value) = 0;
     virtual QString GetString(const QString& key, const QString& defaultValue) const = 0;
     virtual void SetString(const QString& key, const QString& value) = 0;
+
+    void SetFailureListener(FailureListener listener) { failureListener_ = std::move(listener); }
+
+protected:
+    void TellFailure(StorageProblem::Kind kind) const
+    {
+        if (failureListener_)
+            failureListener_(kind);
+    }
+
+private:
+    FailureListener failureListener_;
 };

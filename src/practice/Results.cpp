@@ -2,7 +2,9 @@
 #include "TestRow.h"
 #include "TestScreen.h"
 #include "data/DataService.h"
+#include "data/WriteProblem.h"
 #include "language/LanguageController.h"
+#include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
@@ -90,12 +92,12 @@ void GameController::ShowResultScreenQuestion()
     wrapTestResultContent.HideItemsFrom(tempCountExercise);
 }
 
-bool GameController::SaveScoreUserTest()
+std::optional<StorageProblem::Kind> GameController::SaveScoreUserTest()
 {
     // A random test has no row of its own and must not overwrite an exam's or mixed test's.
     const bool topicTest = typeTestScreen == QLatin1String("topicTest");
     if (!topicTest && typeTestScreen != QLatin1String("mixedTest"))
-        return true;
+        return std::nullopt;
     const int score = TestScreen::testScreen->countTrueChoices;
     try {
         DataService userDB(*services_.files, DataService::UserDatabase);
@@ -113,11 +115,12 @@ bool GameController::SaveScoreUserTest()
                 userDB.InsertMixed_UserDB(tempMixedID, tempCountExercise, score, tempLevelID);
         }
     } catch (const std::exception& error) {
+        const QString folder = services_.files->PersistentDataPath();
         DebugLog::Write(QStringLiteral("The result could not be saved: %1")
-                            .arg(QString::fromUtf8(error.what())));
-        return false;
+                            .arg(WriteProblem::Words(error, folder)));
+        return WriteProblem::Of(error, folder);
     }
-    return true;
+    return std::nullopt;
 }
 
 bool GameController::CheckNextExamInTopic()

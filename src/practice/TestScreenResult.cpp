@@ -39,8 +39,10 @@ void TestScreen::OnLoadShowResultScreen()
     resultAnimations_ = {ShowScore(int(percentScore)),
                          DelaySetProcessBarCountTrue(0.0f, 1.0f, processBarFalse_Result, 0.00001f),
                          DelaySetProcessBarCountTrue(0.0f, ratio, processBarTrue_Result, 0.00001f)};
-    const bool saved = game.SaveScoreUserTest();
-    TextNotSaved_Result.SetText(LanguageController::Text("resultNotSaved"));
+    const std::optional<StorageProblem::Kind> problem = game.SaveScoreUserTest();
+    const bool saved = !problem;
+    if (problem)
+        TextNotSaved_Result.SetText(game.WriteFailureLine("resultNotSaved", *problem));
     TextNotSaved_Result.SetActive(!saved);
 
     const int band = GameController::ScoreBand(percentScore);

@@ -21,6 +21,15 @@ void SetBackdropAlpha(View& backdrop, int alpha)
 
 GameController::GameController(Services& services) : routines(*services.loop), services_(services)
 {
+    if (services_.preferences)
+        services_.preferences->SetFailureListener(
+            [this](StorageProblem::Kind kind) { ShowSettingFailure(kind); });
+}
+
+GameController::~GameController()
+{
+    if (services_.preferences)
+        services_.preferences->SetFailureListener({});
 }
 
 void GameController::OnCreate()
@@ -120,6 +129,9 @@ void GameController::OnStart()
     for (View* popup : {&settingPopup, &confirmPopup, &translatePopup, &theoryPopup, &ratePopup,
                         &loadingPopup, &alertPopup})
         popup->SetActive(false);
+    alertsReady_ = true;
+    if (!pendingAlert_.isEmpty())
+        ShowAlertPopup(std::exchange(pendingAlert_, {}));
 
     for (int* id : {&tempMixedNextID, &tempMixedIDChoosed, &tempExamNextID, &tempMixedID,
                     &tempLevelID, &tempLevelIDChoosed, &tempLevelMixedID, &tempLevelMixedIDChoosed,

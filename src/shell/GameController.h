@@ -9,6 +9,7 @@
 #include "data/Table_Favorite_UserDB.h"
 #include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
+#include "platform/StorageProblem.h"
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "shell/Controller.h"
@@ -16,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct Services;
@@ -30,6 +32,7 @@ class GameController : public Controller
 {
 public:
     explicit GameController(Services& services);
+    ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
 
@@ -139,8 +142,9 @@ public:
     bool CheckShowQuickResult() const;
     void ProcessShowExplanation(bool choiceAnswer);
     void ShowResultScreenQuestion();
-    // Stores the result of a topic or mixed test; false (and logged) when it could not be stored.
-    bool SaveScoreUserTest();
+    // Stores the result of a topic or mixed test. When it could not be stored (and logged), why:
+    // none comes back when it was stored, or when the test has no result to store.
+    std::optional<StorageProblem::Kind> SaveScoreUserTest();
     bool CheckNextExamInTopic();
     void ProcessNextExam();
     // The result band of a score in per cent: 0 for none, then one per started 10 %.
@@ -195,6 +199,10 @@ public:
     // --- Engagement -----------------------------------------------------------------------------
     void ShowWelcomePopup();
     void ShowAlertPopup(const QString& textContent);
+    // The one line that tells a failed write: the text of `key`, then why when the data folder
+    // is to blame, else the text of `otherwiseKey` (none when null).
+    QString WriteFailureLine(const char* key, StorageProblem::Kind kind,
+                             const char* otherwiseKey = nullptr) const;
     // The screens end above the advert banner while it is there.
     void resizeScreenToShowBanner();
     void resizeScreenToHideBanner();
@@ -305,6 +313,12 @@ private:
     void SelectTopicFilter(int topicID);
     Routine ProcessLoadListExamItem();
     Routine ProcessLoadMixedItem();
+
+    // A setting that could not be stored is told in an alert; one that fails before the popups
+    // are set up at start is told once they are.
+    void ShowSettingFailure(StorageProblem::Kind kind);
+    bool alertsReady_ = false;
+    QString pendingAlert_;
 
     Services& services_;
 };
