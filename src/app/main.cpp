@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "SkinParts.h"
 #include "Tour.h"
 #include "platform/FrameLoop.h"
 
@@ -60,6 +61,9 @@ int main(int argc, char* argv[])
     Application app(options);
     try {
         app.Load();
+        // The whole skin, every part made and wired, as a check that nothing is missing.
+        if (parser.isSet(selfTest))
+            app.Parts().MakeAll();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "practice could not start: %s\n", error.what());
         return 1;
