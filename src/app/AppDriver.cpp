@@ -1,5 +1,7 @@
 #include "AppDriver.h"
 
+#include "SkinParts.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickWindow>
@@ -36,7 +38,8 @@ bool AppDriver::AdvanceUntil(const std::function<bool()>& condition, double maxS
 
 View AppDriver::Find(const QString& name) const
 {
-    const View view = app_.Root().FindChild(name);
+    // What holds it may not be made yet: a driver reaches every view the skin has.
+    const View view = app_.Parts().FindMaking(name);
     if (view.IsNull())
         throw std::runtime_error(("no view named " + name).toStdString());
     return view;

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AppBridge.h"
+#include "SkinParts.h"
 #include "browse/MainScreen.h"
 #include "browse/TopicScreen.h"
 #include "data/DataService.h"
@@ -90,6 +91,7 @@ void Application::Load()
     for (auto it = options_.assetOverrides.begin(); it != options_.assetOverrides.end(); ++it)
         files_->OverrideAsset(it.key(), it.value());
     LoadSkin();
+    parts_ = std::make_unique<SkinParts>(Root());
     browser_ = std::make_unique<SkinInAppBrowser>(Root());
     config_ = std::make_unique<AppConfig>(AppConfig::Load(*files_));
     if (!options_.adverts)
@@ -108,9 +110,7 @@ void Application::Load()
                  options_.adverts ? options_.adverts : builtInAdverts_.get()};
 
     CreateControllers();
-    for (const auto& controller : controllers_)
-        ViewWiring::Bind(Root(), QString::fromLatin1(controller->Name()),
-                         controller->ViewBindings());
+    parts_->Wire(controllers_);
     for (const auto& controller : controllers_)
         controller->OnCreate();
     for (const auto& controller : controllers_)

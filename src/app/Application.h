@@ -32,6 +32,7 @@ class NetworkHttpClient;
 class PackageAppFiles;
 class PreferenceStore;
 class SystemDevice;
+class SkinParts;
 
 struct ApplicationOptions
 {
@@ -50,9 +51,10 @@ struct ApplicationOptions
     QMap<QString, QString> assetOverrides;
 };
 
-// The object graph of the running app: services, skin, controllers. Load() creates the
-// controllers in launch order, wires their views, then runs their start steps; after that the
-// owner drives frames with Tick().
+// The object graph of the running app: services, skin, controllers. Load() loads the frame of the
+// skin, creates the controllers in launch order, wires their views (those of screens and popups
+// not shown yet as those are made), then runs their start steps; after that the owner drives
+// frames with Tick().
 class Application
 {
 public:
@@ -71,6 +73,8 @@ public:
     const AppFiles& Files() const;
     InAppBrowser& Browser() const;
     GameController& Game() { return *game_; }
+    // The screens and popups made when first needed.
+    SkinParts& Parts() { return *parts_; }
     QString DataDir() const { return options_.dataDir; }
 
 private:
@@ -91,6 +95,8 @@ private:
     std::unique_ptr<BuiltInAdvertNetwork> builtInAdverts_;
     std::unique_ptr<AppBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    // Outlives the controllers: their views of parts not made yet make them on first use.
+    std::unique_ptr<SkinParts> parts_;
     // What the controllers are handed; filled once the skin and configuration are loaded.
     Services services_;
     std::vector<std::unique_ptr<Controller>> controllers_;

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "SkinParts.h"
 #include "Tour.h"
 #include "data/WriteProblem.h"
 #include "platform/AppFiles.h"
@@ -63,6 +64,9 @@ int main(int argc, char* argv[])
     Application app(options);
     try {
         app.Load();
+        // The whole skin, every part made and wired, as a check that nothing is missing.
+        if (parser.isSet(selfTest))
+            app.Parts().MakeAll();
     } catch (const std::exception& error) {
         // A full or read-only data folder is said as such, with the folder.
         const QString why = WriteProblem::Words(error, app.Files().PersistentDataPath());

@@ -30,14 +30,18 @@ void TopicScreen::OnCreate()
 {
     UIScreenController::PushWhenVisible(GameController::gameController->topicScreen,
                                         UIScreenController::TopicScreenId);
-    WireSearchField();
-    buttonMixedEntry.OnTap([this] { ButtonMixed(); });
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     navigator.RegisterScreen(
         UIScreenController::TopicScreenId, [this] { OnLoadTopicScreen(); },
         [this] { OnLoadedTopicScreen(); });
     navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
                           QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
+}
+
+void TopicScreen::OnViewsCreated(const char* /*part*/)
+{
+    WireSearchField();
+    buttonMixedEntry.OnTap([this] { ButtonMixed(); });
 }
 
 void TopicScreen::OnLoadTopicScreen()

@@ -15,8 +15,10 @@ public:
 
     TopicScreen();
     const char* Name() const override { return "TopicScreen"; }
+    const char* Part() const override { return "topicScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void OnLoadTopicScreen();
     void OnLoadedTopicScreen();

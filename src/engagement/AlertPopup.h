@@ -15,6 +15,7 @@ public:
     InstanceSlot<AlertPopup> slot_{alertPopup, this};
 
     const char* Name() const override { return "AlertPopup"; }
+    const char* Part() const override { return "alertPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override
     {
         return {{"txtAlertPopup", &txtAlertPopup}};

@@ -47,13 +47,17 @@ std::vector<ViewWiring::Binding> ConfirmPopup::ViewBindings()
 
 void ConfirmPopup::OnCreate()
 {
-    buttonYes.OnTap([this] { ButtonYES(); });
-    buttonNo.OnTap([this] { ButtonNO(); });
-    buttonYesShowAd.OnTap([this] { ButtonYESshowAd(); });
     UIScreenController::uIScreenController->RegisterBackKeyPopup(
         UIScreenController::BackKeyPopup::Confirm,
         [] { return GameController::gameController->confirmPopupShowStatus; },
         [this] { ClosePopupScreen(); });
+}
+
+void ConfirmPopup::OnViewsCreated(const char* /*part*/)
+{
+    buttonYes.OnTap([this] { ButtonYES(); });
+    buttonNo.OnTap([this] { ButtonNO(); });
+    buttonYesShowAd.OnTap([this] { ButtonYESshowAd(); });
 }
 
 void ConfirmPopup::OnStart()

@@ -21,8 +21,10 @@ public:
 
     ConfirmPopup();
     const char* Name() const override { return "ConfirmPopup"; }
+    const char* Part() const override { return "confirmPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
     void OnStart() override;
 
     void RegisterYes(const QString& type, std::function<void()> action);

@@ -26,15 +26,19 @@ std::vector<ViewWiring::Binding> RatePopup::ViewBindings()
 
 void RatePopup::OnCreate()
 {
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::Rate,
+        [] { return GameController::gameController->ratePopupShowStatus; },
+        [this] { ButtonNotNow(); });
+}
+
+void RatePopup::OnViewsCreated(const char* /*part*/)
+{
     buttonNotNow.OnTap([this] { ButtonNotNow(); });
     buttonNever.OnTap([this] { ButtonNever(); });
     buttonRateNow.OnTap([this] { ButtonRateNow(); });
     for (int i = 0; i < kStars && i < starObject.ChildCount(); ++i)
         starObject.Child(i).OnTap([this, i] { ClickStarButton(i + 1); });
-    UIScreenController::uIScreenController->RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::Rate,
-        [] { return GameController::gameController->ratePopupShowStatus; },
-        [this] { ButtonNotNow(); });
 }
 
 void RatePopup::ShowRatePopup()

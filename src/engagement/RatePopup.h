@@ -17,8 +17,10 @@ public:
     InstanceSlot<RatePopup> slot_{ratePopup, this};
 
     const char* Name() const override { return "RatePopup"; }
+    const char* Part() const override { return "ratePopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void ShowRatePopup();
     void ShowLoadRatePopup_Schedule();

@@ -16,16 +16,21 @@ SettingPopup::SettingPopup(PreferenceStore& preferences) : preferences_(preferen
 
 std::vector<ViewWiring::Binding> SettingPopup::ViewBindings()
 {
-    return {
-        {"buttonSoundIcon", &buttonSoundIcon}, {"buttonQuickResultIcon", &buttonQuickResultIcon},
-        {"iconToggleON", &iconToggleON},       {"iconToggleOFF", &iconToggleOFF},
-        {"buttonSound_Setting", &buttonSound}, {"buttonQuickResult_Setting", &buttonQuickResult},
-        {"buttonMore_Setting", &buttonMore},   {"buttonRate_Setting", &buttonRate},
-        {"buttonShare_Setting", &buttonShare}, {"buttonFeedback_Setting", &buttonFeedback},
-        {"txtSound_Setting", &soundLabel},     {"txtQuickResult_Setting", &quickResultLabel}};
+    return {{"buttonSoundIcon", &buttonSoundIcon},
+            {"buttonQuickResultIcon", &buttonQuickResultIcon},
+            {"iconToggleON", &iconToggleON, ViewWiring::InFrame},
+            {"iconToggleOFF", &iconToggleOFF, ViewWiring::InFrame},
+            {"buttonSound_Setting", &buttonSound},
+            {"buttonQuickResult_Setting", &buttonQuickResult},
+            {"buttonMore_Setting", &buttonMore},
+            {"buttonRate_Setting", &buttonRate},
+            {"buttonShare_Setting", &buttonShare},
+            {"buttonFeedback_Setting", &buttonFeedback},
+            {"txtSound_Setting", &soundLabel},
+            {"txtQuickResult_Setting", &quickResultLabel}};
 }
 
-void SettingPopup::OnCreate()
+void SettingPopup::OnViewsCreated(const char* /*part*/)
 {
     const LanguageController& language = *LanguageController::languageController;
     soundLabel.SetText(language.GetText(QStringLiteral("soundSetting")));

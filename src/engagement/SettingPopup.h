@@ -19,8 +19,9 @@ public:
     InstanceSlot<SettingPopup> slot_{settingPopup, this};
 
     const char* Name() const override { return "SettingPopup"; }
+    const char* Part() const override { return "settingPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
-    void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     // Runs each time the learner switches quick results on or off.
     void OnQuickResultChanged(std::function<void()> listener);

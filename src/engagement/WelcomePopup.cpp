@@ -24,7 +24,7 @@ std::vector<ViewWiring::Binding> WelcomePopup::ViewBindings()
             {"buttonClose_WelcomePopup", &buttonClose}};
 }
 
-void WelcomePopup::OnCreate()
+void WelcomePopup::OnViewsCreated(const char* /*part*/)
 {
     buttonClose.OnTap([this] { HideWelcomePopup(); });
 }

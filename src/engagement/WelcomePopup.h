@@ -15,8 +15,9 @@ public:
     InstanceSlot<WelcomePopup> slot_{welcomePopup, this};
 
     const char* Name() const override { return "WelcomePopup"; }
+    const char* Part() const override { return "welcomePopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
-    void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void ProcessShowWelcomePopup(const QString& textContent, const View& avatar);
     void HideWelcomePopup();

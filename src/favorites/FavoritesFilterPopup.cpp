@@ -22,11 +22,15 @@ std::vector<ViewWiring::Binding> FavoritesFilterPopup::ViewBindings()
 
 void FavoritesFilterPopup::OnCreate()
 {
-    backdrop.OnTap([this] { ShowHideFavoritesFilterPopup(); });
     UIScreenController::uIScreenController->RegisterBackKeyPopup(
         UIScreenController::BackKeyPopup::FavoritesFilter,
         [] { return GameController::gameController->favoriteFilterPopupShowStatus; },
         [this] { ShowHideFavoritesFilterPopup(); });
+}
+
+void FavoritesFilterPopup::OnViewsCreated(const char* /*part*/)
+{
+    backdrop.OnTap([this] { ShowHideFavoritesFilterPopup(); });
 }
 
 void FavoritesFilterPopup::ShowHideFavoritesFilterPopup()

@@ -15,8 +15,10 @@ public:
     InstanceSlot<FavoritesFilterPopup> slot_{favoritesFilterPopup, this};
 
     const char* Name() const override { return "FavoritesFilterPopup"; }
+    const char* Part() const override { return "favoritesFilterPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void ShowHideFavoritesFilterPopup();
 

@@ -40,6 +40,19 @@ void FavoritesScreen::OnCreate()
         navigator.PushScreen(UIScreenController::FavoritesScreenId);
         GameController::gameController->favoritesReLoadStatus = false;
     });
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    navigator.RegisterScreen(
+        UIScreenController::FavoritesScreenId, [this] { OnLoadFavoritesScreen(); },
+        [this] { OnLoadedFavoritesScreen(); });
+    navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
+                          QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
+    ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmDeleteAllFavorites"), [] {
+        GameController::gameController->DeleteAllFavorite();
+    });
+}
+
+void FavoritesScreen::OnViewsCreated(const char* /*part*/)
+{
     filterBox.OnTap([this] { FilterButtonClick(); });
     clearAllButton.OnTap([this] { ClearAllFavorites(); });
     WireSearchField();
@@ -51,15 +64,6 @@ void FavoritesScreen::OnCreate()
     });
     // Pulled down past its top: the list is read again.
     listScroll.OnRefreshRequested([this] { OnRefreshFavoritesScreen(); });
-    UIScreenController& navigator = *UIScreenController::uIScreenController;
-    navigator.RegisterScreen(
-        UIScreenController::FavoritesScreenId, [this] { OnLoadFavoritesScreen(); },
-        [this] { OnLoadedFavoritesScreen(); });
-    navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
-                          QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
-    ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmDeleteAllFavorites"), [] {
-        GameController::gameController->DeleteAllFavorite();
-    });
 }
 
 void FavoritesScreen::OnLoadFavoritesScreen()

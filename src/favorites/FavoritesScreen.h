@@ -16,8 +16,10 @@ public:
     FavoritesScreen();
 
     const char* Name() const override { return "FavoritesScreen"; }
+    const char* Part() const override { return "favoritescreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void OnLoadFavoritesScreen();
     void OnLoadedFavoritesScreen();

@@ -49,6 +49,17 @@ void ViewFavoritesScreen::OnCreate()
     GameController& game = *GameController::gameController;
     UIScreenController::PushWhenVisible(game.viewFavoriteScreen,
                                         UIScreenController::ViewFavoritesScreenId);
+    // The flag is ignored: the viewer always shows the favorite chosen last.
+    UIScreenController::uIScreenController->RegisterScreen(
+        UIScreenController::ViewFavoritesScreenId, [this] { OnLoadViewFavoritesScreen(); },
+        [this] { OnLoadViewFavoritesScreen(); });
+    Header::header->SetTranslateTarget(UIScreenController::ViewFavoritesScreenId,
+                                       Header::TranslateTargetOf(*this));
+}
+
+void ViewFavoritesScreen::OnViewsCreated(const char* /*part*/)
+{
+    GameController& game = *GameController::gameController;
     // The option rows are the four rows of the viewer's list, in order.
     game.listButtonChoices_ViewFavoriteScreen.clear();
     View* rows[] = {&buttonOption1, &buttonOption2, &buttonOption3, &buttonOption4};
@@ -62,12 +73,6 @@ void ViewFavoritesScreen::OnCreate()
     buttonBookmark.OnTap([this] { ButtonBookmarkClick(); });
     buttonReport.OnTap([] { GameServices::gameServices->SendEmailFeedbackQuestion_Favorites(); });
     TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
-    // The flag is ignored: the viewer always shows the favorite chosen last.
-    UIScreenController::uIScreenController->RegisterScreen(
-        UIScreenController::ViewFavoritesScreenId, [this] { OnLoadViewFavoritesScreen(); },
-        [this] { OnLoadViewFavoritesScreen(); });
-    Header::header->SetTranslateTarget(UIScreenController::ViewFavoritesScreenId,
-                                       Header::TranslateTargetOf(*this));
 }
 
 void ViewFavoritesScreen::OnLoadViewFavoritesScreen()

@@ -18,8 +18,10 @@ public:
     InstanceSlot<ViewFavoritesScreen> slot_{viewFavoritesScreen, this};
 
     const char* Name() const override { return "ViewFavoritesScreen"; }
+    const char* Part() const override { return "viewFavoriteScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void OnLoadViewFavoritesScreen();
     void ButtonNextClick();

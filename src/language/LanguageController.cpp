@@ -2,6 +2,7 @@
 
 #include "platform/DebugLog.h"
 
+#include <cstring>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -53,48 +54,53 @@ LanguageController::LanguageController(QString xml) : languageXml(std::move(xml)
 
 std::vector<ViewWiring::Binding> LanguageController::ViewBindings()
 {
-    std::vector<ViewWiring::Binding> bindings{{"txtName_Header", &txtName_Header},
-                                              {"txtConfirmTitle", &txtConfirmTitle},
-                                              {"txtConfirmContent", &txtConfirmContent}};
+    std::vector<ViewWiring::Binding> bindings{
+        {"txtName_Header", &txtName_Header},
+        {"txtConfirmTitle", &txtConfirmTitle, "confirmPopup"},
+        {"txtConfirmContent", &txtConfirmContent, "confirmPopup"}};
     for (const LabelRow& row : LabelRows())
-        bindings.push_back({row.name, row.label});
+        bindings.push_back({row.name, row.label, row.part});
     return bindings;
 }
 
 std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
 {
-    return {{"testRandom", &txtRandomTest_HomeScreen, false, "txtRandomTest_HomeScreen"},
-            {"testRandomDescription", &txtRandomTestDescription_HomeScreen, false,
-             "txtRandomTestDescription_HomeScreen"},
-            {"favorites", &txtFavorites_HomeScreen, false, "txtFavorites_HomeScreen"},
-            {"favoriteDescriptiton", &txtFavoriteDescription_HomeScreen, false,
-             "txtFavoriteDescription_HomeScreen"},
-            {"emptyFavorites", &txtEmptyFavorites_FavoritesScreen, false,
-             "txtEmptyFavorites_FavoritesScreen"},
-            {"next", &txtNext_TestScreen, false, "txtNext_TestScreen"},
-            {"prev", &txtPrev_TestScreen, false, "txtPrev_TestScreen"},
-            {"explanation", &txtExplanation_TestScreen, false, "txtExplanation_TestScreen"},
-            {"correct", &txtCorrect_ResultScreen, false, "txtCorrect_ResultScreen"},
-            {"inCorrect", &txtInCorrect_ResultScreen, false, "txtInCorrect_ResultScreen"},
-            {"replay", &txtReplay_ResultScreen, false, "txtReplay_ResultScreen"},
-            {"nextExercise", &txtNextExercise_ResultScreen, false, "txtNextExercise_ResultScreen"},
-            {"pullToRefresh", &txtPullToRefresh_FavoriteScreen, false,
-             "txtPullToRefresh_FavoriteScreen"},
-            {"rateUs", &txtRateUs, false, "txtRateUs"},
-            {"share", &txtShare, false, "txtShare"},
-            {"more", &txtMore, false, "txtMore"},
-            {"about", &txtAboutTitle, true, "txtAboutTitle"},
-            {"info", &txtAboutText, false, "txtAboutText"},
-            {"sendFeedback", &txtSendFeedback, false, "txtSendFeedback"},
-            {"translate", &txtTranslate_TranslatePopup, false, "txtTranslate_TranslatePopup"},
-            {"no", &txtNo, false, "txtNo"},
-            {"yes", &txtYes, true, "txtYes"},
-            {"rate", &txtRate, false, "txtRate"},
-            {"later", &txtLater, false, "txtLater"},
-            {"never", &txtNever, false, "txtNever"},
-            {"rateTitle", &txtRateTitle, true, "txtRateTitle"},
-            {"rateMessage", &txtRateContent, false, "txtRateContent"},
-            {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd"}};
+    return {
+        {"testRandom", &txtRandomTest_HomeScreen, false, "txtRandomTest_HomeScreen"},
+        {"testRandomDescription", &txtRandomTestDescription_HomeScreen, false,
+         "txtRandomTestDescription_HomeScreen"},
+        {"favorites", &txtFavorites_HomeScreen, false, "txtFavorites_HomeScreen"},
+        {"favoriteDescriptiton", &txtFavoriteDescription_HomeScreen, false,
+         "txtFavoriteDescription_HomeScreen"},
+        {"emptyFavorites", &txtEmptyFavorites_FavoritesScreen, false,
+         "txtEmptyFavorites_FavoritesScreen", "favoritescreen"},
+        {"next", &txtNext_TestScreen, false, "txtNext_TestScreen", "testScreen"},
+        {"prev", &txtPrev_TestScreen, false, "txtPrev_TestScreen", "testScreen"},
+        {"explanation", &txtExplanation_TestScreen, false, "txtExplanation_TestScreen",
+         "testScreen"},
+        {"correct", &txtCorrect_ResultScreen, false, "txtCorrect_ResultScreen", "testScreen"},
+        {"inCorrect", &txtInCorrect_ResultScreen, false, "txtInCorrect_ResultScreen", "testScreen"},
+        {"replay", &txtReplay_ResultScreen, false, "txtReplay_ResultScreen", "testScreen"},
+        {"nextExercise", &txtNextExercise_ResultScreen, false, "txtNextExercise_ResultScreen",
+         "testScreen"},
+        {"pullToRefresh", &txtPullToRefresh_FavoriteScreen, false,
+         "txtPullToRefresh_FavoriteScreen", "favoritescreen"},
+        {"rateUs", &txtRateUs, false, "txtRateUs", "settingPopup"},
+        {"share", &txtShare, false, "txtShare", "settingPopup"},
+        {"more", &txtMore, false, "txtMore", "settingPopup"},
+        {"about", &txtAboutTitle, true, "txtAboutTitle", "settingPopup"},
+        {"info", &txtAboutText, false, "txtAboutText", "settingPopup"},
+        {"sendFeedback", &txtSendFeedback, false, "txtSendFeedback", "settingPopup"},
+        {"translate", &txtTranslate_TranslatePopup, false, "txtTranslate_TranslatePopup",
+         "translatePopup"},
+        {"no", &txtNo, false, "txtNo", "confirmPopup"},
+        {"yes", &txtYes, true, "txtYes", "confirmPopup"},
+        {"rate", &txtRate, false, "txtRate", "ratePopup"},
+        {"later", &txtLater, false, "txtLater", "ratePopup"},
+        {"never", &txtNever, false, "txtNever", "ratePopup"},
+        {"rateTitle", &txtRateTitle, true, "txtRateTitle", "ratePopup"},
+        {"rateMessage", &txtRateContent, false, "txtRateContent", "ratePopup"},
+        {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"}};
 }
 
 bool LanguageController::SetLanguage()
@@ -177,9 +183,26 @@ void LanguageController::FillLabels()
     languageID = 0;
     tempAppName = languages.first().value(QStringLiteral("appName"));
     txtName_Header.SetText(tempAppName);
+    // A label of a screen or popup not made yet gets its text when it is made.
     for (const LabelRow& row : LabelRows()) {
-        tempStr = GetText(QString::fromLatin1(row.key));
-        row.label->SetText(row.upperCase ? tempStr.toUpper() : tempStr);
+        if (!row.label->IsDeferred())
+            FillLabel(row);
+    }
+}
+
+void LanguageController::FillLabel(const LabelRow& row)
+{
+    tempStr = GetText(QString::fromLatin1(row.key));
+    row.label->SetText(row.upperCase ? tempStr.toUpper() : tempStr);
+}
+
+void LanguageController::OnViewsCreated(const char* part)
+{
+    if (languages.isEmpty())
+        return; // no pack was read: the labels keep the skin's texts
+    for (const LabelRow& row : LabelRows()) {
+        if (row.part && std::strcmp(row.part, part) == 0)
+            FillLabel(row);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     std::vector<ViewWiring::Binding> ViewBindings() override;
     // The pack is read when the controller is created, before any screen is shown.
     void OnCreate() override { SetLanguage(); }
+    // The labels of a screen or popup just made get their texts.
+    void OnViewsCreated(const char* part) override;
     // Reads the pack and fills the labels. A broken pack is reported in the log; the labels then
     // keep the texts the skin was built with. Returns whether the pack was sound.
     bool SetLanguage();
@@ -89,10 +91,13 @@ private:
         View* label;
         bool upperCase;
         const char* name;
+        // The screen or popup made when first needed that holds the label; none: the frame.
+        const char* part = nullptr;
     };
     bool ReadPack();
     static QString PluralCategory(int count);
     void FillLabels();
+    void FillLabel(const LabelRow& row);
     std::vector<LabelRow> LabelRows();
 
     QString packError_;

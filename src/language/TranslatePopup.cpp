@@ -76,24 +76,28 @@ std::vector<ViewWiring::Binding> TranslatePopup::ViewBindings()
 void TranslatePopup::OnCreate()
 {
     listLanguageCodes = Languages();
-    QStringList names;
-    for (const auto& [name, code] : listLanguageCodes)
-        names << name;
-    dropdownListLanguage.SetOptions(names);
     if (services_.preferences->GetString(kKey, QStringLiteral("")).isEmpty() &&
         !SaveChooseLanguage(services_.device->LanguageName())) {
         services_.preferences->SetString(kKey, QStringLiteral("en"));
         services_.preferences->SetInt(kIndex, kEnglish);
     }
+    UIScreenController::uIScreenController->RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::Translate,
+        [] { return GameController::gameController->translatePopupShowStatus; },
+        [this] { ShowHideTranslatePopup(); });
+}
+
+void TranslatePopup::OnViewsCreated(const char* /*part*/)
+{
+    QStringList names;
+    for (const auto& [name, code] : listLanguageCodes)
+        names << name;
+    dropdownListLanguage.SetOptions(names);
     dropdownListLanguage.SetValue(services_.preferences->GetInt(kIndex, kEnglish));
     dropdownListLanguage.OnValueChanged([this] { ProcessChooseLanguageItem(); });
     for (View* close : {&buttonClose, &backdrop})
         close->OnTap([this] { ShowHideTranslatePopup(); });
     buttonTranslate.OnTap([this] { ProcessTranslate(); });
-    UIScreenController::uIScreenController->RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::Translate,
-        [] { return GameController::gameController->translatePopupShowStatus; },
-        [this] { ShowHideTranslatePopup(); });
 }
 
 SlidingPanel TranslatePopup::Sliding()

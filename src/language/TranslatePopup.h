@@ -20,8 +20,10 @@ public:
     InstanceSlot<TranslatePopup> slot_{translatePopup, this};
 
     const char* Name() const override { return "TranslatePopup"; }
+    const char* Part() const override { return "translatePopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void OnLoadTranslatePopup();
     void ProcessChooseLanguageItem();

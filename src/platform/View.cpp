@@ -32,39 +32,55 @@ QObject* FindInTree(QQuickItem* item, const QString& name)
 
 View::View(QObject* item) : item_(item) {}
 
+View View::Deferred(std::function<QObject*()> make)
+{
+    View view;
+    view.make_ = std::make_shared<const std::function<QObject*()>>(std::move(make));
+    return view;
+}
+
+QObject* View::Item() const
+{
+    if (make_) {
+        const auto make = std::move(make_);
+        item_ = (*make)();
+    }
+    return item_.data();
+}
+
 QString View::Name() const
 {
-    return item_ ? item_->objectName() : QString();
+    return Item() ? Item()->objectName() : QString();
 }
 
 QVariant View::Read(const char* property) const
 {
-    return item_ ? item_->property(property) : QVariant();
+    return Item() ? Item()->property(property) : QVariant();
 }
 
 void View::Write(const char* property, const QVariant& value)
 {
-    if (!item_)
+    if (!Item())
         return;
-    if (!item_->setProperty(property, value))
+    if (!Item()->setProperty(property, value))
         throw std::logic_error(QStringLiteral("view '%1' has no property '%2'")
-                                   .arg(item_->objectName(), QString::fromLatin1(property))
+                                   .arg(Item()->objectName(), QString::fromLatin1(property))
                                    .toStdString());
 }
 
 void View::Listen(const char* signal, std::function<void()> callback)
 {
-    if (!item_)
+    if (!Item())
         return;
-    const QMetaObject* meta = item_->metaObject();
+    const QMetaObject* meta = Item()->metaObject();
     const int index = meta->indexOfSignal(signal);
     if (index < 0)
         throw std::logic_error(QStringLiteral("view '%1' has no signal '%2'")
-                                   .arg(item_->objectName(), QString::fromLatin1(signal))
+                                   .arg(Item()->objectName(), QString::fromLatin1(signal))
                                    .toStdString());
-    auto* relay = new SignalRelay(item_, std::move(callback));
+    auto* relay = new SignalRelay(Item(), std::move(callback));
     const int slot = relay->metaObject()->indexOfSlot("Fire()");
-    QObject::connect(item_, meta->method(index), relay, relay->metaObject()->method(slot));
+    QObject::connect(Item(), meta->method(index), relay, relay->metaObject()->method(slot));
 }
 
 void View::SetActive(bool active)
@@ -75,7 +91,7 @@ void View::SetActive(bool active)
 bool View::IsActive() const
 {
     // Shown in itself, whatever its parents: a row of a hidden screen keeps its own state.
-    if (QQuickItem* item = AsItem(item_))
+    if (QQuickItem* item = AsItem(Item()))
         return QQuickItemPrivate::get(item)->explicitVisible;
     return Read(ViewContract::Visible).toBool();
 }
@@ -87,7 +103,7 @@ bool View::IsShownOnScreen() const
 
 void View::OnBecameVisible(std::function<void()> callback)
 {
-    QObject* item = item_;
+    QObject* item = Item();
     Listen(ViewContract::VisibleSignal, [item, callback = std::move(callback)] {
         if (item->property(ViewContract::Visible).toBool())
             callback();
@@ -96,13 +112,13 @@ void View::OnBecameVisible(std::function<void()> callback)
 
 int View::ChildCount() const
 {
-    QQuickItem* item = AsItem(item_);
+    QQuickItem* item = AsItem(Item());
     return item ? int(item->childItems().size()) : 0;
 }
 
 View View::Child(int index) const
 {
-    QQuickItem* item = AsItem(item_);
+    QQuickItem* item = AsItem(Item());
     if (!item || index < 0 || index >= item->childItems().size())
         return View();
     return View(item->childItems().at(index));
@@ -110,24 +126,24 @@ View View::Child(int index) const
 
 View View::Parent() const
 {
-    QQuickItem* item = AsItem(item_);
+    QQuickItem* item = AsItem(Item());
     return View(item ? item->parentItem() : nullptr);
 }
 
 View View::FindChild(const QString& name) const
 {
-    QQuickItem* item = AsItem(item_);
+    QQuickItem* item = AsItem(Item());
     return View(item ? FindInTree(item, name) : nullptr);
 }
 
 View View::Instantiate(const View& parent) const
 {
     auto* component = qvariant_cast<QQmlComponent*>(Read(ViewContract::Component));
-    QQuickItem* parentItem = AsItem(parent.item_);
+    QQuickItem* parentItem = AsItem(parent.Item());
     if (!component || !parentItem)
         throw std::logic_error(
             QStringLiteral("cannot instantiate template '%1'").arg(Name()).toStdString());
-    QObject* object = component->beginCreate(qmlContext(item_));
+    QObject* object = component->beginCreate(qmlContext(Item()));
     QQuickItem* item = AsItem(object);
     if (!item) {
         delete object;
@@ -157,14 +173,14 @@ void View::HideItemsFrom(int index) const
 
 QObject* View::FindAttachment(const QString& key) const
 {
-    return item_ ? item_->findChild<QObject*>(key, Qt::FindDirectChildrenOnly) : nullptr;
+    return Item() ? Item()->findChild<QObject*>(key, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void View::TypeText(const QString& text)
 {
     Write(ViewContract::Text, text);
-    const QMetaObject* meta = item_->metaObject();
-    meta->method(meta->indexOfSignal(ViewContract::EditedSignal)).invoke(item_);
+    const QMetaObject* meta = Item()->metaObject();
+    meta->method(meta->indexOfSignal(ViewContract::EditedSignal)).invoke(Item());
 }
 
 void View::DestroyChildren()
@@ -175,12 +191,13 @@ void View::DestroyChildren()
 
 void View::Destroy()
 {
-    if (QQuickItem* item = AsItem(item_)) {
+    if (QQuickItem* item = AsItem(Item())) {
         item->setParentItem(nullptr);
         item->setVisible(false);
         item->deleteLater();
     }
     item_.clear();
+    make_.reset();
 }
 
 float View::X() const
@@ -292,14 +309,14 @@ void View::OnTap(std::function<void()> callback)
 
 void View::Tap()
 {
-    if (!item_ || !IsInteractable())
+    if (!Item() || !IsInteractable())
         return;
-    const QMetaObject* meta = item_->metaObject();
+    const QMetaObject* meta = Item()->metaObject();
     const int index = meta->indexOfSignal(ViewContract::TappedSignal);
     if (index < 0)
         throw std::logic_error(
             QStringLiteral("view '%1' is not a button").arg(Name()).toStdString());
-    meta->method(index).invoke(item_);
+    meta->method(index).invoke(Item());
 }
 
 void View::OnEdited(std::function<void()> callback)

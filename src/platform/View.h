@@ -29,11 +29,16 @@ class View
 public:
     View() = default;
     explicit View(QObject* item);
+    // A view in a part of the skin that is made when first needed: the handle runs `make` on its
+    // first use, which makes the part and gives the item, so nothing done to it is lost.
+    static View Deferred(std::function<QObject*()> make);
 
-    bool IsNull() const { return item_.isNull(); }
+    bool IsNull() const { return Item() == nullptr; }
     explicit operator bool() const { return !IsNull(); }
-    bool operator==(const View& other) const { return item_ == other.item_; }
-    QObject* Object() const { return item_.data(); }
+    bool operator==(const View& other) const { return Item() == other.Item(); }
+    QObject* Object() const { return Item(); }
+    // Nothing has used this handle on a part not made yet; asking makes nothing.
+    bool IsDeferred() const { return make_ != nullptr; }
     QString Name() const;
 
     // Shown or hidden. Showing a hidden view runs its became-visible callbacks before returning.
@@ -136,7 +141,10 @@ private:
     void Write(const char* property, const QVariant& value);
     void Listen(const char* signal, std::function<void()> callback);
 
-    QPointer<QObject> item_;
+    QObject* Item() const;
+
+    mutable QPointer<QObject> item_;
+    mutable std::shared_ptr<const std::function<QObject*()>> make_;
 };
 
 template <class T>
@@ -154,10 +162,11 @@ public:
 template <class T>
 T& View::Attached() const
 {
-    if (!item_)
+    QObject* item = Item();
+    if (!item)
         throw std::logic_error("a null view has no controller");
     const QString key = QStringLiteral("controller:") + QLatin1String(typeid(T).name());
     if (QObject* found = FindAttachment(key))
         return *static_cast<Attachment<T>*>(found)->value;
-    return *(new Attachment<T>(item_, key, *this))->value;
+    return *(new Attachment<T>(item, key, *this))->value;
 }

@@ -26,6 +26,9 @@ inline constexpr const char* NormalizedY = "normalizedY";     // UiScroll
 inline constexpr const char* MinimumHeight = "minimumHeight"; // UiSpacer
 inline constexpr const char* Component = "component";         // UiTemplate
 inline constexpr const char* InputFocus = "inputFocus";       // UiInput
+inline constexpr const char* SkinPart = "skinPart";           // Part: a host made when needed
+inline constexpr const char* PartActive = "active";           // Part
+inline constexpr const char* PartItem = "item";               // Part
 
 inline constexpr const char* TappedSignal = "tapped()";            // UiButton
 inline constexpr const char* EditedSignal = "edited()";            // UiInput

@@ -1,14 +1,39 @@
 #include "ViewWiring.h"
 
+#include <QQuickItem>
 #include <QStringList>
 #include <stdexcept>
 
-void ViewWiring::Bind(const View& root, const QString& controller,
-                      const std::vector<Binding>& bindings)
+namespace ViewWiring {
+
+Index::Index(const View& root)
+{
+    if (auto* item = qobject_cast<QQuickItem*>(root.Object())) {
+        for (QQuickItem* child : item->childItems())
+            Add(child);
+    }
+}
+
+void Index::Add(QObject* object)
+{
+    auto* item = static_cast<QQuickItem*>(object);
+    const QString name = item->objectName();
+    if (!name.isEmpty() && !byName_.contains(name))
+        byName_.insert(name, item);
+    for (QQuickItem* child : item->childItems())
+        Add(child);
+}
+
+View Index::Find(const QString& name) const
+{
+    return View(byName_.value(name));
+}
+
+void Bind(const Index& index, const QString& controller, const std::vector<Binding>& bindings)
 {
     QStringList missing;
     for (const Binding& binding : bindings) {
-        *binding.field = root.FindChild(QString::fromLatin1(binding.name));
+        *binding.field = index.Find(QString::fromLatin1(binding.name));
         if (binding.field->IsNull())
             missing << QString::fromLatin1(binding.name);
     }
@@ -17,3 +42,10 @@ void ViewWiring::Bind(const View& root, const QString& controller,
                                      .arg(controller, missing.join(QStringLiteral(", ")))
                                      .toStdString());
 }
+
+void Bind(const View& root, const QString& controller, const std::vector<Binding>& bindings)
+{
+    Bind(Index(root), controller, bindings);
+}
+
+} // namespace ViewWiring

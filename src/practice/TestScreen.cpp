@@ -88,26 +88,6 @@ void TestScreen::OnCreate()
         typeTest = QStringLiteral("");
         UIScreenController::uIScreenController->PushScreen(UIScreenController::TestScreenId);
     });
-    const View choices = game.testScreen.FindChild(QStringLiteral("wrapButtonChoices_TestScreen"));
-    game.listButtonChoices.clear();
-    for (int i = 0; i < choices.ChildCount(); ++i) {
-        game.listButtonChoices.append(choices.Child(i));
-        choices.Child(i).Attached<ButtonChoiceItem>();
-    }
-    wrapExplanation.SetY(kExplanationHidden);
-    buttonNext.OnTap([this] { ButtonNextQuestion(); });
-    buttonBookmark.OnTap(
-        [] { GameController::gameController->ProcessButtonBookmark_TestScreen(); });
-    buttonReport.OnTap([this] { ButtonReport(); });
-    buttonRequestExplanation.OnTap([] {
-        GameServices::gameServices->SendEmailRequestExplanation(
-            GameController::gameController->tempCurrentExerciseNumb);
-    });
-    buttonReplay.OnTap([this] { ButtonReplay(); });
-    buttonQuit.OnTap([this] { ButtonQuit(); });
-    buttonNextExam.OnTap([this] { ButtonNextExam(); });
-    ListScrollView_Result.OnScrolled([this] { CheckScrollViewResultShowHideButton(); });
-    TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
 
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     navigator.RegisterScreen(
@@ -128,6 +108,31 @@ void TestScreen::OnCreate()
     Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
                                        Header::TranslateTargetOf(*this));
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
+}
+
+void TestScreen::OnViewsCreated(const char* /*part*/)
+{
+    GameController& game = *GameController::gameController;
+    const View choices = game.testScreen.FindChild(QStringLiteral("wrapButtonChoices_TestScreen"));
+    game.listButtonChoices.clear();
+    for (int i = 0; i < choices.ChildCount(); ++i) {
+        game.listButtonChoices.append(choices.Child(i));
+        choices.Child(i).Attached<ButtonChoiceItem>();
+    }
+    wrapExplanation.SetY(kExplanationHidden);
+    buttonNext.OnTap([this] { ButtonNextQuestion(); });
+    buttonBookmark.OnTap(
+        [] { GameController::gameController->ProcessButtonBookmark_TestScreen(); });
+    buttonReport.OnTap([this] { ButtonReport(); });
+    buttonRequestExplanation.OnTap([] {
+        GameServices::gameServices->SendEmailRequestExplanation(
+            GameController::gameController->tempCurrentExerciseNumb);
+    });
+    buttonReplay.OnTap([this] { ButtonReplay(); });
+    buttonQuit.OnTap([this] { ButtonQuit(); });
+    buttonNextExam.OnTap([this] { ButtonNextExam(); });
+    ListScrollView_Result.OnScrolled([this] { CheckScrollViewResultShowHideButton(); });
+    TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
 }
 
 void TestScreen::OnLoadTestScreen()

@@ -20,8 +20,10 @@ public:
     InstanceSlot<TestScreen> slot_{testScreen, this};
 
     const char* Name() const override { return "TestScreen"; }
+    const char* Part() const override { return "testScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     // Assembly.
     void OnLoadTestScreen();

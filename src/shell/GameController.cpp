@@ -44,6 +44,12 @@ std::vector<ViewWiring::Binding> GameController::ViewBindings()
     {                                                                                              \
 #field, &field                                                                             \
     }
+    // A view inside a screen or popup made when first needed is handed over when it is made.
+#define BIND_IN(field, part)                                                                       \
+    ViewWiring::Binding                                                                            \
+    {                                                                                              \
+#field, &field, part                                                                       \
+    }
     return {BIND(wrapScreen),
             BIND(iconLoadingTransform),
             BIND(mainScreen),
@@ -63,29 +69,29 @@ std::vector<ViewWiring::Binding> GameController::ViewBindings()
             BIND(alertPopup),
             BIND(welcomePopup),
             BIND(wrapButtonLevel),
-            BIND(wrapButtonTopic),
-            BIND(wrapButtonTopicSearch),
-            BIND(wrapButtonMixed),
-            BIND(wrapButtonExam),
-            BIND(wrapTestResultContent),
-            BIND(wrapButtonFavorites),
-            BIND(wrapButtonFavoritesSearchFilter),
-            BIND(wrapListTopicFavoritesFilter),
-            BIND(wrapButtonTheory),
-            BIND(wrapButtonTheorySearch),
-            BIND(templateItemExam),
-            BIND(templateItemMixed),
-            BIND(templateItemFavorites),
-            BIND(templateItemTopicSearch),
-            BIND(templateItemTheory),
-            BIND(templateItemCategoryNameSearch),
-            BIND(templateItemTopicFilter),
+            BIND_IN(wrapButtonTopic, "topicScreen"),
+            BIND_IN(wrapButtonTopicSearch, "topicScreen"),
+            BIND_IN(wrapButtonMixed, "mixedScreen"),
+            BIND_IN(wrapButtonExam, "examScreen"),
+            BIND_IN(wrapTestResultContent, "testScreen"),
+            BIND_IN(wrapButtonFavorites, "favoritescreen"),
+            BIND_IN(wrapButtonFavoritesSearchFilter, "favoritescreen"),
+            BIND_IN(wrapListTopicFavoritesFilter, "favoritesFilterPopup"),
+            BIND_IN(wrapButtonTheory, "theoryPopup"),
+            BIND_IN(wrapButtonTheorySearch, "theoryPopup"),
+            BIND_IN(templateItemExam, "examScreen"),
+            BIND_IN(templateItemMixed, "mixedScreen"),
+            BIND_IN(templateItemFavorites, "favoritescreen"),
+            BIND_IN(templateItemTopicSearch, "topicScreen"),
+            BIND_IN(templateItemTheory, "theoryPopup"),
+            BIND_IN(templateItemCategoryNameSearch, "topicScreen"),
+            BIND_IN(templateItemTopicFilter, "favoritesFilterPopup"),
             BIND(FooterBanner),
             BIND(ListScrollView_HomeScreen),
-            BIND(ListScrollView_TopicScreen),
-            BIND(ListScrollView_MixedScreen),
-            BIND(ListScrollView_ExamScreen),
-            BIND(ScrollView_ResultScreenQuestion),
+            BIND_IN(ListScrollView_TopicScreen, "topicScreen"),
+            BIND_IN(ListScrollView_MixedScreen, "mixedScreen"),
+            BIND_IN(ListScrollView_ExamScreen, "examScreen"),
+            BIND_IN(ScrollView_ResultScreenQuestion, "testScreen"),
             BIND(iconTrue),
             BIND(iconFalse),
             BIND(iconCircle),
@@ -121,6 +127,7 @@ std::vector<ViewWiring::Binding> GameController::ViewBindings()
             BIND(avatarFalse3),
             BIND(avatarFalse4),
             BIND(avatarFalse5)};
+#undef BIND_IN
 #undef BIND
 }
 

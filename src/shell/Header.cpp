@@ -23,7 +23,7 @@ std::vector<ViewWiring::Binding> Header::ViewBindings()
             {"buttonShare", &buttonShare},
             {"buttonSetting", &buttonSetting},
             {"iconButtonTranslate", &iconButtonTranslate},
-            {"buttonSettingBackdrop", &buttonSettingBackdrop}};
+            {"buttonSettingBackdrop", &buttonSettingBackdrop, "settingPopup"}};
 }
 
 void Header::OnCreate()
@@ -34,10 +34,15 @@ void Header::OnCreate()
     buttonTranslate.OnTap([this] { ButtonTranslateClick(); });
     buttonShare.OnTap([this] { ButtonShareClick(); });
     buttonSetting.OnTap([this] { ButtonSettingClick(); });
-    buttonSettingBackdrop.OnTap([this] { ButtonSettingClick(); });
     UIScreenController::uIScreenController->RegisterBackKeyPopup(
         UIScreenController::BackKeyPopup::Setting, [this] { return buttonSettingStatus; },
         [this] { ButtonSettingClick(); });
+}
+
+void Header::OnViewsCreated(const char* /*part*/)
+{
+    // The settings popup's backdrop, made with the popup, closes it as the button does.
+    buttonSettingBackdrop.OnTap([this] { ButtonSettingClick(); });
 }
 
 void Header::OnStart()

@@ -42,6 +42,7 @@ public:
     const char* Name() const override { return "Header"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
     void OnStart() override;
 
     // The translate button acts on the target of the screen on top of the navigator's stack.

@@ -16,7 +16,8 @@ void SearchField::InputTextToSearch()
 
 void SearchField::ButtonClearSearch()
 {
-    if (searchInputField.Text().isEmpty())
+    // A field whose screen was never made holds no search.
+    if (searchInputField.IsDeferred() || searchInputField.Text().isEmpty())
         return;
     searchInputField.SetText(QStringLiteral(""));
     (GameController::gameController->*processSearch_)(QStringLiteral(""));

@@ -27,12 +27,16 @@ std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()
 
 void TheoryPopup::OnCreate()
 {
-    WireSearchField();
-    buttonClose.OnTap([this] { ButtonCloseTheoryPopup(); });
     UIScreenController::uIScreenController->RegisterBackKeyPopup(
         UIScreenController::BackKeyPopup::Theory,
         [] { return GameController::gameController->theoryPopupShowStatus; },
         [this] { ButtonCloseTheoryPopup(); });
+}
+
+void TheoryPopup::OnViewsCreated(const char* /*part*/)
+{
+    WireSearchField();
+    buttonClose.OnTap([this] { ButtonCloseTheoryPopup(); });
 }
 
 void TheoryPopup::ButtonCloseTheoryPopup()

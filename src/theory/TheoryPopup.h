@@ -17,8 +17,10 @@ public:
     InstanceSlot<TheoryPopup> slot_{theoryPopup, this};
 
     const char* Name() const override { return "TheoryPopup"; }
+    const char* Part() const override { return "theoryPopup"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void ButtonCloseTheoryPopup();
 

@@ -58,12 +58,12 @@ Window {
                 width: parent.width
 
                 MainScreen { objectName: "mainScreen"; anchors.fill: parent; visible: true }
-                TopicScreen { objectName: "topicScreen"; anchors.fill: parent }
-                ExamScreen { objectName: "examScreen"; anchors.fill: parent }
-                MixedScreen { objectName: "mixedScreen"; anchors.fill: parent }
-                TestScreen { objectName: "testScreen"; anchors.fill: parent }
-                FavoritesScreen { objectName: "favoritescreen"; anchors.fill: parent }
-                ViewFavoritesScreen { objectName: "viewFavoriteScreen"; anchors.fill: parent }
+                Part { objectName: "topicScreen"; anchors.fill: parent; source: "Screens/TopicScreen.qml" }
+                Part { objectName: "examScreen"; anchors.fill: parent; source: "Screens/ExamScreen.qml" }
+                Part { objectName: "mixedScreen"; anchors.fill: parent; source: "Screens/MixedScreen.qml" }
+                Part { objectName: "testScreen"; anchors.fill: parent; source: "Screens/TestScreen.qml" }
+                Part { objectName: "favoritescreen"; anchors.fill: parent; source: "Screens/FavoritesScreen.qml" }
+                Part { objectName: "viewFavoriteScreen"; anchors.fill: parent; source: "Screens/ViewFavoritesScreen.qml" }
             }
             // The house advert of the remote feed, above the banner area.
             UiButton {
@@ -88,14 +88,14 @@ Window {
             }
         }
 
-        FavoritesFilterPopup { objectName: "favoritesFilterPopup"; anchors.fill: parent }
-        TheoryPopup { objectName: "theoryPopup"; anchors.fill: parent }
-        TranslatePopup { objectName: "translatePopup"; anchors.fill: parent }
-        SettingPopup { objectName: "settingPopup"; anchors.fill: parent }
-        ConfirmPopup { objectName: "confirmPopup"; anchors.fill: parent }
-        RatePopup { objectName: "ratePopup"; anchors.fill: parent }
-        WelcomePopup { objectName: "welcomePopup"; anchors.fill: parent }
-        AlertPopup { objectName: "alertPopup"; anchors.fill: parent }
+        Part { objectName: "favoritesFilterPopup"; anchors.fill: parent; source: "Popups/FavoritesFilterPopup.qml" }
+        Part { objectName: "theoryPopup"; anchors.fill: parent; source: "Popups/TheoryPopup.qml" }
+        Part { objectName: "translatePopup"; anchors.fill: parent; source: "Popups/TranslatePopup.qml" }
+        Part { objectName: "settingPopup"; anchors.fill: parent; source: "Popups/SettingPopup.qml" }
+        Part { objectName: "confirmPopup"; anchors.fill: parent; source: "Popups/ConfirmPopup.qml" }
+        Part { objectName: "ratePopup"; anchors.fill: parent; source: "Popups/RatePopup.qml" }
+        Part { objectName: "welcomePopup"; anchors.fill: parent; source: "Popups/WelcomePopup.qml" }
+        Part { objectName: "alertPopup"; anchors.fill: parent; source: "Popups/AlertPopup.qml" }
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }
         InAppBrowser { objectName: "inAppBrowser"; anchors.fill: parent }
 
