@@ -3,6 +3,7 @@
 #include "data/DataService.h"
 
 #include <QElapsedTimer>
+#include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <string>
 

@@ -1,13 +1,14 @@
 #include "AppHarness.h"
 #include "CourseParser.h"
+#include "StatementRecorder.h"
 #include "data/DataService.h"
+#include "platform/PackageAppFiles.h"
 #include "shell/GameController.h"
 
 #include <QRegularExpression>
 #include <SQLiteCpp/Database.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 SQLite::Database Bundled()
@@ -58,43 +59,6 @@ TEST(BundledCourse, EveryAnswerNamesAPresentOption)
 }
 
 namespace {
-// Every statement that a connection opened while it lives runs, with the file it runs on.
-class StatementRecorder
-{
-public:
-    struct Statement
-    {
-        QString file, sql;
-    };
-
-    StatementRecorder()
-    {
-        current = this;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Attach));
-    }
-    ~StatementRecorder()
-    {
-        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Attach));
-        current = nullptr;
-    }
-    QList<Statement> statements;
-
-private:
-    static int Attach(sqlite3* db, const char**, const sqlite3_api_routines*)
-    {
-        return sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &Trace, nullptr);
-    }
-    static int Trace(unsigned, void*, void* statement, void*)
-    {
-        auto* step = static_cast<sqlite3_stmt*>(statement);
-        current->statements.append(
-            {QString::fromUtf8(sqlite3_db_filename(sqlite3_db_handle(step), "main")),
-             QString::fromUtf8(sqlite3_sql(step))});
-        return 0;
-    }
-    static inline StatementRecorder* current = nullptr;
-};
-
 // A user database as files were made before the lookup indexes: tables and key indexes only.
 void WriteOldUserDatabase(const QString& path)
 {
@@ -132,6 +96,9 @@ TEST(BundledCourse, EveryQueryByIdSearchesAnIndex)
                                  [](DataService& d) { d.GetDataExerciseByExerciseID(1); },
                                  [](DataService& d) { d.GetDataSettingBySettingID(1); }};
     const Operation user[] = {[](DataService& d) { d.GetDataExamByExamID_UserDB(1); },
+                              [](DataService& d) {
+                                  d.GetDataExamsByExamIDs_UserDB({1, 2});
+                              },
                               [](DataService& d) { d.UpdateDataExamByExamID_UserDB(1, 5); },
                               [](DataService& d) { d.GetDataMixedByMixedID_UserDB(1); },
                               [](DataService& d) { d.UpdateDataMixedByMixedID_UserDB(1, 5); },
@@ -150,8 +117,10 @@ TEST(BundledCourse, EveryQueryByIdSearchesAnIndex)
         QList<StatementRecorder::Statement> filtered;
         {
             StatementRecorder recorder;
-            DataService data(app.App().Files(), DataService::ContentDatabase);
-            DataService userDB(app.App().Files(), DataService::UserDatabase);
+            // Files of their own, so the connections open while they are recorded.
+            const PackageAppFiles files(app.DataDir());
+            DataService data(files, DataService::ContentDatabase);
+            DataService userDB(files, DataService::UserDatabase);
             for (const Operation& operation : content)
                 operation(data);
             for (const Operation& operation : user)
@@ -168,7 +137,9 @@ TEST(BundledCourse, EveryQueryByIdSearchesAnIndex)
             QStringList steps;
             while (plan.executeStep())
                 steps << QString::fromStdString(plan.getColumn(3).getString());
-            EXPECT_FALSE(steps.filter(QRegularExpression(QStringLiteral("^SCAN "))).size() > 0)
+            // The ids a query is handed (a JSON array) are scanned; a table never is.
+            EXPECT_FALSE(
+                steps.filter(QRegularExpression(QStringLiteral("^SCAN (?!json_each )"))).size() > 0)
                 << (oldUserFile ? "old user file: " : "") << statement.sql.toStdString() << " -> "
                 << steps.join(QStringLiteral("; ")).toStdString();
             EXPECT_TRUE(steps.filter(QStringLiteral("USING")).size() > 0)

@@ -318,3 +318,31 @@ TEST_F(DataFolder, TableWithRowsIsNeverRecreated)
     EXPECT_THROW(user.CreateDB_Exam_UserDB(), DataError);
     EXPECT_EQ(user.GetDataExamByExamID_UserDB(1)->ExamScore, 6);
 }
+
+TEST_F(DataFolder, AReplacedOrRemovedFileIsReadThroughANewConnection)
+{
+    EXPECT_EQ(GameController::CustomDecode(
+                  DataService(*files, "Data.db").GetDataAllLevels().first().LevelName)
+                  .toStdString(),
+              "First level");
+    const std::shared_ptr<FixtureCourse> other =
+        FixtureCourse::FromText({{"01.level", "level: Other level\ntopic: T\nexam:\n"
+                                              "question: Q\nA: a\nB: b\nanswer: A\n"}});
+    files->OverrideAsset("Data.db", other->DatabasePath());
+    DataService::RefreshContentCopy(*files);
+    EXPECT_EQ(GameController::CustomDecode(
+                  DataService(*files, "Data.db").GetDataAllLevels().first().LevelName)
+                  .toStdString(),
+              "Other level");
+
+    {
+        DataService user(*files, "UserDB.db");
+        user.CreateDB_Exam_UserDB();
+        user.InsertExam_UserDB(1, 10, 4);
+    }
+    // Removed while the app runs: started again, as on first use, not read from the old file.
+    for (const char* part : {"", "-wal", "-shm"})
+        QFile::remove(File(QStringLiteral("UserDB.db") + part));
+    DataService user(*files, "UserDB.db");
+    EXPECT_FALSE(user.TableExists("Table_Exam_UserDB"));
+}

@@ -2,6 +2,7 @@
 
 #include "ContentStamp.h"
 #include "DataError.h"
+#include "DatabaseConnection.h"
 #include "RecordSql.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
@@ -10,6 +11,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
@@ -140,13 +143,26 @@ DataService::DataService(const AppFiles& files, const QString& DatabaseName)
     : files_(files), path_(PathOf(files, DatabaseName))
 {
     if (!QFile::exists(path_)) {
+        // A file removed under its kept connection is provided again, as on first use.
+        CloseConnection(files_, path_);
         DebugLog::Write(QStringLiteral("Database not in Persistent path"));
         CopyFromPackage(DatabaseName);
     }
-    OpenConnection(DatabaseName);
+    _connection = files_.databaseConnections_.value(path_);
+    if (!_connection) {
+        OpenConnection(DatabaseName);
+        files_.databaseConnections_.insert(path_, _connection);
+    }
 }
 
 DataService::~DataService() = default;
+
+// The kept connection goes before its file is renamed or replaced, so the next DataService opens
+// the file that is then in place. One still held by a DataService lives on until it is dropped.
+void DataService::CloseConnection(const AppFiles& files, const QString& path)
+{
+    files.databaseConnections_.remove(path);
+}
 
 void DataService::CopyFromPackage(const QString& name)
 {
@@ -169,6 +185,7 @@ void DataService::RefreshContentCopy(const AppFiles& files)
         const std::optional<QByteArray> package = ChangedPackage(files, ContentDatabase, path);
         if (!package)
             return;
+        CloseConnection(files, path);
         WriteCopy(ContentDatabase, path, *package);
         DebugLog::Write(QStringLiteral("The packaged %1 is another course: its copy was replaced")
                             .arg(ContentDatabase));
@@ -182,6 +199,7 @@ void DataService::KeepDamagedAside(const QString& name)
 {
     const QString suffix = QStringLiteral(".damaged-") +
                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    CloseConnection(files_, path_);
     QString aside = path_ + suffix;
     for (int n = 2; QFile::exists(aside); ++n)
         aside = path_ + suffix + QLatin1Char('-') + QString::number(n);
@@ -200,18 +218,18 @@ void DataService::OpenConnection(const QString& name)
         KeepDamagedAside(name);
         CopyFromPackage(name);
     }
-    _connection = std::make_unique<SQLite::Database>(Utf8(path_),
-                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    _connection = std::make_shared<DatabaseConnection>(Utf8(path_));
+    SQLite::Database& database = _connection->Database();
     // Every write runs on the frame loop: a file locked by someone else may hold up one frame
     // for half a second at most before the write fails.
-    _connection->setBusyTimeout(500);
+    database.setBusyTimeout(500);
     // A double-quoted name that is no column must be an error, not read as a text literal.
-    sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     if (name == UserDatabase) {
         // A stored score or favorite must survive a crash or power loss once its write returned.
-        _connection->exec("PRAGMA journal_mode=WAL");
-        _connection->exec("PRAGMA synchronous=FULL");
+        database.exec("PRAGMA journal_mode=WAL");
+        database.exec("PRAGMA synchronous=FULL");
     }
 }
 
@@ -221,68 +239,89 @@ QList<Record> DataService::Rows(const char* column, int id, const char* orderBy)
     QString sql = RecordSql::Select<Record>(column);
     if (orderBy)
         sql += QStringLiteral(" order by %1").arg(QLatin1String(orderBy));
-    SQLite::Statement query(*_connection, Utf8(sql));
+    DatabaseConnection::Prepared query = _connection->Prepare(Utf8(sql));
     if (column)
-        query.bind(1, id);
+        query->bind(1, id);
     QList<Record> rows;
-    while (query.executeStep())
-        rows.append(RecordSql::Read<Record>(query));
+    while (query->executeStep())
+        rows.append(RecordSql::Read<Record>(*query));
     return rows;
 }
 
 template <class Record>
 std::optional<Record> DataService::First(const char* column, int id)
 {
-    SQLite::Statement query(*_connection,
-                            Utf8(RecordSql::Select<Record>(column) + QStringLiteral(" limit 1")));
+    DatabaseConnection::Prepared query =
+        _connection->Prepare(Utf8(RecordSql::Select<Record>(column) + QStringLiteral(" limit 1")));
     if (column)
-        query.bind(1, id);
-    if (!query.executeStep())
+        query->bind(1, id);
+    if (!query->executeStep())
         return std::nullopt;
-    return RecordSql::Read<Record>(query);
+    return RecordSql::Read<Record>(*query);
 }
 
 template <class Record>
 int DataService::Count(const char* column, int id)
 {
-    SQLite::Statement query(*_connection,
-                            Utf8(QStringLiteral("select count(*) from %1 where %2 = ?")
-                                     .arg(RecordSql::Table<Record>(), Quoted(column))));
-    query.bind(1, id);
-    query.executeStep();
-    return query.getColumn(0).getInt();
+    DatabaseConnection::Prepared query =
+        _connection->Prepare(Utf8(QStringLiteral("select count(*) from %1 where %2 = ?")
+                                      .arg(RecordSql::Table<Record>(), Quoted(column))));
+    query->bind(1, id);
+    query->executeStep();
+    return query->getColumn(0).getInt();
 }
 
 template <class Group>
 QHash<int, int> DataService::CountExercisesOf(const char* groupColumn, const char* parentColumn,
                                               int id)
 {
-    SQLite::Statement query(
-        *_connection,
+    DatabaseConnection::Prepared query = _connection->Prepare(
         Utf8(QStringLiteral("select %1, count(*) from %2 where %1 in (select %1 from %3 where %4 = "
                             "?) group by %1")
                  .arg(Quoted(groupColumn), RecordSql::Table<Table_Exercise>(),
                       RecordSql::Table<Group>(), Quoted(parentColumn))));
-    query.bind(1, id);
+    query->bind(1, id);
     QHash<int, int> counts;
-    while (query.executeStep())
-        counts.insert(query.getColumn(0).getInt(), query.getColumn(1).getInt());
+    while (query->executeStep())
+        counts.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
     return counts;
+}
+
+// The rows whose key (the first column) is one of `keys`. The keys go in as one JSON array, so the
+// statement is the same for any number of them.
+template <class Record>
+QHash<int, Record> DataService::RowsByKeys(const QList<int>& keys)
+{
+    QStringList array;
+    for (int key : keys)
+        array << QString::number(key);
+    DatabaseConnection::Prepared query =
+        _connection->Prepare(Utf8(RecordSql::Select<Record>(nullptr) +
+                                  QStringLiteral(" where %1 in (select value from json_each(?))")
+                                      .arg(Quoted(std::get<0>(RecordShape<Record>::fields).name))));
+    query->bind(1, Utf8(QLatin1Char('[') + array.join(QLatin1Char(',')) + QLatin1Char(']')));
+    QHash<int, Record> rows;
+    while (query->executeStep())
+        rows.insert(query->getColumn(0).getInt(), RecordSql::Read<Record>(*query));
+    return rows;
 }
 
 template <class Record>
 void DataService::Insert(const Record& record)
 {
-    RecordSql::Insert(*_connection, record);
+    DatabaseConnection::Prepared insert =
+        _connection->Prepare(Utf8(RecordSql::InsertStatement<Record>()));
+    RecordSql::Bind(*insert, record);
+    insert->exec();
 }
 
 bool DataService::TableExists(const QString& table)
 {
-    SQLite::Statement query(*_connection,
-                            "select count(*) from sqlite_master where type = 'table' and name = ?");
-    query.bind(1, Utf8(table));
-    query.executeStep();
-    return query.getColumn(0).getInt() > 0;
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select count(*) from sqlite_master where type = 'table' and name = ?");
+    query->bind(1, Utf8(table));
+    query->executeStep();
+    return query->getColumn(0).getInt() > 0;
 }
 
 template <class Record>
@@ -290,12 +329,14 @@ void DataService::Create()
 {
     const QString table = QLatin1String(RecordShape<Record>::table);
     if (TableExists(table) &&
-        _connection->execAndGet(Utf8(QStringLiteral("select count(*) from \"%1\"").arg(table)))
+        _connection->Database()
+                .execAndGet(Utf8(QStringLiteral("select count(*) from \"%1\"").arg(table)))
                 .getInt() > 0)
         throw DataError(QStringLiteral("%1 holds rows and is not recreated").arg(table));
-    _connection->exec(Utf8(QStringLiteral("drop table if exists \"%1\"").arg(table)));
-    _connection->exec(Utf8(CreateTableStatement<Record>()));
-    _connection->exec(Utf8(CreateIndexStatement<Record>()));
+    SQLite::Database& database = _connection->Database();
+    database.exec(Utf8(QStringLiteral("drop table if exists \"%1\"").arg(table)));
+    database.exec(Utf8(CreateTableStatement<Record>()));
+    database.exec(Utf8(CreateIndexStatement<Record>()));
     CreateLookupIndexes(table);
 }
 
@@ -303,7 +344,7 @@ void DataService::CreateLookupIndexes(const QString& table)
 {
     for (const auto& [indexed, column] : kLookupIndexes) {
         if (table == QLatin1String(indexed))
-            _connection->exec(Utf8(IndexStatement(table, QLatin1String(column), false)));
+            _connection->Database().exec(Utf8(IndexStatement(table, QLatin1String(column), false)));
     }
 }
 
@@ -387,6 +428,22 @@ QList<Table_Exercise> DataService::GetDataAllExercises()
 {
     return Rows<Table_Exercise>(nullptr, 0);
 }
+QList<int> DataService::GetDataAllExerciseIDs()
+{
+    // Read from the id index where there is one, which is far smaller than the table; its rowids
+    // give back the table order.
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select rowid, \"ExerciseID\" from \"Table_Exercise\"");
+    QList<std::pair<qint64, int>> rows;
+    while (query->executeStep())
+        rows.append({query->getColumn(0).getInt64(), query->getColumn(1).getInt()});
+    std::sort(rows.begin(), rows.end());
+    QList<int> ids;
+    ids.reserve(rows.size());
+    for (const auto& row : rows)
+        ids.append(row.second);
+    return ids;
+}
 std::optional<Table_Exercise> DataService::GetDataExerciseByExerciseID(int id)
 {
     return First<Table_Exercise>("ExerciseID", id);
@@ -466,11 +523,15 @@ std::optional<Table_Exam_UserDB> DataService::GetDataExamByExamID_UserDB(int id)
 {
     return First<Table_Exam_UserDB>("ExamID", id);
 }
+QHash<int, Table_Exam_UserDB> DataService::GetDataExamsByExamIDs_UserDB(const QList<int>& ids)
+{
+    return RowsByKeys<Table_Exam_UserDB>(ids);
+}
 void DataService::UpdateDataExamByExamID_UserDB(int id, int score)
 {
-    _connection->exec(Utf8(QStringLiteral("Update Table_Exam_UserDB set ExamScore = ") +
-                           QString::number(score) + QStringLiteral(" where ExamID = ") +
-                           QString::number(id)));
+    _connection->Database().exec(Utf8(QStringLiteral("Update Table_Exam_UserDB set ExamScore = ") +
+                                      QString::number(score) + QStringLiteral(" where ExamID = ") +
+                                      QString::number(id)));
 }
 void DataService::InsertMixed_UserDB(int _MixedID, int _MixedCount, int _MixedScore, int _LevelID)
 {
@@ -482,9 +543,9 @@ std::optional<Table_Mixed_UserDB> DataService::GetDataMixedByMixedID_UserDB(int 
 }
 void DataService::UpdateDataMixedByMixedID_UserDB(int id, int score)
 {
-    _connection->exec(Utf8(QStringLiteral("Update Table_Mixed_UserDB set MixedScore = ") +
-                           QString::number(score) + QStringLiteral(" where MixedID = ") +
-                           QString::number(id)));
+    _connection->Database().exec(
+        Utf8(QStringLiteral("Update Table_Mixed_UserDB set MixedScore = ") +
+             QString::number(score) + QStringLiteral(" where MixedID = ") + QString::number(id)));
 }
 int DataService::CountMixedByLevelID_UserDB(int id)
 {
@@ -514,12 +575,12 @@ void DataService::InsertFavorite_UserDB(const Table_Favorite_UserDB& favorite)
 }
 void DataService::DeleteFavoriteByExerciseID_UserDB(int exerciseID)
 {
-    SQLite::Statement remove(*_connection,
-                             "delete from \"Table_Favorite_UserDB\" where \"ExerciseID\" = ?");
-    remove.bind(1, exerciseID);
-    remove.exec();
+    DatabaseConnection::Prepared remove =
+        _connection->Prepare("delete from \"Table_Favorite_UserDB\" where \"ExerciseID\" = ?");
+    remove->bind(1, exerciseID);
+    remove->exec();
 }
 void DataService::DeleteAllFavorite_UserDB()
 {
-    _connection->exec("delete from \"Table_Favorite_UserDB\"");
+    _connection->Database().exec("delete from \"Table_Favorite_UserDB\"");
 }

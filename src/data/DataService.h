@@ -5,17 +5,19 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <SQLiteCpp/Database.h>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class AppFiles;
+class DatabaseConnection;
 
-// The one way into the two databases. One object holds one open connection to one file of the
-// persistent data folder that `files` names; every routine that needs a database makes its own
-// DataService with the files its controller was handed, and drops it at its end, which closes the
-// connection.
+// The one way into the two databases. Every routine that needs a database makes its own
+// DataService with the files its controller was handed, and drops it at its end. The object is a
+// cheap handle: the connection to each file of the persistent data folder that `files` names is
+// opened by the first DataService on it and kept, with its prepared statements, as long as
+// `files` lives (a new run opens its own). A file that is replaced or kept aside has its kept
+// connection closed first.
 //
 // On first use a missing file is copied out of the package. The copy is written to a temporary
 // file, checked to be a sound database and only then renamed into place, so a crash mid-copy
@@ -70,6 +72,8 @@ public:
     QHash<int, int> CountExercisesOfExamsByTopicID(int id);
     QHash<int, int> CountExercisesOfMixedByLevelID(int id);
     QList<Table_Exercise> GetDataAllExercises();
+    // The ExerciseID of every row of Table_Exercise in table order, without the other columns.
+    QList<int> GetDataAllExerciseIDs();
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
 
@@ -92,6 +96,8 @@ public:
 
     void InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore);
     std::optional<Table_Exam_UserDB> GetDataExamByExamID_UserDB(int id);
+    // The stored results of these exams in one query, by ExamID; an exam without one is missing.
+    QHash<int, Table_Exam_UserDB> GetDataExamsByExamIDs_UserDB(const QList<int>& ids);
     void UpdateDataExamByExamID_UserDB(int id, int score);
     void InsertMixed_UserDB(int _MixedID, int _MixedCount, int _MixedScore, int _LevelID);
     std::optional<Table_Mixed_UserDB> GetDataMixedByMixedID_UserDB(int id);
@@ -114,6 +120,7 @@ private:
     void CopyFromPackage(const QString& name);
     void KeepDamagedAside(const QString& name);
     void OpenConnection(const QString& name);
+    static void CloseConnection(const AppFiles& files, const QString& path);
     void CreateLookupIndexes(const QString& table);
     void EnsureTable(const QString& table, const std::function<void()>& probe,
                      const std::function<void()>& create);
@@ -127,11 +134,13 @@ private:
     template <class Group>
     QHash<int, int> CountExercisesOf(const char* groupColumn, const char* parentColumn, int id);
     template <class Record>
+    QHash<int, Record> RowsByKeys(const QList<int>& keys);
+    template <class Record>
     void Insert(const Record& record);
     template <class Record>
     void Create();
 
     const AppFiles& files_;
     QString path_;
-    std::unique_ptr<SQLite::Database> _connection;
+    std::shared_ptr<DatabaseConnection> _connection;
 };

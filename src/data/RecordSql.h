@@ -79,28 +79,40 @@ Record Read(SQLite::Statement& query)
     return record;
 }
 
+// "insert into <table>(<all columns>) values (?, ...)", for Bind.
 template <class Record>
-void Insert(SQLite::Database& database, const Record& record)
+QString InsertStatement()
 {
     QStringList marks;
     ForEachField<Record>([&](const auto&) { marks << QStringLiteral("?"); });
-    SQLite::Statement insert(
-        database, QStringLiteral("insert into %1(%2) values (%3)")
-                      .arg(Table<Record>(), ColumnList<Record>(), marks.join(QLatin1Char(',')))
-                      .toStdString());
+    return QStringLiteral("insert into %1(%2) values (%3)")
+        .arg(Table<Record>(), ColumnList<Record>(), marks.join(QLatin1Char(',')));
+}
+
+// Binds every field of the record, in column order; a null text binds NULL.
+template <class Record>
+void Bind(SQLite::Statement& statement, const Record& record)
+{
     int index = 1;
     ForEachField<Record>([&](const auto& field) {
         const auto& value = record.*field.member;
         if constexpr (std::is_same_v<FieldValue<decltype(field)>, QString>) {
             if (value.isNull())
-                insert.bind(index);
+                statement.bind(index);
             else
-                insert.bind(index, value.toStdString());
+                statement.bind(index, value.toStdString());
         } else {
-            insert.bind(index, int(value));
+            statement.bind(index, int(value));
         }
         ++index;
     });
+}
+
+template <class Record>
+void Insert(SQLite::Database& database, const Record& record)
+{
+    SQLite::Statement insert(database, InsertStatement<Record>().toStdString());
+    Bind(insert, record);
     insert.exec();
 }
 } // namespace RecordSql

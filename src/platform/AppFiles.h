@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 
-// Where the app keeps its files and how it reads what ships inside its package.
+class DatabaseConnection;
+
+// Where the app keeps its files and how it reads what ships inside its package. It also holds the
+// database connections kept open on those files, which only the data service uses.
 class AppFiles
 {
 public:
@@ -18,4 +23,10 @@ public:
     // rest; nothing when it cannot be read.
     virtual std::optional<QByteArray> ReadPackageAssetStart(const QString& name,
                                                             qint64 length) const = 0;
+
+private:
+    friend class DataService;
+    // The connections the data service keeps open on the databases of this folder, by path. They
+    // close with this object, so a new run on the same folder opens its own.
+    mutable QHash<QString, std::shared_ptr<DatabaseConnection>> databaseConnections_;
 };

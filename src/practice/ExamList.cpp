@@ -21,19 +21,29 @@ Routine GameController::ProcessLoadListExamItem()
     co_await FrameLoop::Wait(0.001);
     DataService data(*services_.files, DataService::ContentDatabase);
     DataService userDB(*services_.files, DataService::UserDatabase);
+    const QList<Table_Exam> exams = data.GetDataExamByTopicID(tempTopicID);
+    QList<int> examIDs;
+    for (const Table_Exam& exam : exams)
+        examIDs.append(exam.ExamID);
+    QHash<int, Table_Exam_UserDB> stored;
+    try {
+        stored = userDB.GetDataExamsByExamIDs_UserDB(examIDs);
+    } catch (const std::exception&) {
+        // Every row then shows as not taken, as a row whose result cannot be read does.
+    }
     BuildTestRows(
-        data.GetDataExamByTopicID(tempTopicID), &Table_Exam::ExamID, &Table_Exam::ExamStatus,
+        exams, &Table_Exam::ExamID, &Table_Exam::ExamStatus,
         data.CountExercisesOfExamsByTopicID(tempTopicID), listExamID,
         [this](int) {
             templateItemExam.Instantiate(wrapButtonExam).Attached<ButtonExamItem>();
             return ButtonExamItem::buttonExamItem->Row();
         },
-        [this, &userDB](int p, int examID) {
-            const std::optional<Table_Exam_UserDB> stored =
-                userDB.GetDataExamByExamID_UserDB(examID);
-            if (stored)
-                UpdateExamItem(p, examID, stored->ExamCount, stored->ExamScore);
-            return stored.has_value();
+        [this, &stored](int p, int examID) {
+            const auto result = stored.constFind(examID);
+            if (result == stored.cend())
+                return false;
+            UpdateExamItem(p, examID, result->ExamCount, result->ExamScore);
+            return true;
         },
         [this](int p) { wrapButtonExam.Child(p).Attached<ButtonExamItem>().ShowNotTaken(); });
 }

@@ -60,10 +60,8 @@ bool GameController::LoadDataRandomExercises()
 {
     Device& device = *services_.device;
     DataService data(*services_.files, DataService::ContentDatabase);
-    if (listAllExerciseID.isEmpty()) {
-        for (const Table_Exercise& row : data.GetDataAllExercises())
-            listAllExerciseID.append(row.ExerciseID);
-    }
+    if (listAllExerciseID.isEmpty())
+        listAllExerciseID = data.GetDataAllExerciseIDs();
     // A course smaller than a random test gives a shorter one instead of an endless draw.
     const int count =
         std::min(countExercisesRandomTest,
