@@ -1,5 +1,6 @@
 #include "AlertPopup.h"
 
+#include "language/LanguageController.h"
 #include "shell/GameController.h"
 
 AlertPopup* AlertPopup::alertPopup = nullptr;
@@ -18,4 +19,11 @@ void GameController::ShowAlertPopup(const QString& textContent)
 {
     alertPopup.SetActive(true);
     AlertPopup::alertPopup->ShowAlertPopup(textContent);
+}
+
+void GameController::ShowUserDataRepaired(int results, int favorites)
+{
+    ShowAlertPopup(LanguageController::Text("userDataRepaired")
+                       .arg(LanguageController::Count(results, "keptResults"),
+                            LanguageController::Count(favorites, "keptFavorites")));
 }

@@ -82,6 +82,8 @@ public:
     {
         return ContentEncoding::DefaultEncode(plainText);
     }
+    // Repairs a damaged user database first (UserDatabaseRepair) and tells the learner what was
+    // kept; then creates any missing user table.
     void ProcessUserDB();
 
     // --- Browse ---------------------------------------------------------------------------------
@@ -195,6 +197,8 @@ public:
     // --- Engagement -----------------------------------------------------------------------------
     void ShowWelcomePopup();
     void ShowAlertPopup(const QString& textContent);
+    // The one notice after a damaged user database was repaired: how much of it was kept.
+    void ShowUserDataRepaired(int results, int favorites);
     // The screens end above the advert banner while it is there.
     void resizeScreenToShowBanner();
     void resizeScreenToHideBanner();
