@@ -35,14 +35,18 @@ void WriteUserDatabaseWithResult(const QString& path, int count, int score)
 }
 } // namespace
 
-// Each database is opened once in a run, whatever the learner does; a new run on the same data
-// folder opens its own and reads the files as they are then.
+// Each database is opened at start-up (its damage check, then the kept connection) and never
+// again in a run, whatever the learner does; a new run on the same data folder opens its own and
+// reads the files as they are then.
 TEST(DataAccess, EachDatabaseOpensOncePerRunAndANewRunReadsItsFilesAfresh)
 {
     AppHarness app(FixtureCourse::FromText({{"01.level", Course()}}));
     for (const int run : {1, 2}) {
         StatementRecorder recorder;
         app.Boot();
+        const QStringList atStart = recorder.opened;
+        EXPECT_LE(atStart.count("Data.db"), 2) << atStart.join(", ").toStdString();
+        EXPECT_LE(atStart.count("UserDB.db"), 2) << atStart.join(", ").toStdString();
         OpenTopic(app, 1);
         app.Tap(ExamRow(app, 0));
         app.Advance(0.1);
@@ -57,9 +61,7 @@ TEST(DataAccess, EachDatabaseOpensOncePerRunAndANewRunReadsItsFilesAfresh)
         QuitResultToHome(app);
         OpenTopic(app, 1);
         EXPECT_EQ(ExamRow(app, 0).FindChild("txtButtonExamScore").Text(), "100%") << run;
-        EXPECT_EQ(recorder.opened.count("Data.db"), 1) << recorder.opened.join(", ").toStdString();
-        EXPECT_EQ(recorder.opened.count("UserDB.db"), 1)
-            << recorder.opened.join(", ").toStdString();
+        EXPECT_EQ(recorder.opened, atStart) << recorder.opened.join(", ").toStdString();
 
         app.Shutdown();
         WriteUserDatabaseWithResult(app.DataFile("UserDB.db"), 10, 3);

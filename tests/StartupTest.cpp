@@ -6,10 +6,12 @@
 #include "platform/RoutineOwner.h"
 #include "shell/GameController.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
@@ -191,17 +193,37 @@ TEST(Startup, MissingUserTableIsCreatedAndExistingRowsSurvive)
                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec(DataService::CreateTableStatement<Table_Exam_UserDB>().toStdString());
         db.exec("insert into Table_Exam_UserDB values (1, 10, 7)");
-        // A table that exists but cannot be read as expected: its probe fails.
+    }
+    app.Boot();
+    {
+        DataService user(app.App().Files(), "UserDB.db");
+        EXPECT_EQ(user.GetDataExamByExamID_UserDB(1)->ExamScore, 7);
+        EXPECT_TRUE(user.TableExists("Table_Mixed_UserDB"));
+        EXPECT_TRUE(user.TableExists("Table_Favorite_UserDB"));
+    }
+    EXPECT_FALSE(app.IsActive("alertPopup"));
+    app.Shutdown();
+
+    // A table that exists but not with the app's columns cannot be read or written as expected:
+    // the file is repaired, kept aside with that table's rows.
+    {
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("drop table Table_Mixed_UserDB");
         db.exec("create table Table_Mixed_UserDB (Other integer)");
         db.exec("insert into Table_Mixed_UserDB values (5)");
     }
     app.Boot();
     DataService user(app.App().Files(), "UserDB.db");
     EXPECT_EQ(user.GetDataExamByExamID_UserDB(1)->ExamScore, 7);
-    EXPECT_TRUE(user.TableExists("Table_Favorite_UserDB"));
-    SQLite::Database db(app.DataFile("UserDB.db").toStdString());
-    EXPECT_EQ(db.execAndGet("select Other from Table_Mixed_UserDB").getInt(), 5);
-    EXPECT_EQ(app.Log().filter("Could not read Table_Mixed_UserDB").size(), 1);
+    EXPECT_EQ(user.CountMixedByLevelID_UserDB(1), 0);
+    EXPECT_EQ(app.Log().filter("Table_Mixed_UserDB has other columns than the app's").size(), 1);
+    const QStringList aside =
+        QDir(app.DataDir()).entryList({"UserDB.db.damaged-*"}).filter(QRegularExpression("\\d$"));
+    ASSERT_EQ(aside.size(), 1);
+    SQLite::Database kept(app.DataFile(aside[0]).toStdString());
+    EXPECT_EQ(kept.execAndGet("select Other from Table_Mixed_UserDB").getInt(), 5);
+    EXPECT_EQ(app.Text("txtAlertPopup"), "Your saved data was damaged. We kept 1 result and 0 "
+                                         "favorites.");
 }
 
 TEST(Startup, MissingContentFailsWithTheFileName)

@@ -1,6 +1,10 @@
 #include "ContentStamp.h"
 
+#include <QCryptographicHash>
+#include <QStringList>
 #include <QtEndian>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 namespace {
 // Offsets in the SQLite file header.
@@ -23,4 +27,32 @@ bool ContentStamp::IsCompiled(const QByteArray& header)
            BigEndian(header, kApplicationId) == quint32(CompiledCourse) &&
            BigEndian(header, kChangeCounter) == 1 && header[kWriteVersion] == kRollbackJournal &&
            header[kReadVersion] == kRollbackJournal;
+}
+
+qint32 ContentStamp::ContentHash(SQLite::Database& db)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&hash](int type, const QByteArray& value) {
+        hash.addData(QByteArray::number(type) + ':' + QByteArray::number(value.size()) + ':');
+        hash.addData(value);
+    };
+    QStringList tables;
+    SQLite::Statement schema(db, "select type, name, sql from sqlite_master order by type, name");
+    while (schema.executeStep()) {
+        for (int c = 0; c < 3; ++c)
+            add(SQLite::TEXT, QByteArray(schema.getColumn(c).getText()));
+        if (schema.getColumn(0).getString() == "table")
+            tables << QString::fromStdString(schema.getColumn(1).getString());
+    }
+    for (const QString& table : tables) {
+        SQLite::Statement rows(
+            db, QStringLiteral("select * from \"%1\" order by rowid").arg(table).toStdString());
+        while (rows.executeStep()) {
+            for (int c = 0; c < rows.getColumnCount(); ++c) {
+                const SQLite::Column column = rows.getColumn(c);
+                add(column.getType(), QByteArray(column.getText()));
+            }
+        }
+    }
+    return qFromBigEndian<qint32>(hash.result().constData());
 }

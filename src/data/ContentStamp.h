@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+namespace SQLite {
+class Database;
+}
+
 // How start-up tells a packaged course from the copy in the data folder without reading either
 // in full. The course compiler marks its output in the SQLite header (the first 100 bytes):
 // application_id says "compiled course", user_version holds a hash of every table and row.
@@ -13,6 +17,9 @@
 // mode. A compiled file changed later by another tool keeps the mark but not its write count,
 // so it is compared in full like any file without a mark.
 //
+// The hash also tells whether a copy still holds the rows it was compiled with: damage that
+// leaves every page readable (a changed byte in a text) changes it.
+//
 //     if (ContentStamp::IsCompiled(packageHead) && packageHead == copyHead) ... // same course
 class ContentStamp
 {
@@ -22,4 +29,7 @@ public:
     static constexpr qint32 CompiledCourse = 0x43727331;
 
     static bool IsCompiled(const QByteArray& header);
+    // A hash of every table and index definition and every row, in a fixed order: what the
+    // compiler stores as user_version.
+    static qint32 ContentHash(SQLite::Database& db);
 };

@@ -51,6 +51,38 @@ QByteArray FileStart(const QString& path, qint64 length)
     return length < 0 ? file.readAll() : file.read(length);
 }
 
+template <class... Records>
+void PrepareSelects(SQLite::Database& db)
+{
+    (SQLite::Statement(db, Utf8(RecordSql::Select<Records>(nullptr))), ...);
+}
+
+// Why the database at `path` cannot be used as it is; empty when it can. Both kinds must pass
+// quick_check. The course must also hold every content table with its columns, and a compiled
+// one the very rows its stamp was made from, so that damage leaving every page readable (a
+// changed byte in a text) is found as well. The packaged user database needs only some table.
+QString DatabaseProblem(const QString& name, const QString& path)
+{
+    try {
+        SQLite::Database db(Utf8(path), SQLite::OPEN_READONLY);
+        const std::string check = db.execAndGet("PRAGMA quick_check").getString();
+        if (check != "ok")
+            return QStringLiteral("quick_check: %1").arg(QString::fromStdString(check));
+        if (name != DataService::ContentDatabase)
+            return db.execAndGet("select count(*) from sqlite_master").getInt() > 0
+                       ? QString()
+                       : QStringLiteral("it holds no table");
+        PrepareSelects<Table_Level, Table_Topic, Table_Exam, Table_Mixed, Table_Exercise,
+                       Table_Settings>(db);
+        if (ContentStamp::IsCompiled(FileStart(path, ContentStamp::HeaderSize)) &&
+            ContentStamp::ContentHash(db) != db.execAndGet("PRAGMA user_version").getInt())
+            return QStringLiteral("its rows are not the ones it was compiled with");
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
 // Writes the bytes beside `path`, checks them to be a sound database, then renames them over
 // `path` in one step: a reader sees the old file or the new one, never a part.
 void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes)
@@ -69,13 +101,7 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
         throw DataError(
             QStringLiteral("Could not write %1: %2").arg(path, why.isEmpty() ? writeError : why));
     }
-    try {
-        SQLite::Database check(Utf8(temporary), SQLite::OPEN_READONLY);
-        const bool sound = check.execAndGet("PRAGMA quick_check").getString() == "ok" &&
-                           check.execAndGet("select count(*) from sqlite_master").getInt() > 0;
-        if (!sound)
-            throw DataError(name);
-    } catch (const std::exception&) {
+    if (!DatabaseProblem(name, temporary).isEmpty()) {
         QFile::remove(temporary);
         throw DataError(
             QStringLiteral("The packaged %1 is not a sound database; nothing was copied.")
@@ -105,6 +131,21 @@ std::optional<QByteArray> ChangedPackage(const AppFiles& files, const QString& n
     if (!stamped && *package == FileStart(path, -1))
         return std::nullopt;
     return package;
+}
+
+DataError PackageUnreadable(const QString& name)
+{
+    return DataError(
+        QStringLiteral("The packaged %1 cannot be read; nothing was copied.").arg(name));
+}
+
+// Copies the packaged file over `path` (WriteCopy); false when the package has none to read.
+bool CopyPackage(const AppFiles& files, const QString& name, const QString& path)
+{
+    const std::optional<QByteArray> bytes = files.ReadPackageAsset(name);
+    if (bytes)
+        WriteCopy(name, path, *bytes);
+    return bytes.has_value();
 }
 
 QString IndexStatement(const QString& table, const QString& column, bool unique)
@@ -166,14 +207,9 @@ void DataService::CloseConnection(const AppFiles& files, const QString& path)
 
 void DataService::CopyFromPackage(const QString& name)
 {
-    const std::optional<QByteArray> bytes = files_.ReadPackageAsset(name);
-    if (!bytes) {
-        if (name == UserDatabase)
-            return; // opening starts an empty one; start-up creates its tables
-        throw DataError(
-            QStringLiteral("The packaged %1 cannot be read; nothing was copied.").arg(name));
-    }
-    WriteCopy(name, path_, *bytes);
+    // Without a packaged UserDB.db, opening starts an empty one; start-up creates its tables.
+    if (!CopyPackage(files_, name, path_) && name != UserDatabase)
+        throw PackageUnreadable(name);
 }
 
 void DataService::RefreshContentCopy(const AppFiles& files)
@@ -181,6 +217,15 @@ void DataService::RefreshContentCopy(const AppFiles& files)
     const QString path = PathOf(files, ContentDatabase);
     if (!QFile::exists(path))
         return; // the first open copies it
+    // The copy is only ever read, so a damaged one is replaced; only the package can stop this.
+    if (const QString problem = DatabaseProblem(ContentDatabase, path); !problem.isEmpty()) {
+        DebugLog::Write(QStringLiteral("The copy of %1 is damaged (%2): copying it again")
+                            .arg(ContentDatabase, problem));
+        CloseConnection(files, path);
+        if (!CopyPackage(files, ContentDatabase, path))
+            throw PackageUnreadable(ContentDatabase);
+        return;
+    }
     try {
         const std::optional<QByteArray> package = ChangedPackage(files, ContentDatabase, path);
         if (!package)
@@ -195,27 +240,30 @@ void DataService::RefreshContentCopy(const AppFiles& files)
     }
 }
 
-void DataService::KeepDamagedAside(const QString& name)
+QString DataService::KeepDamagedAside(const AppFiles& files, const QString& name,
+                                      const QString& why)
 {
+    const QString path = PathOf(files, name);
     const QString suffix = QStringLiteral(".damaged-") +
                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    CloseConnection(files_, path_);
-    QString aside = path_ + suffix;
+    CloseConnection(files, path);
+    QString aside = path + suffix;
     for (int n = 2; QFile::exists(aside); ++n)
-        aside = path_ + suffix + QLatin1Char('-') + QString::number(n);
+        aside = path + suffix + QLatin1Char('-') + QString::number(n);
     // The write-ahead log belongs to the damaged file; a new database must not pick it up.
     for (const QString& part : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFile::exists(path_ + part) && !QFile::rename(path_ + part, aside + part))
-            throw DataError(QStringLiteral("%1 is damaged and could not be kept aside").arg(path_));
+        if (QFile::exists(path + part) && !QFile::rename(path + part, aside + part))
+            throw DataError(QStringLiteral("%1 is damaged and could not be kept aside").arg(path));
     }
-    DebugLog::Write(QStringLiteral("%1 is not a database: kept aside as %2, starting a new one")
-                        .arg(name, aside));
+    DebugLog::Write(
+        QStringLiteral("%1 %2: kept aside as %3, starting a new one").arg(name, why, aside));
+    return aside;
 }
 
 void DataService::OpenConnection(const QString& name)
 {
     if (IsNotADatabase(path_)) {
-        KeepDamagedAside(name);
+        KeepDamagedAside(files_, name, QStringLiteral("is not a database"));
         CopyFromPackage(name);
     }
     _connection = std::make_shared<DatabaseConnection>(Utf8(path_));

@@ -22,7 +22,8 @@ class DatabaseConnection;
 // On first use a missing file is copied out of the package. The copy is written to a temporary
 // file, checked to be a sound database and only then renamed into place, so a crash mid-copy
 // never leaves a truncated database behind. Data.db is content the app only reads: start-up
-// replaces its copy the same way when the package carries another course (RefreshContentCopy).
+// replaces its copy the same way when the package carries another course or the copy is damaged
+// (RefreshContentCopy).
 // The package need not carry UserDB.db: without one,
 // an empty database is started. A user database that is not a database at all (a damaged file)
 // is kept aside under a new name, never deleted, and a new one is started.
@@ -44,12 +45,19 @@ public:
 
     QString Path() const { return path_; }
 
-    // Run once at start-up, before Data.db is opened: when the packaged course differs from the
-    // copy in the data folder, the copy is replaced and one line logged. Compiled courses are
-    // told apart by their stamp (ContentStamp), other files by their whole bytes. When the
-    // package cannot be read or is no sound database, the copy is kept and the reason logged.
-    // UserDB.db is never touched.
+    // Run once at start-up, before Data.db is opened. The copy in the data folder is checked
+    // first (quick_check, the content tables and, for a compiled course, its rows against its
+    // stamp): a damaged copy is copied again from the package, with a line saying why; only a
+    // package that cannot be read or is damaged itself then raises an error, naming the file.
+    // When the packaged course differs from a sound copy, the copy is replaced and one line
+    // logged. Compiled courses are told apart by their stamp (ContentStamp), other files by
+    // their whole bytes. When the package cannot be read or is no sound database, the sound
+    // copy is kept and the reason logged. UserDB.db is never touched.
     static void RefreshContentCopy(const AppFiles& files);
+    // Renames the damaged file `name` of the data folder, with its write-ahead log, to a name of
+    // its own beside it, never deleting it, and logs the name with `why` ("is not a database").
+    // Returns the new name. No connection to the file may be open.
+    static QString KeepDamagedAside(const AppFiles& files, const QString& name, const QString& why);
 
     // Content queries.
     QList<Table_Level> GetDataAllLevels();
@@ -118,7 +126,6 @@ public:
 private:
     void ProvideFile(const QString& name);
     void CopyFromPackage(const QString& name);
-    void KeepDamagedAside(const QString& name);
     void OpenConnection(const QString& name);
     static void CloseConnection(const AppFiles& files, const QString& path);
     void CreateLookupIndexes(const QString& table);

@@ -47,3 +47,10 @@ void GameController::ShowSettingFailure(StorageProblem::Kind kind)
     else
         pendingAlert_ = line;
 }
+
+void GameController::ShowUserDataRepaired(int results, int favorites)
+{
+    ShowAlertPopup(LanguageController::Text("userDataRepaired")
+                       .arg(LanguageController::Count(results, "keptResults"),
+                            LanguageController::Count(favorites, "keptFavorites")));
+}

@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "data/DataService.h"
+#include "data/UserDatabaseRepair.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -167,7 +168,10 @@ void GameController::OnStart()
 
 void GameController::ProcessUserDB()
 {
+    const std::optional<UserDatabaseRepair::Kept> kept = UserDatabaseRepair(*services_.files).Run();
     DataService(*services_.files, DataService::UserDatabase).CreateMissingTables_UserDB();
+    if (kept)
+        ShowUserDataRepaired(kept->results, kept->favorites);
 }
 
 void GameController::CountOpenApp()

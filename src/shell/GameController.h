@@ -85,6 +85,8 @@ public:
     {
         return ContentEncoding::DefaultEncode(plainText);
     }
+    // Repairs a damaged user database first (UserDatabaseRepair) and tells the learner what was
+    // kept; then creates any missing user table.
     void ProcessUserDB();
 
     // --- Browse ---------------------------------------------------------------------------------
@@ -203,6 +205,8 @@ public:
     // is to blame, else the text of `otherwiseKey` (none when null).
     QString WriteFailureLine(const char* key, StorageProblem::Kind kind,
                              const char* otherwiseKey = nullptr) const;
+    // The one notice after a damaged user database was repaired: how much of it was kept.
+    void ShowUserDataRepaired(int results, int favorites);
     // The screens end above the advert banner while it is there.
     void resizeScreenToShowBanner();
     void resizeScreenToHideBanner();

@@ -5,10 +5,8 @@
 #include "data/ContentStamp.h"
 #include "data/RecordSql.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
-#include <QtEndian>
 #include <SQLiteCpp/Transaction.h>
 
 namespace {
@@ -132,42 +130,15 @@ private:
     int salt_ = 0;
 };
 
-// A hash of every table and index definition and every row, in a fixed order.
-qint32 ContentHash(SQLite::Database& db)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const auto add = [&hash](int type, const QByteArray& value) {
-        hash.addData(QByteArray::number(type) + ':' + QByteArray::number(value.size()) + ':');
-        hash.addData(value);
-    };
-    QStringList tables;
-    SQLite::Statement schema(db, "select type, name, sql from sqlite_master order by type, name");
-    while (schema.executeStep()) {
-        for (int c = 0; c < 3; ++c)
-            add(SQLite::TEXT, QByteArray(schema.getColumn(c).getText()));
-        if (schema.getColumn(0).getString() == "table")
-            tables << QString::fromStdString(schema.getColumn(1).getString());
-    }
-    for (const QString& table : tables) {
-        SQLite::Statement rows(
-            db, QStringLiteral("select * from \"%1\" order by rowid").arg(table).toStdString());
-        while (rows.executeStep()) {
-            for (int c = 0; c < rows.getColumnCount(); ++c) {
-                const SQLite::Column column = rows.getColumn(c);
-                add(column.getType(), QByteArray(column.getText()));
-            }
-        }
-    }
-    return qFromBigEndian<qint32>(hash.result().constData());
-}
-
 // Marks the course as compiled, with the identity of its content (ContentStamp).
 void Stamp(SQLite::Database& db)
 {
     db.exec(QStringLiteral("PRAGMA application_id = %1")
                 .arg(ContentStamp::CompiledCourse)
                 .toStdString());
-    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(ContentHash(db)).toStdString());
+    db.exec(QStringLiteral("PRAGMA user_version = %1")
+                .arg(ContentStamp::ContentHash(db))
+                .toStdString());
 }
 
 bool IsStamped(const QString& path)
