@@ -81,6 +81,12 @@ TEST(CourseCompiler, RejectsMalformedSourcesNamingFileLineAndFault)
          QStringLiteral("01.level:2: mixed test id 2 is already used at 01.level:2")},
         {kHead + QStringLiteral("mixed-ids: 1\n"),
          QStringLiteral("01.level:6: \"mixed-ids:\" must come before the first topic")},
+        {kHead + kQuestion + QStringLiteral("options: 2\n"),
+         QStringLiteral("01.level:10: \"options:\" takes only \"2 by nature\"")},
+        {kHead + kQuestion + QStringLiteral("options: 2 by nature\noptions: 2 by nature\n"),
+         QStringLiteral("01.level:11: \"options:\" is given twice for this question")},
+        {kHead + QStringLiteral("options: 2 by nature\n"),
+         QStringLiteral("01.level:6: \"options:\" comes before a \"question:\"")},
     };
     for (const Case& c : cases) {
         try {

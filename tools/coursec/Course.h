@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <array>
 
 // A course as its source files describe it, before encoding. `line` is the line that opens an
@@ -20,6 +21,14 @@ struct CourseExercise
     std::array<QString, 4> options;
     // 1-based option column of the right answer.
     int answer = 0;
+    // "options: 2 by nature": two options are all the question can have (a / an).
+    bool twoOptionsByNature = false;
+
+    qsizetype OptionCount() const
+    {
+        return std::count_if(options.begin(), options.end(),
+                             [](const QString& option) { return !option.isNull(); });
+    }
 };
 
 struct CourseExam

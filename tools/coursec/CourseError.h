@@ -8,8 +8,12 @@ class CourseError : public std::runtime_error
 {
 public:
     CourseError(const QString& file, int line, const QString& fault)
-        : std::runtime_error(
-              QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(fault).toStdString())
+        : std::runtime_error(Text(file, line, fault).toStdString())
     {
+    }
+
+    static QString Text(const QString& file, int line, const QString& fault)
+    {
+        return QStringLiteral("%1:%2: %3").arg(file, QString::number(line), fault);
     }
 };

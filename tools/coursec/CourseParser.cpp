@@ -108,6 +108,8 @@ private:
             SetExerciseField(Exercise(key).explanation, key, value);
         else if (key == QLatin1String("image"))
             SetExerciseField(Exercise(key).image, key, value);
+        else if (key == QLatin1String("options"))
+            SetTwoOptionsByNature(value);
         else
             Fail(QStringLiteral("unknown key \"%1\"").arg(Quoted(key)));
     }
@@ -266,6 +268,16 @@ private:
         SetExerciseField(Exercise(key).options[column], key, value);
     }
 
+    void SetTwoOptionsByNature(const QString& value)
+    {
+        CourseExercise& exercise = Exercise(QStringLiteral("options"));
+        if (exercise.twoOptionsByNature)
+            Fail(QStringLiteral("\"options:\" is given twice for this question"));
+        if (value.simplified().compare(QLatin1String("2 by nature"), Qt::CaseInsensitive) != 0)
+            Fail(QStringLiteral("\"options:\" takes only \"2 by nature\""));
+        exercise.twoOptionsByNature = true;
+    }
+
     void SetAnswer(const QString& value)
     {
         CourseExercise& exercise = Exercise(QStringLiteral("answer"));
@@ -283,9 +295,7 @@ private:
         if (!std::exchange(exerciseOpen_, false))
             return;
         const CourseExercise& exercise = level_.topics.last().exams.last().exercises.last();
-        const auto present = std::count_if(exercise.options.begin(), exercise.options.end(),
-                                           [](const QString& o) { return !o.isNull(); });
-        if (present < 2)
+        if (exercise.OptionCount() < 2)
             Fail(QStringLiteral("the question needs at least two options"), exercise.line);
         if (exercise.answer == 0)
             Fail(QStringLiteral("the question has no \"answer:\""), exercise.line);
