@@ -6,8 +6,10 @@
 #include "platform/FrameLoop.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -22,6 +24,15 @@ bool HasArgument(int argc, char* argv[], const char* name)
         return std::strncmp(a, name, std::strlen(name)) == 0;
     });
 }
+
+// Every size drawn of the app icon, so the desktop shows a sharp one wherever it is small or large.
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -35,6 +46,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("practice"));
     QGuiApplication::setOrganizationName(QStringLiteral("practice"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PRACTICE_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Practice"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PRACTICE_APP_ID));
+    QGuiApplication::setWindowIcon(AppIcon());
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QCommandLineParser parser;

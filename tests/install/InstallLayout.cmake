@@ -1,0 +1,92 @@
+# Installs the build into a fresh prefix and checks that a desktop finds the app there: the
+# executable, its desktop entry, its metainfo and every icon size, each named by the app id; the
+# installed executable starts on its own, and the desktop files pass the validators where present.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" ICON_SIZES "${ICON_SIZES}")
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(problems "")
+function(expect_file path)
+    if(NOT EXISTS ${PREFIX}/${path})
+        set(problems "${problems}\n  missing ${path}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+set(desktop ${DATADIR}/applications/${APP_ID}.desktop)
+set(metainfo ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
+set(icons ${DATADIR}/icons/hicolor)
+expect_file(${BINDIR}/practice)
+expect_file(${desktop})
+expect_file(${metainfo})
+expect_file(${icons}/scalable/apps/${APP_ID}.svg)
+foreach(size IN LISTS ICON_SIZES)
+    set(png ${icons}/${size}x${size}/apps/${APP_ID}.png)
+    expect_file(${png})
+    if(EXISTS ${PREFIX}/${png})
+        # A PNG's width and height are the two big-endian words after its IHDR tag.
+        file(READ ${PREFIX}/${png} header OFFSET 16 LIMIT 8 HEX)
+        math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
+        string(SUBSTRING ${expected} 2 -1 expected)
+        string(LENGTH ${expected} digits)
+        math(EXPR padding "8 - ${digits}")
+        string(REPEAT 0 ${padding} zeros)
+        if(NOT header STREQUAL "${zeros}${expected}${zeros}${expected}")
+            set(problems "${problems}\n  ${png} is not ${size}x${size} (header ${header})")
+        endif()
+    endif()
+endforeach()
+if(problems)
+    message(FATAL_ERROR "the install lacks what a desktop looks for:${problems}")
+endif()
+
+# The entry starts the installed executable and shows the icon installed under the app id.
+file(STRINGS ${PREFIX}/${desktop} entry)
+foreach(key Exec=practice Icon=${APP_ID})
+    if(NOT key IN_LIST entry)
+        message(FATAL_ERROR "${desktop} lacks the line ${key}")
+    endif()
+endforeach()
+file(READ ${PREFIX}/${metainfo} component)
+foreach(needed "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
+    string(FIND "${component}" "${needed}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${metainfo} lacks ${needed}")
+    endif()
+endforeach()
+
+# Nothing of the build folder is needed at run time: the installed app loads and runs a few frames.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{QT_QUICK_BACKEND} software)
+execute_process(COMMAND ${PREFIX}/${BINDIR}/practice --self-test --data-dir ${PREFIX}-data
+    RESULT_VARIABLE result ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the installed app did not run: ${result}\n${errors}")
+endif()
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+    execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${PREFIX}/${desktop}
+        RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    if(NOT result EQUAL 0 OR report)
+        message(FATAL_ERROR "desktop-file-validate ${desktop}:\n${report}")
+    endif()
+else()
+    message(STATUS "desktop-file-validate not found (desktop-file-utils): the entry is not validated")
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+    # The installed tree as a whole: the metainfo, and the entry and icon it refers to.
+    execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX}
+        RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "appstreamcli validate-tree:\n${report}")
+    endif()
+else()
+    message(STATUS "appstreamcli not found (appstream): the metainfo is not validated")
+endif()
