@@ -18,6 +18,8 @@ UiButton {
 
     height: 130
     radius: height / 2
+    label: caption.text
+    labelShown: true
 
     Rectangle {
         anchors.fill: parent

@@ -1,14 +1,17 @@
 import QtQuick
 import Practice.Components
 
-// A short notice near the bottom. It lets taps through, so the screen stays usable under it.
+// A short notice just under the header, over the band where screens keep their tools and
+// counts rather than what the learner reads (a question, its explanation, a list). It lets taps
+// through, so the screen stays usable under it.
 Item {
     visible: false
 
     Rectangle {
+        objectName: "boxAlertPopup"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 260
+        anchors.top: parent.top
+        anchors.topMargin: Theme.headerHeight + 24
         width: Math.min(parent.width - 2 * 80, message.implicitWidth + 2 * 56)
         height: message.height + 2 * 36
         radius: 48
