@@ -96,6 +96,42 @@ TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
     EXPECT_TRUE(app.App().Game().myListFavorites[0]._ExerciseStatus);
 }
 
+TEST_F(Favorites, AListOfManyMakesItemsOnlyForTheRowsInView)
+{
+    QList<Stored> many;
+    for (int id = 1; id <= 400; ++id)
+        many.append({id, QStringLiteral("question %1").arg(id), 1 + id % 2,
+                     QStringLiteral("Topic %1").arg(1 + id % 2),
+                     QDateTime(QDate(2024, 1, 1), QTime(0, 0))
+                         .addSecs(60 * id)
+                         .toString(QStringLiteral("HH:mm - dd/MM/yyyy"))});
+    Open(many);
+    EXPECT_EQ(Items("wrapButtonFavorites").size(), 400);
+    EXPECT_EQ(Items("wrapButtonFavorites")[399], "400 question 1");
+    EXPECT_LT(app.MadeItems("btnFavoritesItem").size(), 40);
+
+    // The last row has no item yet: what is done to it shows once it is scrolled to.
+    app.Tap(app.Find("wrapButtonFavorites").Child(399).FindChild("buttonBookmark"));
+    EXPECT_EQ(StoredCount(), 399);
+    app.Find("ListScrollView_Favorites").SetNormalizedPosition(0, 0);
+    app.Advance(0.1);
+    View last;
+    for (const View& item : app.MadeItems("btnFavoritesItem")) {
+        if (item.FindChild("txtButtonFavoritesNumb").Text() == "400")
+            last = item;
+    }
+    ASSERT_FALSE(last.IsNull());
+    EXPECT_EQ(last.FindChild("txtButtonFavoritesName").Text(), "question 1");
+    EXPECT_EQ(last.FindChild("imageButtonBookmark").Picture(), "icon:bookmark_border");
+    EXPECT_LT(app.MadeItems("btnFavoritesItem").size(), 40);
+
+    // A finger on the item opens its favorite.
+    app.TapAt(last, 200, 60);
+    app.Advance(0.1);
+    EXPECT_TRUE(app.IsActive("viewFavoriteScreen"));
+    EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "400/400");
+}
+
 TEST_F(Favorites, RemovedFavoritesStayListedUntilTheNextVisit)
 {
     Open(five);

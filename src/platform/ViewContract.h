@@ -26,6 +26,10 @@ inline constexpr const char* NormalizedY = "normalizedY";     // UiScroll
 inline constexpr const char* MinimumHeight = "minimumHeight"; // UiSpacer
 inline constexpr const char* Component = "component";         // UiTemplate
 inline constexpr const char* InputFocus = "inputFocus";       // UiInput
+inline constexpr const char* RowModel = "rowModel";           // UiList: its ListRows
+inline constexpr const char* LeadingItems = "leadingItems";   // UiList: items before its rows
+inline constexpr const char* RowShown = "rowShown";           // UiList's delegate
+inline constexpr const char* RowContent = "content";          // UiList's delegate: its row's item
 
 inline constexpr const char* TappedSignal = "tapped()";            // UiButton
 inline constexpr const char* EditedSignal = "edited()";            // UiInput

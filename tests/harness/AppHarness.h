@@ -63,6 +63,9 @@ public:
             rows << describe(container.Child(i));
         return rows;
     }
+    // The items named `name` that the skin has made and shows, whatever the logic's rows: a
+    // list makes items only for the rows in view.
+    QList<View> MadeItems(const QString& name) const;
     bool SaveScreenshot(const QString& path) { return Driver().SaveScreenshot(path); }
 
     Application& App() { return *app_; }
