@@ -133,6 +133,12 @@ public:
 
     QQuickItem* Content() const { return items_.front(); }
 
+    void MarkLast(bool last)
+    {
+        if (hasLastRow_)
+            Content()->setProperty(ViewContract::LastRow, last);
+    }
+
     QPointer<ListRows> rows_;
     QPointer<QQuickItem> slot_;
     // The delegate as the rows know it, still valid as a key while the delegate goes.
@@ -150,6 +156,7 @@ private:
     }
 
     std::vector<QQuickItem*> items_;
+    bool hasLastRow_ = items_.front()->metaObject()->indexOfProperty(ViewContract::LastRow) >= 0;
     std::vector<bool> connected_;
     std::vector<std::pair<int, const char*>> applied_;
 };
@@ -216,6 +223,13 @@ void ListRows::BindRow(QQuickItem* slot, int row)
     binding->row_ = row;
     live_.insert(row, binding);
     binding->Apply(*rows_[row], ShapeOf(row));
+    MarkLast(row);
+}
+
+void ListRows::MarkLast(int row) const
+{
+    if (ListRowBinding* binding = live_.value(row))
+        binding->MarkLast(row == Count() - 1);
 }
 
 ListRowBinding* ListRows::MakeContent(QQuickItem* slot, int shapeIndex)
@@ -266,6 +280,7 @@ int ListRows::Append(QQmlComponent* component, QQmlContext* context)
     beginInsertRows(QModelIndex(), index, index);
     rows_.push_back(std::move(row));
     endInsertRows();
+    MarkLast(index - 1);
     return index;
 }
 
@@ -283,6 +298,7 @@ void ListRows::Truncate(int count)
     }
     rows_.resize(count);
     endRemoveRows();
+    MarkLast(count - 1);
     Retire(std::move(dropped));
 }
 

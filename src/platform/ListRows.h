@@ -88,6 +88,8 @@ private:
     int ShapeFor(QQmlComponent* component, QQmlContext* context);
     QQuickItem* Create(QQmlComponent* component, QQmlContext* context, QQuickItem* parent);
     ListRowBinding* MakeContent(QQuickItem* slot, int shape);
+    // Tells the item of row `row`, if it has one and wants to know, whether it is the last row.
+    void MarkLast(int row) const;
     const Shape& ShapeOf(int row) const;
     int PropertyIndex(const Shape& shape, int node, const char* property) const;
     void Forget(ListRowBinding* binding);

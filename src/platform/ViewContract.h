@@ -30,6 +30,7 @@ inline constexpr const char* RowModel = "rowModel";           // UiList: its Lis
 inline constexpr const char* LeadingItems = "leadingItems";   // UiList: items before its rows
 inline constexpr const char* RowShown = "rowShown";           // UiList's delegate
 inline constexpr const char* RowContent = "content";          // UiList's delegate: its row's item
+inline constexpr const char* LastRow = "lastRow"; // a row's item that has it: is it the last row
 
 inline constexpr const char* TappedSignal = "tapped()";            // UiButton
 inline constexpr const char* EditedSignal = "edited()";            // UiInput

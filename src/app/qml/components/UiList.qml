@@ -60,6 +60,8 @@ Item {
 
             width: rows.width
             height: rowShown && content ? content.height : 0
+            // A later row covers an earlier one, as in a column.
+            z: index
             visible: rowShown
 
             onIndexChanged: root.rowModel.BindRow(slot, slot.index)
