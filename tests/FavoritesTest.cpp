@@ -132,6 +132,38 @@ TEST_F(Favorites, AListOfManyMakesItemsOnlyForTheRowsInView)
     EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "400/400");
 }
 
+TEST_F(Favorites, OnlyAListOfMoreThanAFrameOfWorkOpensBehindTheLoadingPopup)
+{
+    app.Boot();
+    {
+        DataService user("UserDB.db");
+        for (const Stored& s : five)
+            user.InsertFavorite_UserDB(Row(s));
+    }
+    // Built within the tap's frame: no popup, no frame waited.
+    app.Tap("buttonFavorites_HomeScreen");
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
+    EXPECT_EQ(Items("wrapButtonFavorites").size(), 5);
+
+    {
+        DataService user("UserDB.db");
+        for (int id = 100; id < 100 + GameController::kRowsPerFrame; ++id)
+            user.InsertFavorite_UserDB(Row({id, "more", 1, "Topic one", "06:00 - 01/01/2020"}));
+    }
+    // A change brings the list back rebuilt, now as long as the last visit found it.
+    for (int visit = 0; visit < 2; ++visit) {
+        app.Tap(app.Find("wrapButtonFavorites").Child(0).FindChild("buttonBookmark"));
+        app.PressBack();
+        app.Advance(0.1);
+        app.Tap("buttonFavorites_HomeScreen");
+        EXPECT_EQ(app.IsActive("loadingPopup"), visit == 1) << visit;
+        app.Advance(0.1);
+        EXPECT_FALSE(app.IsActive("loadingPopup")) << visit;
+        EXPECT_EQ(Items("wrapButtonFavorites").size(), 4 + GameController::kRowsPerFrame - visit)
+            << visit;
+    }
+}
+
 TEST_F(Favorites, RemovedFavoritesStayListedUntilTheNextVisit)
 {
     Open(five);

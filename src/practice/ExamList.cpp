@@ -1,14 +1,12 @@
 #include "ButtonExamItem.h"
 #include "data/DataService.h"
-#include "platform/FrameLoop.h"
-#include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
 void GameController::LoadListExamItem()
 {
     DestroyListExamItem();
-    services_.loop->Start(ProcessLoadListExamItem(), QStringLiteral("ProcessLoadListExamItem"));
+    ProcessLoadListExamItem();
 }
 
 void GameController::DestroyListExamItem()
@@ -16,9 +14,8 @@ void GameController::DestroyListExamItem()
     wrapButtonExam.DestroyChildren();
 }
 
-Routine GameController::ProcessLoadListExamItem()
+void GameController::ProcessLoadListExamItem()
 {
-    co_await FrameLoop::Wait(0.001);
     DataService data(DataService::ContentDatabase);
     DataService userDB(DataService::UserDatabase);
     BuildTestRows(

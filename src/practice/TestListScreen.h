@@ -13,8 +13,8 @@ class GameController;
 class TestListScreen : public Controller
 {
 protected:
-    // Runs loadList (which removes the rows and starts the build), hides the loading popup a
-    // step later, and moves scrollView to the top.
+    // Moves scrollView to the top, runs loadList (which builds the list anew) and hides the
+    // loading popup.
     static void RebuildList(void (GameController::*loadList)(), View scrollView);
     static void ShowHeader(const QString& title);
 };

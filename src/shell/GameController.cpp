@@ -262,17 +262,34 @@ RoutineHandle GameController::StartDelayed(double seconds, std::function<void()>
         QString::fromLatin1(name));
 }
 
-void GameController::ConfirmChoice(int chosenID, int& idChoosed, double delay,
+void GameController::RunLoadingStep(bool slow, double delay, std::function<void()> work,
+                                    const char* name)
+{
+    if (!slow) {
+        work();
+        return;
+    }
+    ShowPopupLoading();
+    StartDelayed(
+        delay,
+        [this, work = std::move(work)] {
+            work();
+            HidePopupLoading();
+        },
+        name);
+}
+
+void GameController::ConfirmChoice(int chosenID, int& idChoosed, int rows, double delay,
                                    void (GameController::*confirm)(bool), const char* name)
 {
-    if (chosenID == idChoosed) {
-        (this->*confirm)(false);
-    } else {
-        ShowPopupLoading();
-        StartDelayed(
-            delay, [this, confirm] { (this->*confirm)(true); }, name);
-    }
+    const bool rebuild = chosenID != idChoosed;
     idChoosed = chosenID;
+    if (!rebuild) {
+        (this->*confirm)(false);
+        return;
+    }
+    RunLoadingStep(
+        rows > kRowsPerFrame, delay, [this, confirm] { (this->*confirm)(true); }, name);
 }
 
 QString GameController::CustormCutStringToShow(int lengthToCut, const QString& stringInput)

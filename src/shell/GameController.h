@@ -54,11 +54,16 @@ public:
     static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
     // Waits `seconds` on the frame loop, then runs `step`.
     RoutineHandle StartDelayed(double seconds, std::function<void()> step, const char* name);
-    // Opens the screen of a choice through `confirm`: at once and as it stands when `chosenID`
-    // is the choice its list was last built for (`idChoosed`), else behind the loading popup,
-    // `delay` seconds later so that the popup is drawn before the list is built (the step is
-    // named `name`). `idChoosed` then names the choice.
-    void ConfirmChoice(int chosenID, int& idChoosed, double delay,
+    // About how many list rows are built within one frame; a list of more is slow work.
+    static constexpr int kRowsPerFrame = 1000;
+    // Work that fits in a frame runs at once: no loading popup, no frame lost. Slow work shows
+    // the loading popup and runs `delay` seconds later, so that the popup is drawn before it (the
+    // step is named `name`); the popup goes when it is done.
+    void RunLoadingStep(bool slow, double delay, std::function<void()> work, const char* name);
+    // Opens the screen of a choice through `confirm`: as it stands when `chosenID` is the choice
+    // its list was last built for (`idChoosed`), else rebuilt by a loading step that is slow when
+    // the list has more than kRowsPerFrame `rows`. `idChoosed` then names the choice.
+    void ConfirmChoice(int chosenID, int& idChoosed, int rows, double delay,
                        void (GameController::*confirm)(bool), const char* name);
 
     // --- Data: content text encoding and the user tables --------------------------------------
@@ -293,8 +298,8 @@ private:
     void AddFavoritesItem(View list, int number, int favoriteNumb);
     void AddTopicFilter(int topicID, const QString& topicName, const QString& levelName);
     void SelectTopicFilter(int topicID);
-    Routine ProcessLoadListExamItem();
-    Routine ProcessLoadMixedItem();
+    void ProcessLoadListExamItem();
+    void ProcessLoadMixedItem();
 
     Services& services_;
 };
