@@ -262,6 +262,18 @@ RoutineHandle GameController::StartDelayed(double seconds, std::function<void()>
         QString::fromLatin1(name));
 }
 
+void GameController::RestartDelayed(RoutineHandle& handle, double seconds,
+                                    std::function<void()> step, const char* name)
+{
+    StopDelayed(handle);
+    handle = StartDelayed(seconds, std::move(step), name);
+}
+
+void GameController::StopDelayed(RoutineHandle& handle)
+{
+    services_.loop->Stop(std::exchange(handle, {}));
+}
+
 void GameController::RunLoadingStep(bool slow, double delay, std::function<void()> work,
                                     const char* name)
 {

@@ -54,6 +54,10 @@ public:
     static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
     // Waits `seconds` on the frame loop, then runs `step`.
     RoutineHandle StartDelayed(double seconds, std::function<void()> step, const char* name);
+    // Stops the delayed step `handle` names, if it has not run, and starts `step` in its place.
+    void RestartDelayed(RoutineHandle& handle, double seconds, std::function<void()> step,
+                        const char* name);
+    void StopDelayed(RoutineHandle& handle);
     // About how many list rows are built within one frame; a list of more is slow work.
     static constexpr int kRowsPerFrame = 1000;
     // Work that fits in a frame runs at once: no loading popup, no frame lost. Slow work shows
