@@ -60,9 +60,10 @@ TEST(LevelList, TheSameLevelAgainOpensWithoutTheLoadingPopup)
     GameController& game = app.App().Game();
     const View levels = app.Find("wrapButtonLevel");
 
+    // A level's topics are built within the tap's frame: no loading popup, no frame waited.
     app.Tap(levels.Child(0));
-    EXPECT_TRUE(app.IsActive("loadingPopup"));
-    EXPECT_FALSE(app.IsActive("topicScreen"));
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
+    EXPECT_TRUE(app.IsActive("topicScreen"));
     EXPECT_EQ(game.tempLevelIDChoosed, 1);
     app.Advance(0.1);
     EXPECT_TRUE(app.IsActive("topicScreen"));
@@ -78,8 +79,7 @@ TEST(LevelList, TheSameLevelAgainOpensWithoutTheLoadingPopup)
     app.PressBack();
     app.Frames(1);
     app.Tap(levels.Child(1));
-    EXPECT_TRUE(app.IsActive("loadingPopup"));
-    app.Advance(0.1);
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
     EXPECT_EQ(app.Text("txtName_Header"), "Second level");
 }
 
@@ -110,7 +110,8 @@ TEST(TopicList, ShowsTheLevelsTopicsWithCountsAfterTheMixedEntry)
 
     // The same topic twice: the second time without the loading popup.
     app.Tap(topics.Child(2));
-    EXPECT_TRUE(app.IsActive("loadingPopup"));
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
+    EXPECT_EQ(app.Find("wrapButtonExam").ChildCount(), 1);
     app.Advance(0.1);
     EXPECT_EQ(app.App().Game().tempTopicID, 2);
     app.PressBack();

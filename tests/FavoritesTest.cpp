@@ -96,6 +96,74 @@ TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
     EXPECT_TRUE(app.App().Game().myListFavorites[0]._ExerciseStatus);
 }
 
+TEST_F(Favorites, AListOfManyMakesItemsOnlyForTheRowsInView)
+{
+    QList<Stored> many;
+    for (int id = 1; id <= 400; ++id)
+        many.append({id, QStringLiteral("question %1").arg(id), 1 + id % 2,
+                     QStringLiteral("Topic %1").arg(1 + id % 2),
+                     QDateTime(QDate(2024, 1, 1), QTime(0, 0))
+                         .addSecs(60 * id)
+                         .toString(QStringLiteral("HH:mm - dd/MM/yyyy"))});
+    Open(many);
+    EXPECT_EQ(Items("wrapButtonFavorites").size(), 400);
+    EXPECT_EQ(Items("wrapButtonFavorites")[399], "400 question 1");
+    EXPECT_LT(app.MadeItems("btnFavoritesItem").size(), 40);
+
+    // The last row has no item yet: what is done to it shows once it is scrolled to.
+    app.Tap(app.Find("wrapButtonFavorites").Child(399).FindChild("buttonBookmark"));
+    EXPECT_EQ(StoredCount(), 399);
+    app.Find("ListScrollView_Favorites").SetNormalizedPosition(0, 0);
+    app.Advance(0.1);
+    View last;
+    for (const View& item : app.MadeItems("btnFavoritesItem")) {
+        if (item.FindChild("txtButtonFavoritesNumb").Text() == "400")
+            last = item;
+    }
+    ASSERT_FALSE(last.IsNull());
+    EXPECT_EQ(last.FindChild("txtButtonFavoritesName").Text(), "question 1");
+    EXPECT_EQ(last.FindChild("imageButtonBookmark").Picture(), "icon:bookmark_border");
+    EXPECT_LT(app.MadeItems("btnFavoritesItem").size(), 40);
+
+    // A finger on the item opens its favorite.
+    app.TapAt(last, 200, 60);
+    app.Advance(0.1);
+    EXPECT_TRUE(app.IsActive("viewFavoriteScreen"));
+    EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "400/400");
+}
+
+TEST_F(Favorites, OnlyAListOfMoreThanAFrameOfWorkOpensBehindTheLoadingPopup)
+{
+    app.Boot();
+    {
+        DataService user(app.App().Files(), "UserDB.db");
+        for (const Stored& s : five)
+            user.InsertFavorite_UserDB(Row(s));
+    }
+    // Built within the tap's frame: no popup, no frame waited.
+    app.Tap("buttonFavorites_HomeScreen");
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
+    EXPECT_EQ(Items("wrapButtonFavorites").size(), 5);
+
+    {
+        DataService user(app.App().Files(), "UserDB.db");
+        for (int id = 100; id < 100 + GameController::kRowsPerFrame; ++id)
+            user.InsertFavorite_UserDB(Row({id, "more", 1, "Topic one", "06:00 - 01/01/2020"}));
+    }
+    // A change brings the list back rebuilt, now as long as the last visit found it.
+    for (int visit = 0; visit < 2; ++visit) {
+        app.Tap(app.Find("wrapButtonFavorites").Child(0).FindChild("buttonBookmark"));
+        app.PressBack();
+        app.Advance(0.1);
+        app.Tap("buttonFavorites_HomeScreen");
+        EXPECT_EQ(app.IsActive("loadingPopup"), visit == 1) << visit;
+        app.Advance(0.1);
+        EXPECT_FALSE(app.IsActive("loadingPopup")) << visit;
+        EXPECT_EQ(Items("wrapButtonFavorites").size(), 4 + GameController::kRowsPerFrame - visit)
+            << visit;
+    }
+}
+
 TEST_F(Favorites, RemovedFavoritesStayListedUntilTheNextVisit)
 {
     Open(five);

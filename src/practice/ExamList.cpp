@@ -1,6 +1,5 @@
 #include "ButtonExamItem.h"
 #include "data/DataService.h"
-#include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
@@ -8,7 +7,7 @@
 void GameController::LoadListExamItem()
 {
     DestroyListExamItem();
-    routines.Start(ProcessLoadListExamItem(), QStringLiteral("ProcessLoadListExamItem"));
+    ProcessLoadListExamItem();
 }
 
 void GameController::DestroyListExamItem()
@@ -16,9 +15,8 @@ void GameController::DestroyListExamItem()
     wrapButtonExam.DestroyChildren();
 }
 
-Routine GameController::ProcessLoadListExamItem()
+void GameController::ProcessLoadListExamItem()
 {
-    co_await FrameLoop::Wait(0.001);
     DataService data(*services_.files, DataService::ContentDatabase);
     DataService userDB(*services_.files, DataService::UserDatabase);
     const QList<Table_Exam> exams = data.GetDataExamByTopicID(tempTopicID);

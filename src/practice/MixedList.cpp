@@ -1,6 +1,5 @@
 #include "ButtonMixedItem.h"
 #include "data/DataService.h"
-#include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
@@ -43,7 +42,7 @@ void Apply(ButtonMixedItem& row, const Look& look)
 void GameController::LoadMixedItem()
 {
     DestroyAllMixedItem();
-    routines.Start(ProcessLoadMixedItem(), QStringLiteral("ProcessLoadMixedItem"));
+    ProcessLoadMixedItem();
 }
 
 void GameController::DestroyAllMixedItem()
@@ -51,9 +50,8 @@ void GameController::DestroyAllMixedItem()
     wrapButtonMixed.DestroyChildren();
 }
 
-Routine GameController::ProcessLoadMixedItem()
+void GameController::ProcessLoadMixedItem()
 {
-    co_await FrameLoop::Wait(0.001);
     DataService data(*services_.files, DataService::ContentDatabase);
     DataService userDB(*services_.files, DataService::UserDatabase);
     const QList<Table_Mixed> mixed = data.GetDataMixedByLevelID(tempLevelID);

@@ -11,8 +11,8 @@ Item {
 
     readonly property real railX: 110
 
-    readonly property bool lastRow: parent !== null
-                                    && parent.children[parent.children.length - 1] === root
+    // Kept by the list: whether this is its last row.
+    property bool lastRow: false
 
     // Drawn first so this row's circle covers its top end and the next row's circle its bottom;
     // the last row has no next circle, so no line.

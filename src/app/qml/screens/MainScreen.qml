@@ -8,6 +8,7 @@ UiScreen {
     id: root
 
     UiScroll {
+        id: homeScroll
         objectName: "ListScrollView_HomeScreen"
         anchors.fill: parent
         contentHeight: content.height + 2 * Theme.spacing + 200
@@ -45,11 +46,8 @@ UiScreen {
                 objectName: "wrapButtonLevel"
                 width: parent.width
                 spacing: Theme.spacing
+                scroller: homeScroll
                 component: Component { LevelItem { } }
-
-                LevelItem { }
-                LevelItem { }
-                LevelItem { }
             }
         }
     }

@@ -25,6 +25,7 @@ UiScreen {
     }
 
     UiScroll {
+        id: topicScroll
         objectName: "ListScrollView_TopicScreen"
         anchors.top: searchBar.bottom
         anchors.bottom: parent.bottom
@@ -37,6 +38,7 @@ UiScreen {
             x: Theme.spacing
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
+            scroller: topicScroll
             component: Component { TopicItem { } }
 
             UiButton {
@@ -113,6 +115,7 @@ UiScreen {
         visible: false
 
         UiScroll {
+            id: resultsScroll
             anchors.fill: parent
             contentHeight: results.height + 2 * Theme.spacing
 
@@ -129,10 +132,11 @@ UiScreen {
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontSmall
                 }
-                Column {
+                UiList {
                     objectName: "wrapButtonTopicSearch"
                     width: parent.width
                     spacing: 24
+                    scroller: resultsScroll
                 }
             }
         }
