@@ -61,6 +61,7 @@ TEST(Contrast, TheSkinsThemeIsTheCurrentPalette)
         QQmlExpression read(qmlContext(window), window, QStringLiteral("Theme.") + role);
         const QColor shown = read.evaluate().value<QColor>();
         ASSERT_FALSE(read.hasError()) << read.error().toString().toStdString();
+        ASSERT_TRUE(shown.isValid()) << "the Theme has no colour " << role.toStdString();
         const QColor expected = QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
         EXPECT_EQ(shown.rgba(), expected.rgba())
             << role.toStdString() << " is " << shown.name(QColor::HexArgb).toStdString();
