@@ -94,9 +94,8 @@ TEST(TopicList, ShowsTheLevelsTopicsWithCountsAfterTheMixedEntry)
     EXPECT_TRUE(topics.Child(0).IsActive());
     EXPECT_EQ(app.Text("txtButtonMixedName"), "First mixed tests");
     // Six exercises in mixed tests of four: two mixed tests.
-    EXPECT_EQ(app.Text("txtButtonMixedInfo"), "2 exercises");
-    const QStringList expected[] = {{"1", "Topic one", "2 exercises"},
-                                    {"2", "Topic two", "1 exercise"}};
+    EXPECT_EQ(app.Text("txtButtonMixedInfo"), "2 tests");
+    const QStringList expected[] = {{"1", "Topic one", "2 tests"}, {"2", "Topic two", "1 test"}};
     for (int i = 0; i < 2; ++i) {
         const View row = topics.Child(i + 1);
         EXPECT_TRUE(row.IsActive());

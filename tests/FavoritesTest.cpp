@@ -2,6 +2,7 @@
 #include "data/DataService.h"
 #include "favorites/ViewFavoritesScreen.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
 {
     Open(five);
     EXPECT_TRUE(app.IsActive("favoritescreen"));
-    EXPECT_EQ(app.Text("txtName_Header"), "FAVORITES");
+    EXPECT_EQ(app.Text("txtName_Header"), "Favorites");
     EXPECT_EQ(
         Items("wrapButtonFavorites"),
         QStringList({"1 a cat sat", "2 the cat sat", "3 cat sat", "4 dogs bark", "5 birds sing"}));
@@ -244,7 +245,7 @@ TEST_F(Favorites, TheViewerMarksTheAnswerAndPagesWithinTheList)
     const View rows = app.Find("wrapButtonChoices_ViewFavorites");
     EXPECT_FALSE(rows.Child(3).IsActive());
     EXPECT_EQ(rows.Child(2).FindChild("buttonChoiceText_Object").Color(),
-              Rgba::FromBytes(120, 200, 35));
+              Palette::Current().accent);
     EXPECT_EQ(rows.Child(2).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
     EXPECT_EQ(rows.Child(1).FindChild("iconTrueFalse_Text").Text(), "B");
     EXPECT_EQ(app.App().Game().tempExerciseStringFeedback,
@@ -254,7 +255,7 @@ TEST_F(Favorites, TheViewerMarksTheAnswerAndPagesWithinTheList)
     // A tap on an option does nothing here.
     app.Tap(rows.Child(0));
     EXPECT_EQ(rows.Child(0).FindChild("buttonChoiceText_Object").Color(),
-              Rgba::FromBytes(255, 255, 255));
+              Palette::Current().surface);
 
     for (int i = 0; i < 4; ++i) {
         app.Tap("buttonNext_ViewFavorites");

@@ -2,6 +2,7 @@
 #include "data/DataService.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 void GameController::LoadListExamItem()
@@ -30,7 +31,9 @@ void GameController::ProcessLoadListExamItem()
         // Every row then shows as not taken, as a row whose result cannot be read does.
     }
     BuildTestRows(
-        exams, &Table_Exam::ExamID, &Table_Exam::ExamStatus,
+        exams,
+        [position = 0](const Table_Exam& exam) mutable { return NameOfExam(exam, position++); },
+        &Table_Exam::ExamID, &Table_Exam::ExamStatus,
         data.CountExercisesOfExamsByTopicID(tempTopicID), listExamID,
         [this](int) {
             templateItemExam.Instantiate(wrapButtonExam).Attached<ButtonExamItem>();
@@ -52,11 +55,9 @@ void GameController::UpdateExamItem(int examNumb, int examID, int examCount, int
     ButtonExamItem& row = wrapButtonExam.Child(examNumb).Attached<ButtonExamItem>();
     if (examScore < 0)
         return;
-    const float ratio = row.Row().ShowScore(examCount, examScore);
-    row.txtButtonExamNumb.SetColor(Rgba::FromBytes(251, 251, 251));
-    // Compared in double: 7 of 10 is 0.69999999 in single precision, so exactly 70 % is orange.
-    row.imageIconExam.SetColor(double(ratio) >= 0.7 ? Rgba::FromBytes(120, 200, 35)
-                                                    : Rgba::FromBytes(255, 168, 0));
+    row.Row().ShowScore(examCount, examScore);
+    row.txtButtonExamNumb.SetColor(Palette::Current().textOnStatus);
+    row.imageIconExam.SetColor(PassColour(Passed(examCount, examScore)));
 }
 
 void GameController::ConfirmButtonExamItem()

@@ -40,7 +40,7 @@ UiPopup {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 76; height: 76
                 picture: "icon:menu_book"
-                color: "white"
+                color: Theme.textOnAccent
             }
             UiIconButton {
                 id: closeButton

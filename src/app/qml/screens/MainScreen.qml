@@ -36,7 +36,8 @@ UiScreen {
                     objectName: "buttonFavorites_HomeScreen"
                     width: (parent.width - Theme.spacing) / 2
                     icon: "bookmarks"
-                    tint: Qt.rgba(255 / 255, 168 / 255, 0, 1)
+                    tint: Theme.warning
+                    foreground: Theme.textOnWarning
                     titleObjectName: "txtFavorites_HomeScreen"
                     descriptionObjectName: "txtFavoriteDescription_HomeScreen"
                 }
@@ -69,7 +70,7 @@ UiScreen {
             anchors.centerIn: parent
             width: 88; height: 88
             picture: "icon:menu_book"
-            color: "white"
+            color: Theme.textOnAccent
         }
     }
 }

@@ -63,7 +63,7 @@ UiScreen {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 100; height: 100
                     picture: "icon:emoji_events"
-                    color: "white"
+                    color: Theme.textOnAccent
                 }
                 Column {
                     anchors.left: mixedIcon.right
@@ -74,7 +74,7 @@ UiScreen {
                     UiLabel {
                         objectName: "txtButtonMixedName"
                         width: parent.width
-                        color: "white"
+                        color: Theme.textOnAccent
                         bold: true
                         font.pixelSize: Theme.fontLarge
                         maximumLineCount: 1
@@ -82,7 +82,7 @@ UiScreen {
                     UiLabel {
                         objectName: "txtButtonMixedInfo"
                         width: parent.width
-                        color: Qt.rgba(1, 1, 1, 0.9)
+                        color: Theme.textOnAccent
                         font.pixelSize: Theme.fontSmall
                     }
                 }
@@ -93,7 +93,7 @@ UiScreen {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 64; height: 64
                     picture: "icon:chevron_right"
-                    color: "white"
+                    color: Theme.textOnAccent
                 }
             }
             TopicItem { }
