@@ -147,6 +147,11 @@ public:
     void LoadAllExerciseItem();
     // False when no random test can be drawn (no exercises, or rows that never read).
     bool LoadDataRandomExercises();
+    // The levels the learner chose for random tests that the course still has, in level order;
+    // empty for the whole course.
+    QList<int> RandomTestLevelIDs() const;
+    // Remembers the choice; every level of the course, or none, is the whole course.
+    void SaveRandomTestLevelIDs(const QList<int>& levelIDs);
     void CreateArray_tempUserChoices_Exam();
     void RandomizeList(QList<ItemListData>& list);
     void DebugExerciseItem();
