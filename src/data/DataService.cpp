@@ -11,11 +11,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -41,6 +43,29 @@ bool IsNotADatabase(const QString& path)
 QString PathOf(const AppFiles& files, const QString& name)
 {
     return QStringLiteral("%1/%2").arg(files.PersistentDataPath(), name);
+}
+
+// The keys as one JSON array, so a statement is the same for any number of them.
+std::string JsonArray(const QList<int>& keys)
+{
+    QStringList array;
+    for (int key : keys)
+        array << QString::number(key);
+    return Utf8(QLatin1Char('[') + array.join(QLatin1Char(',')) + QLatin1Char(']'));
+}
+
+// The ids of a query's rows of (rowid, id), in table order.
+QList<int> IdsInTableOrder(SQLite::Statement& query)
+{
+    QList<std::pair<qint64, int>> rows;
+    while (query.executeStep())
+        rows.append({query.getColumn(0).getInt64(), query.getColumn(1).getInt()});
+    std::sort(rows.begin(), rows.end());
+    QList<int> ids;
+    ids.reserve(rows.size());
+    for (const auto& row : rows)
+        ids.append(row.second);
+    return ids;
 }
 
 QByteArray FileStart(const QString& path, qint64 length)
@@ -83,6 +108,43 @@ QString DatabaseProblem(const QString& name, const QString& path)
     return {};
 }
 
+// The file's identity as the file system keeps it: any write, truncation or replacement changes
+// it. Empty when the file cannot be read.
+QByteArray FileIdentity(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(qint64(status.st_size)) + ' ' +
+           QByteArray::number(qint64(status.st_ino)) + ' ' +
+           QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(status.st_mtim.tv_nsec));
+}
+
+// Beside the content copy: the identity it had when it was last found sound. Checking a large
+// course in full takes most of a second, so a copy nothing has touched since is not read again.
+QString VerifiedMarkPath(const QString& path)
+{
+    return path + QStringLiteral(".verified");
+}
+
+bool VerifiedAsItIs(const QString& path)
+{
+    QFile mark(VerifiedMarkPath(path));
+    const QByteArray identity = FileIdentity(path);
+    return !identity.isEmpty() && mark.open(QIODevice::ReadOnly) && mark.readAll() == identity;
+}
+
+// A mark that cannot be written only costs the next start a full check.
+void MarkVerified(const QString& path)
+{
+    QSaveFile mark(VerifiedMarkPath(path));
+    if (mark.open(QIODevice::WriteOnly)) {
+        mark.write(FileIdentity(path));
+        mark.commit();
+    }
+}
+
 // Writes the bytes beside `path`, checks them to be a sound database, then renames them over
 // `path` in one step: a reader sees the old file or the new one, never a part.
 void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes)
@@ -112,6 +174,8 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
         QFile::remove(temporary);
         throw DataError(QStringLiteral("Could not move the copy of %1 into place").arg(path));
     }
+    if (name == DataService::ContentDatabase)
+        MarkVerified(path);
 }
 
 // The packaged bytes when they are another course than the copy at `path`, nothing when they
@@ -218,7 +282,9 @@ void DataService::RefreshContentCopy(const AppFiles& files)
     if (!QFile::exists(path))
         return; // the first open copies it
     // The copy is only ever read, so a damaged one is replaced; only the package can stop this.
-    if (const QString problem = DatabaseProblem(ContentDatabase, path); !problem.isEmpty()) {
+    const bool verified = VerifiedAsItIs(path);
+    const QString problem = verified ? QString() : DatabaseProblem(ContentDatabase, path);
+    if (!problem.isEmpty()) {
         DebugLog::Write(QStringLiteral("The copy of %1 is damaged (%2): copying it again")
                             .arg(ContentDatabase, problem));
         CloseConnection(files, path);
@@ -226,6 +292,8 @@ void DataService::RefreshContentCopy(const AppFiles& files)
             throw PackageUnreadable(ContentDatabase);
         return;
     }
+    if (!verified)
+        MarkVerified(path);
     try {
         const std::optional<QByteArray> package = ChangedPackage(files, ContentDatabase, path);
         if (!package)
@@ -335,19 +403,15 @@ QHash<int, int> DataService::CountExercisesOf(const char* groupColumn, const cha
     return counts;
 }
 
-// The rows whose key (the first column) is one of `keys`. The keys go in as one JSON array, so the
-// statement is the same for any number of them.
+// The rows whose key (the first column) is one of `keys`.
 template <class Record>
 QHash<int, Record> DataService::RowsByKeys(const QList<int>& keys)
 {
-    QStringList array;
-    for (int key : keys)
-        array << QString::number(key);
     DatabaseConnection::Prepared query =
         _connection->Prepare(Utf8(RecordSql::Select<Record>(nullptr) +
                                   QStringLiteral(" where %1 in (select value from json_each(?))")
                                       .arg(Quoted(std::get<0>(RecordShape<Record>::fields).name))));
-    query->bind(1, Utf8(QLatin1Char('[') + array.join(QLatin1Char(',')) + QLatin1Char(']')));
+    query->bind(1, JsonArray(keys));
     QHash<int, Record> rows;
     while (query->executeStep())
         rows.insert(query->getColumn(0).getInt(), RecordSql::Read<Record>(*query));
@@ -482,15 +546,18 @@ QList<int> DataService::GetDataAllExerciseIDs()
     // give back the table order.
     DatabaseConnection::Prepared query =
         _connection->Prepare("select rowid, \"ExerciseID\" from \"Table_Exercise\"");
-    QList<std::pair<qint64, int>> rows;
-    while (query->executeStep())
-        rows.append({query->getColumn(0).getInt64(), query->getColumn(1).getInt()});
-    std::sort(rows.begin(), rows.end());
-    QList<int> ids;
-    ids.reserve(rows.size());
-    for (const auto& row : rows)
-        ids.append(row.second);
-    return ids;
+    return IdsInTableOrder(*query);
+}
+QList<int> DataService::GetDataExerciseIDsByLevelIDs(const QList<int>& ids)
+{
+    // Level, then its topics, then their exams: each step searches the index of the column it
+    // joins on. LevelID is a column of the topics alone.
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select \"Table_Exercise\".rowid, \"ExerciseID\" from \"Table_Topic\" join \"Table_Exam\" "
+        "using (\"TopicID\") join \"Table_Exercise\" using (\"ExamID\") where \"LevelID\" in "
+        "(select value from json_each(?))");
+    query->bind(1, JsonArray(ids));
+    return IdsInTableOrder(*query);
 }
 std::optional<Table_Exercise> DataService::GetDataExerciseByExerciseID(int id)
 {

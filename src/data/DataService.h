@@ -47,7 +47,9 @@ public:
 
     // Run once at start-up, before Data.db is opened. The copy in the data folder is checked
     // first (quick_check, the content tables and, for a compiled course, its rows against its
-    // stamp): a damaged copy is copied again from the package, with a line saying why; only a
+    // stamp), unless nothing has written it since it was last found sound (its size, inode and
+    // modification time, kept in "Data.db.verified"): a damaged copy is copied again from the
+    // package, with a line saying why; only a
     // package that cannot be read or is damaged itself then raises an error, naming the file.
     // When the packaged course differs from a sound copy, the copy is replaced and one line
     // logged. Compiled courses are told apart by their stamp (ContentStamp), other files by
@@ -82,6 +84,8 @@ public:
     QList<Table_Exercise> GetDataAllExercises();
     // The ExerciseID of every row of Table_Exercise in table order, without the other columns.
     QList<int> GetDataAllExerciseIDs();
+    // The ExerciseID of every exercise of the exams of these levels, in table order.
+    QList<int> GetDataExerciseIDsByLevelIDs(const QList<int>& ids);
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
 

@@ -29,7 +29,7 @@ Rectangle {
             width: parent.width
             height: subtitle.visible ? 112 : 156
             verticalAlignment: Text.AlignVCenter
-            color: "white"
+            color: Theme.textOnAccent
             bold: true
             font.pixelSize: Theme.fontTitle
             fontSizeMode: Text.Fit
@@ -43,7 +43,7 @@ Rectangle {
             objectName: "txtSubtitle_Header"
             width: parent.width
             visible: text.length > 0
-            color: "white"
+            color: Theme.textOnAccent
             font.pixelSize: Theme.fontCaption
             maximumLineCount: 1
         }
@@ -68,7 +68,7 @@ Rectangle {
                 anchors.margins: 22
                 width: 28; height: 28; radius: 14
                 color: Theme.warning
-                border.color: "white"
+                border.color: Theme.textOnAccent
                 border.width: 4
             }
         }

@@ -11,9 +11,10 @@ Item {
     property real radius: 0
     property string label: ""
     property bool labelShown: false
+    property real disabledOpacity: 0.45
     signal tapped()
 
-    opacity: interactable ? 1 : 0.45
+    opacity: interactable ? 1 : disabledOpacity
 
     Accessible.role: Accessible.Button
     Accessible.name: label

@@ -14,7 +14,7 @@ Rectangle {
     width: Math.min(parent.width - 2 * Theme.spacing, caption.implicitWidth + 2 * 36)
     height: caption.height + 2 * 20
     radius: height / 2
-    color: Qt.rgba(40 / 255, 40 / 255, 40 / 255, 0.94)
+    color: Theme.notice
 
     function reveal() {
         const button = HoverTip.button
@@ -48,7 +48,7 @@ Rectangle {
         id: caption
         anchors.centerIn: parent
         width: Math.min(implicitWidth, tip.parent.width - 2 * Theme.spacing - 2 * 36)
-        color: "white"
+        color: Theme.textOnAccent
         font.pixelSize: Theme.fontSmall
         text: HoverTip.text
         maximumLineCount: 2
