@@ -173,6 +173,8 @@ public:
     void DestroyAllMixedItem();
     void UpdateMixedItem(int mixedNumb, int mixedID, int mixedCount, int mixedScore);
     void UpdateMixedItemForNext(int mixedNumb);
+    // The rows after the next test show a lock and which test opens them.
+    void ShowMixedItemsLocked(int nextNumb);
     void DefaultMixedItem(View tempObj);
     void ConfirmButtonLevelMixed(bool ShowingLoadingPopup);
     void ConfirmButtonMixedItem();

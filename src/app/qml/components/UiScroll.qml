@@ -68,7 +68,8 @@ Flickable {
             y = top - margin
         else if (bottom + margin > y + height)
             y = bottom + margin - height
-        contentY = Math.max(0, Math.min(rangeY, y))
+        // Not rangeY: a size handler may run before that binding has caught up.
+        contentY = Math.max(0, Math.min(contentHeight - height, y))
     }
     onKeptInViewChanged: reveal()
     onHeightChanged: reveal()

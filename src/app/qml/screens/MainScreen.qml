@@ -20,13 +20,21 @@ UiScreen {
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
 
+            // Room for the greeting while it shows, so that it covers no card.
+            Item {
+                width: parent.width
+                height: Math.max(0, Greeting.bottom - Theme.spacing)
+                visible: height > 0
+            }
             Row {
                 width: parent.width
                 spacing: Theme.spacing
 
                 UiShortcutCard {
+                    id: randomCard
                     objectName: "buttonTestRandom_HomeScreen"
                     width: (parent.width - Theme.spacing) / 2
+                    height: Math.max(naturalHeight, favoritesCard.naturalHeight)
                     icon: "shuffle"
                     tint: Theme.accent
                     titleObjectName: "txtRandomTest_HomeScreen"
@@ -75,8 +83,10 @@ UiScreen {
                     }
                 }
                 UiShortcutCard {
+                    id: favoritesCard
                     objectName: "buttonFavorites_HomeScreen"
                     width: (parent.width - Theme.spacing) / 2
+                    height: Math.max(naturalHeight, randomCard.naturalHeight)
                     icon: "bookmarks"
                     tint: Theme.warning
                     foreground: Theme.textOnWarning

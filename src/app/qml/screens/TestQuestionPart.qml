@@ -250,7 +250,7 @@ Item {
         id: explanationStrip
         anchors.bottom: bottomBar.top
         width: parent.width
-        height: explanation.visible ? explanation.height + 24 : 0
+        height: explanation.visible && explanation.y > -1000 ? explanation.height + 24 : 0
         clip: true
 
         UiImage {
