@@ -161,6 +161,7 @@ TEST(IconLabels, EveryButtonThatShowsOnlyAPictureAndEveryFieldIsNamed)
     app.Boot();
     app.App().Parts().MakeAll();
     app.Frames(1);
+    // The bookmark buttons, named by their state once a question shows, are told apart below.
     const QList<QQuickItem*> iconButtons = Items(app, [](QQuickItem* item) {
         return IsA(item, "UiIconButton") || IsA(item, "UiRoundButton") ||
                item->objectName() == QLatin1String("buttonTheory_HomeScreen");
@@ -197,4 +198,27 @@ TEST(Tour, KeepsItsResultsInTheDataFolderItIsGiven)
     EXPECT_GT(user.execAndGet("select count(*) from Table_Favorite_UserDB").getInt(), 0);
     const QImage home(QDir(shots.path()).filePath("01-home.png"));
     EXPECT_EQ(home.size(), QSize(450, 800));
+}
+
+TEST(IconLabels, ABookmarkButtonSaysWhatATapOnItDoes)
+{
+    AppHarness app;
+    app.Boot();
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    app.Advance(0.4);
+    EXPECT_EQ(app.Find("buttonBookmark_TestScreen").Label(), "Add to favorites");
+    app.Tap("buttonBookmark_TestScreen");
+    EXPECT_EQ(app.Find("buttonBookmark_TestScreen").Label(), "Remove from favorites");
+    for (int i = 0; i < 3; ++i) {
+        app.PressBack();
+        app.Advance(0.3);
+    }
+    ASSERT_TRUE(app.IsActive("mainScreen"));
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.2);
+    const View row = app.Find("wrapButtonFavorites").Child(0);
+    EXPECT_EQ(row.FindChild("buttonBookmark").Label(), "Remove from favorites");
+    app.Tap(row.FindChild("buttonBookmark"));
+    EXPECT_EQ(row.FindChild("buttonBookmark").Label(), "Add to favorites");
 }

@@ -85,9 +85,11 @@ void GameController::ShowResultScreenQuestion()
         }
         const bool topicTest = typeTestScreen == QLatin1String("topicTest");
         item.buttonBookmark.SetActive(topicTest);
-        if (topicTest)
+        if (topicTest) {
             item.buttonBookmarkIcon.SetPicture(
                 exercise._ExerciseBookmarked ? iconBookmark.Picture() : iconNotBookmark.Picture());
+            item.buttonBookmark.SetLabel(BookmarkLabel(exercise._ExerciseBookmarked));
+        }
     }
     wrapTestResultContent.HideItemsFrom(tempCountExercise);
 }

@@ -186,6 +186,8 @@ public:
     void DeleteFavorite(int exerciseID);
     bool CheckFavoriteID(int exerciseID);
     QString GetDateTime() const;
+    // The name of a bookmark button: what a tap on it does.
+    static QString BookmarkLabel(bool bookmarked);
     void ButtonBookmarkTestScreen_SetOn();
     void ButtonBookmarkTestScreen_SetOff();
     void ProcessButtonBookmark_TestScreen();
