@@ -172,6 +172,12 @@ TEST(IconLabels, EveryButtonThatShowsOnlyAPictureAndEveryFieldIsNamed)
             << button->objectName().toStdString();
         EXPECT_EQ(Evaluate(button, "labelShown"), "false") << button->objectName().toStdString();
     }
+    // A pill's caption is its name; one with a picture only would be an unlabelled icon.
+    for (QQuickItem* pill :
+         Items(app, [](QQuickItem* item) { return IsA(item, "UiPillButton"); })) {
+        EXPECT_FALSE(Evaluate(pill, "Accessible.name").isEmpty())
+            << pill->objectName().toStdString();
+    }
     const QList<QQuickItem*> fields =
         Items(app, [](QQuickItem* item) { return IsA(item, "UiInput"); });
     ASSERT_EQ(fields.size(), 3);

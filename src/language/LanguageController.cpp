@@ -100,7 +100,10 @@ std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
         {"never", &txtNever, false, "txtNever", "ratePopup"},
         {"rateTitle", &txtRateTitle, true, "txtRateTitle", "ratePopup"},
         {"rateMessage", &txtRateContent, false, "txtRateContent", "ratePopup"},
-        {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"}};
+        {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"},
+        {"theory", &txtTitle_TheoryPopup, false, "txtTitle_TheoryPopup", "theoryPopup"},
+        {"prev", &txtPrev_ViewFavorites, false, "txtPrev_ViewFavorites", "viewFavoriteScreen"},
+        {"next", &txtNext_ViewFavorites, false, "txtNext_ViewFavorites", "viewFavoriteScreen"}};
     for (const LabelRow& row : ControlNameRows())
         rows.push_back(row);
     return rows;

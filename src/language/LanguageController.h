@@ -72,7 +72,8 @@ public:
         txtReplay_ResultScreen, txtNextExercise_ResultScreen, txtPullToRefresh_FavoriteScreen,
         txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback,
         txtTranslate_TranslatePopup, txtNo, txtYes, txtRate, txtLater, txtNever, txtRateTitle,
-        txtRateContent, txtYesShowAd;
+        txtRateContent, txtYesShowAd, txtTitle_TheoryPopup, txtPrev_ViewFavorites,
+        txtNext_ViewFavorites;
     View txtConfirmTitle, txtConfirmContent;
 
     QList<Dictionary> languages;
