@@ -216,10 +216,17 @@ TEST(IconLabels, ABookmarkButtonSaysWhatATapOnItDoes)
     EXPECT_EQ(app.Find("buttonBookmark_TestScreen").Label(), "Add to favorites");
     app.Tap("buttonBookmark_TestScreen");
     EXPECT_EQ(app.Find("buttonBookmark_TestScreen").Label(), "Remove from favorites");
-    for (int i = 0; i < 3; ++i) {
-        app.PressBack();
-        app.Advance(0.3);
+    // The result list's rows name their buttons too.
+    while (!app.IsActive("bodyResultScreen")) {
+        Answer(app, 0);
+        Next(app);
     }
+    app.Advance(1.0);
+    const View result = app.Find("wrapTestResultContent").Child(0);
+    EXPECT_EQ(result.FindChild("buttonBookmark").Label(), "Remove from favorites");
+    EXPECT_EQ(result.FindChild("buttonReport").Label(), LanguageController::Text("report"));
+    ScrollResultsToEnd(app);
+    QuitResultToHome(app);
     ASSERT_TRUE(app.IsActive("mainScreen"));
     app.Tap("buttonFavorites_HomeScreen");
     app.Advance(0.2);

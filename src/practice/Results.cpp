@@ -71,6 +71,7 @@ void GameController::ShowResultScreenQuestion()
         item.txtRequirementResultItem.SetText(QString::number(i + 1) + QStringLiteral(". ") +
                                               exercise._ExerciseRequirement);
         item.txtQuestionResultItem.SetText(exercise._ExerciseQuestion);
+        item.buttonReport.SetLabel(LanguageController::Text("report"));
         for (ItemtAnswer* answer : item.listItemAnswer)
             answer->row.SetActive(false);
         for (int k = 0; k < std::min(exercise._ExerciseOption.size(), item.listItemAnswer.size());
