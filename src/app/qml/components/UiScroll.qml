@@ -58,11 +58,11 @@ Flickable {
         }
         if (top === Infinity)
             return
-        const margin = Math.min(Theme.spacing, Math.max(0, (height - (bottom - top)) / 2))
-        if (bottom - top + 2 * margin > height) {
+        if (bottom - top + 2 * Theme.spacing > height) {
             top = firstTop
             bottom = Math.min(firstBottom, firstTop + height)
         }
+        const margin = Math.min(Theme.spacing, Math.max(0, (height - (bottom - top)) / 2))
         let y = contentY
         if (top - margin < y)
             y = top - margin
