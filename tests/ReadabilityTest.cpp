@@ -28,11 +28,12 @@ std::shared_ptr<FixtureCourse> LongQuestionCourse()
 {
     const QString many = QStringLiteral(" and then the sentence goes on for a while").repeated(12);
     return FixtureCourse::FromText(
-        {{"01.level", QStringLiteral("level: Level\nmixed: Mixed\ntopic: Long\nexam:\n"
-                                     "question: The beginning%1.\nrequirement: Pick one.\n"
-                                     "A: first%1\nB: second\nC: third\nD: right at last\nanswer: D\n"
-                                     "explanation: Because%1.\n")
-                          .arg(many)}});
+        {{"01.level",
+          QStringLiteral("level: Level\nmixed: Mixed\ntopic: Long\nexam:\n"
+                         "question: The beginning%1.\nrequirement: Pick one.\n"
+                         "A: first%1\nB: second\nC: third\nD: right at last\nanswer: D\n"
+                         "explanation: Because%1.\n")
+              .arg(many)}});
 }
 
 // Every item of the window that `keep` wants, made screens and popups included.
@@ -235,4 +236,19 @@ TEST(IconLabels, ABookmarkButtonSaysWhatATapOnItDoes)
     EXPECT_EQ(row.FindChild("buttonBookmark").Label(), "Remove from favorites");
     app.Tap(row.FindChild("buttonBookmark"));
     EXPECT_EQ(row.FindChild("buttonBookmark").Label(), "Add to favorites");
+}
+
+TEST(IconLabels, APointerRestingOnAnIconButtonShowsItsNameInsideTheScreen)
+{
+    AppHarness app;
+    app.Boot();
+    for (const char* button : {"buttonSetting", "buttonTheory_HomeScreen"}) {
+        app.Hover(app.Find(button), 0.8);
+        ASSERT_TRUE(app.IsActive("hoverTip")) << button;
+        EXPECT_EQ(app.Text("txtHoverTip"), app.Find(button).Label());
+        const QQuickWindow* window = app.App().Window();
+        EXPECT_TRUE(QRectF(0, 0, window->width(), window->height())
+                        .contains(SceneRect(app.Find("hoverTip"))))
+            << button;
+    }
 }

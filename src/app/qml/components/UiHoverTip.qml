@@ -6,6 +6,7 @@ Rectangle {
     id: tip
 
     property point place: Qt.point(0, 0)
+    property alias captionObjectName: caption.objectName
 
     visible: false
     x: place.x
