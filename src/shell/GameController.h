@@ -135,6 +135,9 @@ public:
     void LoadAllExerciseItem();
     // False when no random test can be drawn (no exercises, or rows that never read).
     bool LoadDataRandomExercises();
+    // The exercises of `ids` in that order, as a random test shows them; raises an error when
+    // one is missing or does not decode.
+    void LoadExercisesByExerciseIDs(const QList<int>& ids);
     void CreateArray_tempUserChoices_Exam();
     void RandomizeList(QList<ItemListData>& list);
     void DebugExerciseItem();
