@@ -2,6 +2,7 @@
 #include "data/DataService.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,8 @@ TEST_F(Bookmarking, TheTestScreenToggleStoresASnapshotAndRemovesIt)
     EXPECT_EQ(row->ExamID, 1);
     EXPECT_EQ(row->TopicName, "Counts");
     EXPECT_EQ(row->LevelName, "Level");
-    EXPECT_EQ(row->ExamName, "Exercise 1");
-    EXPECT_EQ(row->ExercisePath, "Exercise 1/Counts/Level");
+    EXPECT_EQ(row->ExamName, "Exam 1");
+    EXPECT_EQ(row->ExercisePath, "Exam 1/Counts/Level");
     EXPECT_EQ(row->ExerciseDate, "09:05 - 03/03/2024");
     EXPECT_EQ(app.Text("txtAlertPopup"), "Added to favorites");
     EXPECT_EQ(app.Find("buttonBookmarkIcon_TestScreen").Picture(), "icon:bookmark");
@@ -90,8 +91,8 @@ TEST_F(Bookmarking, ReAddingReadsTheContentAgainWithANewTimeStamp)
     const auto row = Stored(11);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->ExerciseQuestion, "E2 1");
-    EXPECT_EQ(row->ExamName, "Exercise2");
-    EXPECT_EQ(row->ExercisePath, "Exercise 2/Counts/Level");
+    EXPECT_EQ(row->ExamName, "Exam 2");
+    EXPECT_EQ(row->ExercisePath, "Exam 2/Counts/Level");
     EXPECT_EQ(row->MixedName, "Mixed test 2");
     EXPECT_EQ(row->ExerciseDate, "21:40 - 25/12/2023");
     EXPECT_TRUE(row->ExerciseOption3.isNull());
@@ -183,7 +184,7 @@ Shown ViewerRows(AppHarness& app)
                              row.FindChild("txtButtonChoiceName").Text();
         if (row.IsActive())
             shown.rows << line;
-        if (row.FindChild("buttonChoiceText_Object").Color() == Rgba::FromBytes(120, 200, 35))
+        if (row.FindChild("buttonChoiceText_Object").Color() == Palette::Current().accent)
             shown.marked = row.IsActive() ? line : "hidden row " + QString::number(i);
     }
     return shown;

@@ -60,9 +60,10 @@ TEST(LevelList, TheSameLevelAgainOpensWithoutTheLoadingPopup)
     GameController& game = app.App().Game();
     const View levels = app.Find("wrapButtonLevel");
 
+    // A level's topics are built within the tap's frame: no loading popup, no frame waited.
     app.Tap(levels.Child(0));
-    EXPECT_TRUE(app.IsActive("loadingPopup"));
-    EXPECT_FALSE(app.IsActive("topicScreen"));
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
+    EXPECT_TRUE(app.IsActive("topicScreen"));
     EXPECT_EQ(game.tempLevelIDChoosed, 1);
     app.Advance(0.1);
     EXPECT_TRUE(app.IsActive("topicScreen"));
@@ -78,8 +79,7 @@ TEST(LevelList, TheSameLevelAgainOpensWithoutTheLoadingPopup)
     app.PressBack();
     app.Frames(1);
     app.Tap(levels.Child(1));
-    EXPECT_TRUE(app.IsActive("loadingPopup"));
-    app.Advance(0.1);
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
     EXPECT_EQ(app.Text("txtName_Header"), "Second level");
 }
 
@@ -94,9 +94,8 @@ TEST(TopicList, ShowsTheLevelsTopicsWithCountsAfterTheMixedEntry)
     EXPECT_TRUE(topics.Child(0).IsActive());
     EXPECT_EQ(app.Text("txtButtonMixedName"), "First mixed tests");
     // Six exercises in mixed tests of four: two mixed tests.
-    EXPECT_EQ(app.Text("txtButtonMixedInfo"), "2 exercises");
-    const QStringList expected[] = {{"1", "Topic one", "2 exercises"},
-                                    {"2", "Topic two", "1 exercise"}};
+    EXPECT_EQ(app.Text("txtButtonMixedInfo"), "2 tests");
+    const QStringList expected[] = {{"1", "Topic one", "2 tests"}, {"2", "Topic two", "1 test"}};
     for (int i = 0; i < 2; ++i) {
         const View row = topics.Child(i + 1);
         EXPECT_TRUE(row.IsActive());
@@ -110,7 +109,8 @@ TEST(TopicList, ShowsTheLevelsTopicsWithCountsAfterTheMixedEntry)
 
     // The same topic twice: the second time without the loading popup.
     app.Tap(topics.Child(2));
-    EXPECT_TRUE(app.IsActive("loadingPopup"));
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
+    EXPECT_EQ(app.Find("wrapButtonExam").ChildCount(), 1);
     app.Advance(0.1);
     EXPECT_EQ(app.App().Game().tempTopicID, 2);
     app.PressBack();

@@ -94,6 +94,9 @@ TEST(BundledCourse, EveryQueryByIdSearchesAnIndex)
                                  [](DataService& d) { d.CountExercisesOfExamsByTopicID(1); },
                                  [](DataService& d) { d.CountExercisesOfMixedByLevelID(1); },
                                  [](DataService& d) { d.GetDataExerciseByExerciseID(1); },
+                                 [](DataService& d) {
+                                     d.GetDataExerciseIDsByLevelIDs({1, 3});
+                                 },
                                  [](DataService& d) { d.GetDataSettingBySettingID(1); }};
     const Operation user[] = {[](DataService& d) { d.GetDataExamByExamID_UserDB(1); },
                               [](DataService& d) {

@@ -287,6 +287,32 @@ TEST_F(DataFolder, ContentQueriesReturnRowsInTableOrder)
     EXPECT_TRUE(GameController::CustomDecode(settings->SettingA).contains("<body>"));
 }
 
+TEST(DataService, TheExercisesOfLevelsComeInTableOrder)
+{
+    // Exercise ids out of order, and levels whose exercises lie between each other's.
+    QMap<QString, QString> levels;
+    const QList<QList<int>> exercisesOf = {{30, 10}, {20}, {40, 5}};
+    for (int level = 1; level <= 3; ++level) {
+        QString text = QStringLiteral("level: L%1\nid: %1\ntopic: T\nexam:\n").arg(level);
+        for (int id : exercisesOf[level - 1])
+            text += QStringLiteral("question: Q\nid: %1\nA: a\nB: b\nanswer: A\n").arg(id);
+        levels.insert(QStringLiteral("%1.level").arg(level), text);
+    }
+    const auto course = FixtureCourse::FromText(levels);
+    QTemporaryDir dir;
+    PackageAppFiles files(dir.path());
+    files.OverrideAsset("Data.db", course->DatabasePath());
+    DataService data(files, "Data.db");
+    ASSERT_EQ(data.GetDataAllExerciseIDs(), QList<int>({30, 10, 20, 40, 5}));
+    struct Case
+    {
+        QList<int> levels, exercises;
+    };
+    for (const Case& c : {Case{{3, 1}, {30, 10, 40, 5}}, Case{{2}, {20}},
+                          Case{{1, 2, 3}, {30, 10, 20, 40, 5}}, Case{{}, {}}, Case{{99}, {}}})
+        EXPECT_EQ(data.GetDataExerciseIDsByLevelIDs(c.levels), c.exercises) << c.levels.size();
+}
+
 TEST_F(DataFolder, DamagedUserDatabaseIsKeptAside)
 {
     ASSERT_TRUE(WriteFile(File("UserDB.db"),

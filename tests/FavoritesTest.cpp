@@ -2,6 +2,7 @@
 #include "data/DataService.h"
 #include "favorites/ViewFavoritesScreen.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
 {
     Open(five);
     EXPECT_TRUE(app.IsActive("favoritescreen"));
-    EXPECT_EQ(app.Text("txtName_Header"), "FAVORITES");
+    EXPECT_EQ(app.Text("txtName_Header"), "Favorites");
     EXPECT_EQ(
         Items("wrapButtonFavorites"),
         QStringList({"1 a cat sat", "2 the cat sat", "3 cat sat", "4 dogs bark", "5 birds sing"}));
@@ -94,6 +95,74 @@ TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
     EXPECT_FALSE(app.IsActive("emptyText_Favorites"));
     EXPECT_EQ(Filters(), QStringList({"All topics", "Topic two", "Topic one"}));
     EXPECT_TRUE(app.App().Game().myListFavorites[0]._ExerciseStatus);
+}
+
+TEST_F(Favorites, AListOfManyMakesItemsOnlyForTheRowsInView)
+{
+    QList<Stored> many;
+    for (int id = 1; id <= 400; ++id)
+        many.append({id, QStringLiteral("question %1").arg(id), 1 + id % 2,
+                     QStringLiteral("Topic %1").arg(1 + id % 2),
+                     QDateTime(QDate(2024, 1, 1), QTime(0, 0))
+                         .addSecs(60 * id)
+                         .toString(QStringLiteral("HH:mm - dd/MM/yyyy"))});
+    Open(many);
+    EXPECT_EQ(Items("wrapButtonFavorites").size(), 400);
+    EXPECT_EQ(Items("wrapButtonFavorites")[399], "400 question 1");
+    EXPECT_LT(app.MadeItems("btnFavoritesItem").size(), 40);
+
+    // The last row has no item yet: what is done to it shows once it is scrolled to.
+    app.Tap(app.Find("wrapButtonFavorites").Child(399).FindChild("buttonBookmark"));
+    EXPECT_EQ(StoredCount(), 399);
+    app.Find("ListScrollView_Favorites").SetNormalizedPosition(0, 0);
+    app.Advance(0.1);
+    View last;
+    for (const View& item : app.MadeItems("btnFavoritesItem")) {
+        if (item.FindChild("txtButtonFavoritesNumb").Text() == "400")
+            last = item;
+    }
+    ASSERT_FALSE(last.IsNull());
+    EXPECT_EQ(last.FindChild("txtButtonFavoritesName").Text(), "question 1");
+    EXPECT_EQ(last.FindChild("imageButtonBookmark").Picture(), "icon:bookmark_border");
+    EXPECT_LT(app.MadeItems("btnFavoritesItem").size(), 40);
+
+    // A finger on the item opens its favorite.
+    app.TapAt(last, 200, 60);
+    app.Advance(0.1);
+    EXPECT_TRUE(app.IsActive("viewFavoriteScreen"));
+    EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "400/400");
+}
+
+TEST_F(Favorites, OnlyAListOfMoreThanAFrameOfWorkOpensBehindTheLoadingPopup)
+{
+    app.Boot();
+    {
+        DataService user(app.App().Files(), "UserDB.db");
+        for (const Stored& s : five)
+            user.InsertFavorite_UserDB(Row(s));
+    }
+    // Built within the tap's frame: no popup, no frame waited.
+    app.Tap("buttonFavorites_HomeScreen");
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
+    EXPECT_EQ(Items("wrapButtonFavorites").size(), 5);
+
+    {
+        DataService user(app.App().Files(), "UserDB.db");
+        for (int id = 100; id < 100 + GameController::kRowsPerFrame; ++id)
+            user.InsertFavorite_UserDB(Row({id, "more", 1, "Topic one", "06:00 - 01/01/2020"}));
+    }
+    // A change brings the list back rebuilt, now as long as the last visit found it.
+    for (int visit = 0; visit < 2; ++visit) {
+        app.Tap(app.Find("wrapButtonFavorites").Child(0).FindChild("buttonBookmark"));
+        app.PressBack();
+        app.Advance(0.1);
+        app.Tap("buttonFavorites_HomeScreen");
+        EXPECT_EQ(app.IsActive("loadingPopup"), visit == 1) << visit;
+        app.Advance(0.1);
+        EXPECT_FALSE(app.IsActive("loadingPopup")) << visit;
+        EXPECT_EQ(Items("wrapButtonFavorites").size(), 4 + GameController::kRowsPerFrame - visit)
+            << visit;
+    }
 }
 
 TEST_F(Favorites, RemovedFavoritesStayListedUntilTheNextVisit)
@@ -176,7 +245,7 @@ TEST_F(Favorites, TheViewerMarksTheAnswerAndPagesWithinTheList)
     const View rows = app.Find("wrapButtonChoices_ViewFavorites");
     EXPECT_FALSE(rows.Child(3).IsActive());
     EXPECT_EQ(rows.Child(2).FindChild("buttonChoiceText_Object").Color(),
-              Rgba::FromBytes(120, 200, 35));
+              Palette::Current().accent);
     EXPECT_EQ(rows.Child(2).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
     EXPECT_EQ(rows.Child(1).FindChild("iconTrueFalse_Text").Text(), "B");
     EXPECT_EQ(app.App().Game().tempExerciseStringFeedback,
@@ -186,7 +255,7 @@ TEST_F(Favorites, TheViewerMarksTheAnswerAndPagesWithinTheList)
     // A tap on an option does nothing here.
     app.Tap(rows.Child(0));
     EXPECT_EQ(rows.Child(0).FindChild("buttonChoiceText_Object").Color(),
-              Rgba::FromBytes(255, 255, 255));
+              Palette::Current().surface);
 
     for (int i = 0; i < 4; ++i) {
         app.Tap("buttonNext_ViewFavorites");

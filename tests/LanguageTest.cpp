@@ -228,7 +228,8 @@ TEST(LanguagePack, CountsTakeTheFormTheirNumberAsks)
     // Every word the app shows after a count.
     for (const Case& c :
          {Case{"questions", "0 questions", "1 question", "2 questions"},
-          Case{"exercises", "0 exercises", "1 exercise", "2 exercises"},
+          Case{"exercises", "0 tests", "1 test", "2 tests"},
+          Case{"totalQuestions", "0 Questions", "1 Question", "2 Questions"},
           Case{"searchResultsFor", "0 results for", "1 result for", "2 results for"},
           Case{"favorites", "0 Favorites", "1 Favorite", "2 Favorites"},
           Case{"favoritesItemIn", "0 favorites in", "1 favorite in", "2 favorites in"}}) {
@@ -236,8 +237,8 @@ TEST(LanguagePack, CountsTakeTheFormTheirNumberAsks)
         EXPECT_EQ(pack.CountText(1, c.key), c.one);
         EXPECT_EQ(pack.CountText(2, c.key), c.two);
     }
-    EXPECT_EQ(pack.CountWord(1, "exercises"), "exercise");
-    EXPECT_EQ(pack.CountWord(21, "exercises"), "exercises");
+    EXPECT_EQ(pack.CountWord(1, "exercises"), "test");
+    EXPECT_EQ(pack.CountWord(21, "exercises"), "tests");
 
     // A pack without the singular shows the word it has.
     LanguageController plain(QString::fromUtf8(kTwoLanguages));

@@ -3,6 +3,7 @@
 #include "language/LanguageController.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 #include <SQLiteCpp/Database.h>
@@ -51,7 +52,7 @@ TEST(MixedTests, TheProgressionShowsTakenNextAndLockedRows)
         }
         OpenMixed(app);
         ASSERT_TRUE(app.IsActive("mixedScreen"));
-        EXPECT_EQ(app.Text("txtName_Header"), "MIXED TEST: Level");
+        EXPECT_EQ(app.Text("txtName_Header"), "Mixed test: Level");
         const View list = app.Find("wrapButtonMixed");
         ASSERT_EQ(list.ChildCount(), c.rows) << c.taken;
         EXPECT_FLOAT_EQ(list.Height(), c.height);
@@ -65,7 +66,7 @@ TEST(MixedTests, TheProgressionShowsTakenNextAndLockedRows)
         }
         if (c.taken < c.rows) {
             EXPECT_EQ(list.Child(c.taken).FindChild("backgroundWhiteMixedItem").Color(),
-                      Rgba::FromBytes(120, 200, 35));
+                      Palette::Current().accent);
         }
         // The last mixed test counts its real exercises; the line before it ends there.
         if (c.rows == 30) {
@@ -93,7 +94,7 @@ TEST(MixedTests, PassMarkScalesToTheTestLength)
         game.UpdateMixedItem(0, 1, c.count, c.score);
         const View row = app.Find("wrapButtonMixed").Child(0);
         EXPECT_EQ(row.FindChild("imageIconMixed").Color(),
-                  c.green ? Rgba::FromBytes(120, 200, 35) : Rgba::FromBytes(255, 168, 0))
+                  c.green ? Palette::Current().accent : Palette::Current().warningStrong)
             << c.score << "/" << c.count;
         EXPECT_EQ(row.FindChild("imageLine").Color(), row.FindChild("imageIconMixed").Color());
         EXPECT_EQ(row.FindChild("txtButtonMixedScore").Text(), c.percent);
@@ -106,7 +107,7 @@ TEST(MixedTests, TakingTheNextMixedTestStoresItAndUnlocksTheFollowingOne)
     app.Boot();
     OpenMixed(app);
     app.Tap(app.Find("wrapButtonMixed").Child(0).FindChild("btnMixedItem"));
-    EXPECT_EQ(app.Text("txtName_Header"), "Exercise 1");
+    EXPECT_EQ(app.Text("txtName_Header"), "Test 1");
     Answer(app, 0);
     Next(app);
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
@@ -116,7 +117,7 @@ TEST(MixedTests, TakingTheNextMixedTestStoresItAndUnlocksTheFollowingOne)
     ScrollResultsToEnd(app);
     app.Tap("buttonNextExam");
     app.Advance(0.1);
-    EXPECT_EQ(app.Text("txtName_Header"), "Exercise 2");
+    EXPECT_EQ(app.Text("txtName_Header"), "Test 2");
     EXPECT_EQ(app.App().Game().currentMixedNumb, 1);
     EXPECT_TRUE(
         app.Find("wrapButtonMixed").Child(1).FindChild("backgroundDoneMixedItem").IsActive());

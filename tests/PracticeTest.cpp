@@ -6,6 +6,7 @@
 #include "platform/PreferenceStore.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 #include <SQLiteCpp/Database.h>
@@ -61,10 +62,10 @@ TEST_F(Practice, ExamListShowsCountsAndStoredResults)
         Rgba icon;
         float fill;
     };
-    const Rgba green = Rgba::FromBytes(120, 200, 35), orange = Rgba::FromBytes(255, 168, 0);
-    const Row rows[] = {{"Exercise 1", "10 questions", "70%", "7", "3", orange, 0.7f},
-                        {"Exercise 2", "10 questions", "80%", "8", "2", green, 0.8f},
-                        {"Exercise 3", "7 questions", "0%", "0", "10", orange, 0.0f}};
+    const Rgba green = Palette::Current().accent, orange = Palette::Current().warningStrong;
+    const Row rows[] = {{"Exam 1", "10 questions", "70%", "7", "3", green, 0.7f},
+                        {"Exam 2", "10 questions", "80%", "8", "2", green, 0.8f},
+                        {"Exam 3", "7 questions", "0%", "0", "10", orange, 0.0f}};
     for (int i = 0; i < 3; ++i) {
         const View row = ExamRow(app, i);
         EXPECT_EQ(Text(row, "txtButtonExamNumb"), QString::number(i + 1));
@@ -85,8 +86,8 @@ TEST_F(Practice, ExamListShowsCountsAndStoredResults)
     const View untaken = ExamRow(app, 0);
     EXPECT_FALSE(untaken.FindChild("objectScoreItem").IsActive());
     EXPECT_EQ(Text(untaken, "txtButtonExamScore"), "");
-    EXPECT_EQ(untaken.FindChild("imageIconExam").Color(), Rgba::FromBytes(234, 234, 234));
-    EXPECT_EQ(untaken.FindChild("txtButtonExamNumb").Color(), Rgba::FromBytes(128, 128, 128));
+    EXPECT_EQ(untaken.FindChild("imageIconExam").Color(), Palette::Current().divider);
+    EXPECT_EQ(untaken.FindChild("txtButtonExamNumb").Color(), Palette::Current().textMuted);
 }
 
 namespace {
@@ -141,7 +142,7 @@ TEST(ExamAndMixedLists, AStoredResultThatCannotBeReadLeavesItsRowNotTaken)
     OpenTopic(app, 1);
     EXPECT_EQ(app.App().Game().listExamID.size(), 4);
     EXPECT_EQ(Labels(app, "wrapButtonExam", "txtButtonExamName"),
-              "Exercise 1 | Exercise 2 | Exercise 3 | Exercise 4");
+              "Exam 1 | Exam 2 | Exam 3 | Exam 4");
     EXPECT_EQ(app.Rows("wrapButtonExam",
                        [](const View& row) {
                            return QString::number(row.FindChild("objectScoreItem").IsActive());
@@ -169,12 +170,12 @@ TEST(Counts, OneOfAnythingIsSingular)
     app.Boot();
     app.Tap(app.Find("wrapButtonLevel").Child(0));
     app.Advance(0.1);
-    EXPECT_EQ(app.Text("txtButtonMixedInfo"), "3 exercises");
+    EXPECT_EQ(app.Text("txtButtonMixedInfo"), "3 tests");
     const View topics = app.Find("wrapButtonTopic");
-    EXPECT_EQ(topics.Child(1).FindChild("txtButtonTopicInfoExam").Text(), "4 exercises");
-    EXPECT_EQ(topics.Child(2).FindChild("txtButtonTopicInfoExam").Text(), "1 exercise");
+    EXPECT_EQ(topics.Child(1).FindChild("txtButtonTopicInfoExam").Text(), "4 tests");
+    EXPECT_EQ(topics.Child(2).FindChild("txtButtonTopicInfoExam").Text(), "1 test");
 
-    // The result of the exam of one question counts one exercise.
+    // The result of the exam of one question counts one question.
     app.Tap(topics.Child(1));
     app.Advance(0.1);
     app.Tap(ExamRow(app, 2));
@@ -182,14 +183,14 @@ TEST(Counts, OneOfAnythingIsSingular)
     Next(app);
     ASSERT_TRUE(app.IsActive("TextNumbTotal_Result"));
     EXPECT_EQ(app.Text("TextNumbTotal_Result"), "1");
-    EXPECT_EQ(app.Text("TextTotal_Result"), "exercise");
+    EXPECT_EQ(app.Text("TextTotal_Result"), "Question");
 }
 
 TEST_F(Practice, RightAndWrongAnswersAreMarkedAndCounted)
 {
     OpenTopic(app, 1);
     app.Tap(ExamRow(app, 0));
-    EXPECT_EQ(app.Text("txtName_Header"), "Exercise 1");
+    EXPECT_EQ(app.Text("txtName_Header"), "Exam 1");
     EXPECT_EQ(app.Text("TextCountNumber"), "1/10");
     EXPECT_EQ(app.Text("TextRequirement"), "Pick the right one.");
     EXPECT_FALSE(app.Find("buttonNext").IsInteractable());
@@ -197,13 +198,13 @@ TEST_F(Practice, RightAndWrongAnswersAreMarkedAndCounted)
     Answer(app, 0);
     const View right = Choice(app, 0);
     EXPECT_EQ(right.FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
-    EXPECT_EQ(right.FindChild("buttonChoiceText_Object").Color(), Rgba::FromBytes(120, 200, 35));
+    EXPECT_EQ(right.FindChild("buttonChoiceText_Object").Color(), Palette::Current().accent);
     EXPECT_FALSE(right.FindChild("iconTrueFalse_Text").IsActive());
     EXPECT_EQ(app.Text("TextNumbCorrect"), "1");
     EXPECT_EQ(app.Text("TextNumbIncorrect"), "0");
     EXPECT_TRUE(app.IsActive("wrapExplanation"));
     EXPECT_EQ(app.Text("TextExplanation"), "Because A is right.");
-    EXPECT_EQ(app.Find("wrapExplanation").Color(), Rgba::FromBytes(222, 253, 190));
+    EXPECT_EQ(app.Find("wrapExplanation").Color(), Palette::Current().accentSoft);
     EXPECT_TRUE(app.Find("buttonNext").IsInteractable());
     EXPECT_EQ(app.Audio().played.last(), "right.wav");
     app.Advance(0.3);
@@ -219,11 +220,11 @@ TEST_F(Practice, RightAndWrongAnswersAreMarkedAndCounted)
     Answer(app, 1);
     const View chosen = Choice(app, 1);
     EXPECT_EQ(chosen.FindChild("iconTrueFalse_Image").Picture(), "icon:cancel");
-    EXPECT_EQ(chosen.FindChild("buttonChoiceText_Object").Color(), Rgba::FromBytes(255, 105, 105));
+    EXPECT_EQ(chosen.FindChild("buttonChoiceText_Object").Color(), Palette::Current().danger);
     EXPECT_EQ(Choice(app, 0).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
     EXPECT_EQ(Screen().countComboTrue, 0);
     EXPECT_EQ(app.Text("TextNumbIncorrect"), "1");
-    EXPECT_EQ(app.Find("wrapExplanation").Color(), Rgba::FromBytes(249, 224, 224));
+    EXPECT_EQ(app.Find("wrapExplanation").Color(), Palette::Current().dangerSoft);
     EXPECT_EQ(app.Audio().played.last(), "wrong.wav");
 }
 
@@ -251,12 +252,12 @@ TEST_F(Practice, AMissingOptionColumnMarksTheRightOptionByItsColumn)
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
     const View row = app.Find("wrapTestResultContent").Child(0);
     const View answers = row.FindChild("wrapItemAnswer");
-    EXPECT_EQ(row.FindChild("imgTrueFalseBackground").Color(), Rgba::FromBytes(255, 105, 105));
-    EXPECT_EQ(answers.Child(1).FindChild("txtItemAnswer").Color(), Rgba::FromBytes(0, 172, 64));
+    EXPECT_EQ(row.FindChild("imgTrueFalseBackground").Color(), Palette::Current().danger);
+    EXPECT_EQ(answers.Child(1).FindChild("txtItemAnswer").Color(), Palette::Current().rightAnswer);
     EXPECT_EQ(answers.Child(1).FindChild("iconTrueFalse_Image").Picture(), "icon:check_circle");
-    EXPECT_EQ(answers.Child(2).FindChild("txtItemAnswer").Color(), Rgba::FromBytes(242, 61, 61));
+    EXPECT_EQ(answers.Child(2).FindChild("txtItemAnswer").Color(), Palette::Current().wrongAnswer);
     EXPECT_EQ(answers.Child(2).FindChild("iconTrueFalse_Image").Picture(), "icon:cancel");
-    EXPECT_EQ(answers.Child(0).FindChild("txtItemAnswer").Color(), Rgba::FromBytes(39, 38, 38));
+    EXPECT_EQ(answers.Child(0).FindChild("txtItemAnswer").Color(), Palette::Current().answerText);
     EXPECT_FALSE(answers.Child(3).IsActive());
     EXPECT_EQ(row.FindChild("txtRequirementResultItem").Text(), "1. Choose the correct answer.");
 }
@@ -269,7 +270,7 @@ TEST_F(Practice, QuickResultsOffOnlyRecordsTheChoice)
     EXPECT_FALSE(app.IsActive("countTrueFalse"));
     Answer(app, 1);
     const View chosen = Choice(app, 1);
-    EXPECT_EQ(chosen.FindChild("buttonChoiceText_Object").Color(), Rgba::FromBytes(255, 223, 25));
+    EXPECT_EQ(chosen.FindChild("buttonChoiceText_Object").Color(), Palette::Current().quickMark);
     EXPECT_TRUE(chosen.FindChild("iconTrueFalse_Text").IsActive());
     EXPECT_EQ(chosen.FindChild("iconTrueFalse_Image").Picture(), "icon:radio_button_unchecked");
     EXPECT_FALSE(app.IsActive("wrapExplanation"));
@@ -354,7 +355,7 @@ TEST_F(Practice, TheResultScreenCountsUpStoresAndOffersTheNextExam)
     ASSERT_TRUE(app.IsActive("buttonNextExam"));
     ScrollResultsToEnd(app);
     app.Tap("buttonNextExam");
-    EXPECT_EQ(app.Text("txtName_Header"), "Exercise 3");
+    EXPECT_EQ(app.Text("txtName_Header"), "Exam 3");
     EXPECT_EQ(app.Text("TextCountNumber"), "1/7");
     TakeTest({});
     EXPECT_FALSE(app.IsActive("buttonNextExam"));

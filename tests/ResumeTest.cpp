@@ -1,7 +1,10 @@
 #include "PracticeFixtures.h"
 #include "data/DataService.h"
 #include "platform/PreferenceStore.h"
+#include "shell/Palette.h"
 
+#include <QDir>
+#include <QFile>
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
@@ -70,7 +73,6 @@ protected:
     AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
 };
 
-const Rgba kGreen = Rgba::FromBytes(120, 200, 35), kRed = Rgba::FromBytes(255, 105, 105);
 } // namespace
 
 TEST_F(Resume, EveryAnswerIsKeptAsItIsGivenWithQuickResultsOnOrOff)
@@ -80,8 +82,11 @@ TEST_F(Resume, EveryAnswerIsKeptAsItIsGivenWithQuickResultsOnOrOff)
         app.App().Preferences().SetInt("settingQuickResultOnOff", quick);
         app.Boot();
         app.Frames(2);
-        // The first pass, stopped, is offered again at the second start; it stays as it is.
-        EXPECT_EQ(Offered(), quick == 0);
+        // The first pass, stopped, is offered again at the second start; declined, its answers
+        // stay as they are.
+        ASSERT_EQ(Offered(), quick == 0);
+        if (quick == 0)
+            app.Tap("buttonNo");
         AnswerThreeOfTheFirstExam();
         const QString pass = quick ? "1" : "2";
         const QString at = "2026-03-14T09:30:00.000";
@@ -101,7 +106,7 @@ TEST_F(Resume, AStoppedExamIsTakenUpAtItsNextQuestionWithItsAnswers)
     app.Advance(0.3);
 
     ASSERT_TRUE(app.IsActive("testScreen"));
-    EXPECT_EQ(app.Text("txtName_Header"), "Exercise 1");
+    EXPECT_EQ(app.Text("txtName_Header"), "Exam 1");
     EXPECT_EQ(app.Text("TextCountNumber"), "4/10");
     EXPECT_EQ(app.Text("TextQuestion"), "E1 4");
     EXPECT_EQ(app.Text("TextNumbCorrect"), "2");
@@ -115,8 +120,9 @@ TEST_F(Resume, AStoppedExamIsTakenUpAtItsNextQuestionWithItsAnswers)
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
     EXPECT_EQ(app.Text("TextNumbCorrect_Result"), "9");
     EXPECT_EQ(app.Text("TextNumbIncorrect_Result"), "1");
-    EXPECT_EQ(ResultMarkers(), QList<Rgba>({kGreen, kRed, kGreen, kGreen, kGreen, kGreen, kGreen,
-                                            kGreen, kGreen, kGreen}));
+    const Rgba right = Palette::Current().accent, wrong = Palette::Current().danger;
+    EXPECT_EQ(ResultMarkers(),
+              QList<Rgba>({right, wrong, right, right, right, right, right, right, right, right}));
     const View second = app.Find("wrapTestResultContent").Child(1).FindChild("wrapItemAnswer");
     EXPECT_EQ(second.Child(1).FindChild("iconTrueFalse_Image").Picture(), "icon:cancel");
     ASSERT_TRUE(Stored(1));
@@ -126,6 +132,24 @@ TEST_F(Resume, AStoppedExamIsTakenUpAtItsNextQuestionWithItsAnswers)
     // A finished test is not offered again.
     Restart();
     EXPECT_FALSE(app.IsActive("confirmPopup"));
+}
+
+TEST_F(Resume, AKilledAppLeavesItsAnswersOnDiskForTheNextStart)
+{
+    AnswerThreeOfTheFirstExam();
+    // The files as a kill leaves them: the app still running, nothing closed or checkpointed.
+    AppHarness next{FixtureCourse::FromText({{"01.level", Course()}})};
+    const QDir folder(app.DataDir());
+    for (const QString& name : folder.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(folder.filePath(name), next.DataFile(name))) << name.toStdString();
+    next.Boot();
+    next.Frames(2);
+    ASSERT_TRUE(next.IsActive("confirmPopup"));
+    next.Tap("buttonYes");
+    next.Advance(0.3);
+    EXPECT_EQ(next.Text("TextCountNumber"), "4/10");
+    EXPECT_EQ(next.Text("TextNumbCorrect"), "2");
+    EXPECT_EQ(next.Text("TextNumbIncorrect"), "1");
 }
 
 TEST_F(Resume, DecliningDropsTheTestForGood)

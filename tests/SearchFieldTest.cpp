@@ -32,9 +32,9 @@ void StoreOneFavorite(AppHarness& app)
 }
 } // namespace
 
-// Every search box behaves alike: typing covers the list with the results, the button's picture
-// turns into the close mark and the loading mark stops a frame later; the button then empties
-// the field and brings the full list back.
+// Every search box behaves alike: typing covers the list with the results once typing pauses,
+// the button's picture turns into the close mark, and no loading mark shows for a search this
+// small; the button then empties the field and brings the full list back.
 TEST(SearchField, TypingShowsTheResultsAndTheButtonBringsTheListBack)
 {
     const Box boxes[] = {
@@ -61,12 +61,17 @@ TEST(SearchField, TypingShowsTheResultsAndTheButtonBringsTheListBack)
         app.Advance(0.3);
         EXPECT_EQ(app.Find(box.icon).Picture(), "icon:search");
 
-        app.Type(box.field, box.query);
+        // Each key restarts the wait: only a pause in typing searches, and only the last text.
+        View field = app.Find(box.field);
+        for (int typed = 1; typed <= box.query.size(); ++typed) {
+            field.TypeText(box.query.left(typed));
+            app.Advance(SearchField::kTypingPause / 2);
+            EXPECT_FALSE(app.IsActive(box.panel)) << typed;
+        }
+        app.Advance(SearchField::kTypingPause / 2 + 1.0 / 60);
         EXPECT_TRUE(app.IsActive(box.panel));
         EXPECT_EQ(app.Find(box.icon).Picture(), "icon:close");
         EXPECT_EQ(app.Text(box.line), box.found);
-        EXPECT_TRUE(app.IsActive(box.loading));
-        app.Frames(2);
         EXPECT_FALSE(app.IsActive(box.loading));
 
         app.Tap(box.button);

@@ -17,11 +17,20 @@ bool Holds(AppHarness& app, const char* name)
 }
 
 // A view of each screen and popup that is not on the first frame.
-const char* const kNotOnTheFirstFrame[] = {
-    "wrapButtonTopic",       "wrapButtonExam",   "wrapButtonMixed",   "TextQuestion",
-    "templateItemFavorites", "TextPathExercise", "WrapFilterContent", "WrapTheoryContent",
-    "dropdownListLanguage",  "txtRateUs",        "buttonYes",         "buttonRateNow",
-    "txtAlertPopup"};
+const char* const kNotOnTheFirstFrame[] = {"wrapButtonTopic",
+                                           "wrapButtonExam",
+                                           "wrapButtonMixed",
+                                           "TextQuestion",
+                                           "templateItemFavorites",
+                                           "TextPathExercise",
+                                           "WrapFilterContent",
+                                           "WrapTheoryContent",
+                                           "dropdownListLanguage",
+                                           "txtRateUs",
+                                           "buttonYes",
+                                           "buttonRateNow",
+                                           "txtAlertPopup",
+                                           "txtTitle_RandomLevels"};
 } // namespace
 
 TEST(SkinParts, StartMakesOnlyTheFirstFrameAndAScreenIsMadeAndWiredWhenShown)

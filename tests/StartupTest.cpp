@@ -150,24 +150,25 @@ TEST(Startup, AFreshStartShowsTheCourseWithNothingChosenAndNoPopupOpen)
                               "ratePopup", "loadingPopup", "alertPopup"})
         EXPECT_FALSE(app.IsActive(popup)) << popup;
 
-    // Nothing is chosen yet, so each first choice builds its list behind the loading popup.
+    // Nothing is chosen yet, so each first choice builds its list, within the tap's frame: no
+    // loading popup for work this small.
     const std::pair<QString, std::string> levels[] = {{"First level", "Topic one, Topic two"},
                                                       {"Second level", "Topic three"}};
     for (int row = 1; row >= 0; --row) {
         app.Tap(app.Find("wrapButtonLevel").Child(row));
-        EXPECT_TRUE(app.IsActive("loadingPopup")) << row;
-        app.Advance(0.1);
+        EXPECT_FALSE(app.IsActive("loadingPopup")) << row;
         EXPECT_EQ(app.Text("txtName_Header"), levels[row].first);
         EXPECT_EQ(TopicNames(app), levels[row].second);
+        app.Advance(0.1);
         if (row > 0) {
             app.PressBack();
             app.Frames(1);
         }
     }
     app.Tap(app.Find("wrapButtonTopic").Child(1));
-    EXPECT_TRUE(app.IsActive("loadingPopup"));
-    app.Advance(0.1);
+    EXPECT_FALSE(app.IsActive("loadingPopup"));
     ASSERT_TRUE(app.IsActive("examScreen"));
+    app.Advance(0.1);
 
     // The pictures after an answer are the skin's right and wrong pictures, in their order.
     app.Tap(app.Find("wrapButtonExam").Child(0));

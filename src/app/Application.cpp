@@ -34,6 +34,7 @@
 #include "platform/SystemDevice.h"
 #include "practice/ExamScreen.h"
 #include "practice/MixedScreen.h"
+#include "practice/RandomLevelsPopup.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
@@ -148,6 +149,7 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<TranslatePopup>(services_));
     controllers_.push_back(std::make_unique<FavoritesFilterPopup>(loop));
     controllers_.push_back(std::make_unique<RatePopup>(services_));
+    controllers_.push_back(std::make_unique<RandomLevelsPopup>(loop));
     controllers_.push_back(std::make_unique<AdsController>(services_));
     controllers_.push_back(std::make_unique<GameServices>(services_));
     controllers_.push_back(std::make_unique<PopupServices>(services_));

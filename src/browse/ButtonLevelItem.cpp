@@ -25,6 +25,7 @@ void ButtonLevelItem::ButtonLevelItemFree()
     game.tempLevelID = buttonLevelID;
     game.tempLevelMixedID = buttonLevelID;
     game.tempLevelMixedName = strButtonLevelMixedName;
-    game.ConfirmChoice(game.tempLevelID, game.tempLevelIDChoosed, 0.01,
+    // A level's topics are a few dozen rows at most.
+    game.ConfirmChoice(game.tempLevelID, game.tempLevelIDChoosed, 0, 0.01,
                        &GameController::ConfirmButtonLevelItem, "DelayConfirmButtonLevelItem");
 }

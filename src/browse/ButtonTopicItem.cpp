@@ -1,5 +1,6 @@
 #include "ButtonTopicItem.h"
 
+#include "data/DataService.h"
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
 
@@ -31,6 +32,9 @@ void ButtonTopicItem::ButtonTopicItemFree()
     }
     game.tempTopicID = buttonTopicID;
     game.tempTopicName = buttonTopicName;
-    game.ConfirmChoice(game.tempTopicID, game.tempTopicIDChoosed, 0.001,
-                       &GameController::ConfirmButtonTopicItem, "DelayConfirmButtonTopicItem");
+    game.ConfirmChoice(game.tempTopicID, game.tempTopicIDChoosed,
+                       DataService(game.Files(), DataService::ContentDatabase)
+                           .CountExamsByTopicID(game.tempTopicID),
+                       0.001, &GameController::ConfirmButtonTopicItem,
+                       "DelayConfirmButtonTopicItem");
 }

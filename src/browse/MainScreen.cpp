@@ -67,9 +67,9 @@ void MainScreen::ButtonFavorites()
             UIScreenController::FavoritesScreenId, false);
         return;
     }
-    game.ShowPopupLoading();
-    game.StartDelayed(
-        routines, 0.01,
+    // The favorites grow one at a time: as many as at the last visit is the size to expect.
+    game.RunLoadingStep(
+        game.myListFavorites.size() > GameController::kRowsPerFrame, 0.01,
         [] {
             UIScreenController::uIScreenController->ProcessShowScreen(
                 UIScreenController::FavoritesScreenId, true);

@@ -1,5 +1,6 @@
 #include "TopicScreen.h"
 
+#include "data/DataService.h"
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
@@ -70,6 +71,9 @@ void TopicScreen::LoadTopicScreen()
 void TopicScreen::ButtonMixed()
 {
     GameController& game = *GameController::gameController;
-    game.ConfirmChoice(game.tempLevelMixedID, game.tempLevelMixedIDChoosed, 0.001,
-                       &GameController::ConfirmButtonLevelMixed, "DelayConfirmButtonLevelMixed");
+    game.ConfirmChoice(game.tempLevelMixedID, game.tempLevelMixedIDChoosed,
+                       DataService(game.Files(), DataService::ContentDatabase)
+                           .CountMixedByLevelID(game.tempLevelMixedID),
+                       0.001, &GameController::ConfirmButtonLevelMixed,
+                       "DelayConfirmButtonLevelMixed");
 }

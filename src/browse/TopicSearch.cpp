@@ -3,6 +3,7 @@
 #include "data/ItemCategoryNameSearch.h"
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/SearchField.h"
 
 bool GameController::SearchFirstCharacterOfWords(QChar key, const QString& textInput)
@@ -114,7 +115,7 @@ void GameController::ProcessSearchTopic(const QString& txtInputSearch)
                 ButtonTopicItem& theory = AddTopicSearchRow(topic, QStringLiteral(""));
                 theory.IconTheory.SetActive(true);
                 theory.iconArrow.SetActive(false);
-                theory.imageIconTopic.SetColor(Rgba::FromBytes(120, 200, 35));
+                theory.imageIconTopic.SetColor(Palette::Current().accent);
                 theory.typeButtonTopic = QStringLiteral("theory");
             }
         });

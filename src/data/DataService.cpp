@@ -44,6 +44,29 @@ QString PathOf(const AppFiles& files, const QString& name)
     return QStringLiteral("%1/%2").arg(files.PersistentDataPath(), name);
 }
 
+// The keys as one JSON array, so a statement is the same for any number of them.
+std::string JsonArray(const QList<int>& keys)
+{
+    QStringList array;
+    for (int key : keys)
+        array << QString::number(key);
+    return Utf8(QLatin1Char('[') + array.join(QLatin1Char(',')) + QLatin1Char(']'));
+}
+
+// The ids of a query's rows of (rowid, id), in table order.
+QList<int> IdsInTableOrder(SQLite::Statement& query)
+{
+    QList<std::pair<qint64, int>> rows;
+    while (query.executeStep())
+        rows.append({query.getColumn(0).getInt64(), query.getColumn(1).getInt()});
+    std::sort(rows.begin(), rows.end());
+    QList<int> ids;
+    ids.reserve(rows.size());
+    for (const auto& row : rows)
+        ids.append(row.second);
+    return ids;
+}
+
 QByteArray FileStart(const QString& path, qint64 length)
 {
     QFile file(path);
@@ -344,19 +367,15 @@ QHash<int, int> DataService::CountExercisesOf(const char* groupColumn, const cha
     return counts;
 }
 
-// The rows whose key (the first column) is one of `keys`. The keys go in as one JSON array, so the
-// statement is the same for any number of them.
+// The rows whose key (the first column) is one of `keys`.
 template <class Record>
 QHash<int, Record> DataService::RowsByKeys(const QList<int>& keys)
 {
-    QStringList array;
-    for (int key : keys)
-        array << QString::number(key);
     DatabaseConnection::Prepared query =
         _connection->Prepare(Utf8(RecordSql::Select<Record>(nullptr) +
                                   QStringLiteral(" where %1 in (select value from json_each(?))")
                                       .arg(Quoted(std::get<0>(RecordShape<Record>::fields).name))));
-    query->bind(1, Utf8(QLatin1Char('[') + array.join(QLatin1Char(',')) + QLatin1Char(']')));
+    query->bind(1, JsonArray(keys));
     QHash<int, Record> rows;
     while (query->executeStep())
         rows.insert(query->getColumn(0).getInt(), RecordSql::Read<Record>(*query));
@@ -491,15 +510,18 @@ QList<int> DataService::GetDataAllExerciseIDs()
     // give back the table order.
     DatabaseConnection::Prepared query =
         _connection->Prepare("select rowid, \"ExerciseID\" from \"Table_Exercise\"");
-    QList<std::pair<qint64, int>> rows;
-    while (query->executeStep())
-        rows.append({query->getColumn(0).getInt64(), query->getColumn(1).getInt()});
-    std::sort(rows.begin(), rows.end());
-    QList<int> ids;
-    ids.reserve(rows.size());
-    for (const auto& row : rows)
-        ids.append(row.second);
-    return ids;
+    return IdsInTableOrder(*query);
+}
+QList<int> DataService::GetDataExerciseIDsByLevelIDs(const QList<int>& ids)
+{
+    // Level, then its topics, then their exams: each step searches the index of the column it
+    // joins on. LevelID is a column of the topics alone.
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select \"Table_Exercise\".rowid, \"ExerciseID\" from \"Table_Topic\" join \"Table_Exam\" "
+        "using (\"TopicID\") join \"Table_Exercise\" using (\"ExamID\") where \"LevelID\" in "
+        "(select value from json_each(?))");
+    query->bind(1, JsonArray(ids));
+    return IdsInTableOrder(*query);
 }
 std::optional<Table_Exercise> DataService::GetDataExerciseByExerciseID(int id)
 {

@@ -83,6 +83,8 @@ public:
     QList<Table_Exercise> GetDataAllExercises();
     // The ExerciseID of every row of Table_Exercise in table order, without the other columns.
     QList<int> GetDataAllExerciseIDs();
+    // The ExerciseID of every exercise of the exams of these levels, in table order.
+    QList<int> GetDataExerciseIDsByLevelIDs(const QList<int>& ids);
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
 

@@ -6,17 +6,28 @@
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "practice/QuestionResultItem.h"
+#include "practice/TestRow.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
 
 #include <array>
 
 namespace {
-// "Exercise 12/Topic/Level": where a favorite came from, by the exam's id.
-QString Path(int examID, const QString& topicName, const QString& levelName)
+// "Exam 2/Topic/Level": where a favorite came from, the exam named as its list names it.
+QString Path(const QString& examName, const QString& topicName, const QString& levelName)
 {
-    return LanguageController::Text("exercise") + QLatin1Char(' ') + QString::number(examID) +
-           QLatin1Char('/') + topicName + QLatin1Char('/') + levelName;
+    return examName + QLatin1Char('/') + topicName + QLatin1Char('/') + levelName;
+}
+
+// The exam's name as the exam list of its topic shows it.
+QString ListedExamName(DataService& data, const Table_Exam& exam)
+{
+    const QList<Table_Exam> exams = data.GetDataExamByTopicID(exam.TopicID);
+    for (int p = 0; p < exams.size(); ++p) {
+        if (exams[p].ExamID == exam.ExamID)
+            return NameOfExam(exam, p);
+    }
+    return NameOfExam(exam, 0);
 }
 
 // The option texts in their columns, as the content has them, since the stored answer names a
@@ -94,7 +105,7 @@ Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exe
             tempMixedName,
             tempTopicName,
             tempLevelName,
-            Path(tempExamID, tempTopicName, tempLevelName),
+            Path(tempExamName, tempTopicName, tempLevelName),
             GetDateTime()};
 }
 
@@ -175,6 +186,7 @@ bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favorite
     }
     const QString topicName = CustomDecode(topic->TopicName);
     const QString levelName = CustomDecode(level->LevelName);
+    const QString examName = ListedExamName(data, *exam);
     InsertFavorite({exercise->ExerciseID,
                     CustomDecode(exercise->ExerciseQuestion),
                     CustomDecode(exercise->ExerciseImage),
@@ -190,11 +202,11 @@ bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favorite
                     exercise->MixedID,
                     exam->TopicID,
                     topic->LevelID,
-                    LanguageController::Text("exercise") + QString::number(exercise->ExamID),
+                    examName,
                     mixed->MixedName,
                     topicName,
                     levelName,
-                    Path(exercise->ExamID, topicName, levelName),
+                    Path(examName, topicName, levelName),
                     GetDateTime()});
     return true;
 }

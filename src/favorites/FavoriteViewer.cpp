@@ -2,20 +2,21 @@
 #include "language/LanguageController.h"
 #include "practice/ButtonChoiceItem.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 
 namespace {
-constexpr Rgba kGreen = Rgba::FromBytes(120, 200, 35);
 
 void ResetRow(ButtonChoiceItem& row)
 {
     const GameController& game = *GameController::gameController;
     row.iconTrueFalse_Text.SetActive(true);
-    row.iconTrueFalse_Text.SetColor(Rgba::FromBytes(113, 113, 113));
-    row.iconTrueFalse_Image.SetColor(Rgba::FromBytes(242, 242, 242));
+    const Palette& palette = Palette::Current();
+    row.iconTrueFalse_Text.SetColor(palette.textMuted);
+    row.iconTrueFalse_Image.SetColor(palette.letterCircle);
     row.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
     row.buttonChoiceText_Object.SetPicture(game.bgButtonChoice.Picture());
-    row.buttonChoiceText_Object.SetColor(Rgba::FromBytes(255, 255, 255));
-    row.txtButtonChoiceName.SetColor(Rgba::FromBytes(47, 46, 46));
+    row.buttonChoiceText_Object.SetColor(palette.surface);
+    row.txtButtonChoiceName.SetColor(palette.text);
     row.btnChoiceItem.SetActive(false);
 }
 } // namespace
@@ -62,8 +63,8 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
         right.iconTrueFalse_Image.SetPicture(iconTrue.Picture());
         right.iconTrueFalse_Text.SetActive(false);
         right.buttonChoiceText_Object.SetPicture(bgButtonChoice_Choose.Picture());
-        right.buttonChoiceText_Object.SetColor(kGreen);
-        right.txtButtonChoiceName.SetColor(Rgba::FromBytes(255, 255, 255));
+        right.buttonChoiceText_Object.SetColor(Palette::Current().accent);
+        right.txtButtonChoiceName.SetColor(Palette::Current().textOnAccent);
     }
     tempExerciseStringFeedback +=
         QStringLiteral("\n") +

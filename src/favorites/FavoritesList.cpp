@@ -8,6 +8,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/SearchField.h"
 #include "shell/UIScreenController.h"
 
@@ -128,7 +129,7 @@ void GameController::SelectTopicFilter(int topicID)
         if (entry.topicID == topicID) {
             entry.ShowSelected(true, true);
             if (topicID != -1)
-                entry.txtLevelName.SetColor(Rgba::FromBytes(255, 255, 255));
+                entry.txtLevelName.SetColor(Palette::Current().textOnAccent);
         }
     }
 }

@@ -88,7 +88,7 @@ void FavoritesScreen::LoadFavoritesScreen()
     iconLoadingObject.SetActive(false);
     ResetButtonHeader();
     LanguageController& language = *LanguageController::languageController;
-    language.txtName_Header.SetText(language.GetText(QStringLiteral("favorites")).toUpper());
+    language.txtName_Header.SetText(language.GetText(QStringLiteral("favorites")));
 }
 
 void FavoritesScreen::ResetButtonHeader()

@@ -2,6 +2,7 @@
 
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 
 ItemTopicFilter* ItemTopicFilter::itemTopicFilter = nullptr;
 
@@ -24,9 +25,9 @@ void ItemTopicFilter::ShowSelected(bool selected, bool resetLevel)
     const GameController& game = *GameController::gameController;
     backgroundButton.SetPicture(selected ? game.bgButtonChoice_Choose.Picture()
                                          : game.bgButtonChoice.Picture());
-    backgroundButton.SetColor(selected ? Rgba::FromBytes(0, 174, 239)
-                                       : Rgba::FromBytes(255, 255, 255));
-    txtTopicName.SetColor(selected ? Rgba::FromBytes(255, 255, 255) : Rgba::FromBytes(88, 88, 88));
+    const Palette& palette = Palette::Current();
+    backgroundButton.SetColor(selected ? palette.selection : palette.surface);
+    txtTopicName.SetColor(selected ? palette.textOnAccent : palette.filterText);
     if (resetLevel && !selected)
-        txtLevelName.SetColor(Rgba::FromBytes(166, 166, 166));
+        txtLevelName.SetColor(palette.textMuted);
 }

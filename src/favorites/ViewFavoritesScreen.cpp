@@ -85,7 +85,7 @@ void ViewFavoritesScreen::OnLoadViewFavoritesScreen()
     header.buttonTranslate.SetActive(Translate::IsConfigured(config_));
     HideAllButtonTranslate();
     TextExplanationTitle.SetText(
-        LanguageController::languageController->GetText(QStringLiteral("explanation")).toUpper());
+        LanguageController::languageController->GetText(QStringLiteral("explanation")));
 }
 
 void ViewFavoritesScreen::Page(int step)

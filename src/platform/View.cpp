@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include "ListRows.h"
 #include "SignalRelay.h"
 #include "ViewContract.h"
 
@@ -9,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <cstring>
 #include <private/qquickitem_p.h>
 #include <stdexcept>
 
@@ -27,6 +29,23 @@ QObject* FindInTree(QQuickItem* item, const QString& name)
             return found;
     }
     return nullptr;
+}
+
+// Keeps an item's attached controller; found among the item's children by its key.
+class AttachmentHolder : public QObject
+{
+public:
+    AttachmentHolder(QObject* item, const QString& key, std::unique_ptr<ViewAttachment> value)
+        : QObject(item), value(std::move(value))
+    {
+        setObjectName(key);
+    }
+    std::unique_ptr<ViewAttachment> value;
+};
+
+void Fail(const QString& what)
+{
+    throw std::logic_error(what.toStdString());
 }
 } // namespace
 
@@ -48,18 +67,56 @@ QObject* View::Item() const
     return item_.data();
 }
 
+View::View(QObject* rows, int row, quint64 serial, int node)
+    : item_(rows), row_(row), serial_(serial), node_(node)
+{
+}
+
+ListRows* View::RowList() const
+{
+    if (row_ < 0 || !item_)
+        return nullptr;
+    auto* rows = static_cast<ListRows*>(item_.data());
+    return rows->IsLive(row_, serial_) ? rows : nullptr;
+}
+
+View View::ListOfRow() const
+{
+    return View(item_ ? item_->parent() : nullptr);
+}
+
+bool View::IsNull() const
+{
+    return !Item() || (row_ >= 0 && !RowList());
+}
+
 QString View::Name() const
 {
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        return rows ? rows->Name(row_, node_) : QString();
+    }
     return Item() ? Item()->objectName() : QString();
 }
 
 QVariant View::Read(const char* property) const
 {
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        return rows ? rows->Read(row_, node_, property) : QVariant();
+    }
     return Item() ? Item()->property(property) : QVariant();
 }
 
 void View::Write(const char* property, const QVariant& value)
 {
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        if (rows && !rows->Write(row_, node_, property, value))
+            Fail(QStringLiteral("view '%1' has no property '%2'")
+                     .arg(Name(), QString::fromLatin1(property)));
+        return;
+    }
     if (!Item())
         return;
     if (!Item()->setProperty(property, value))
@@ -70,6 +127,13 @@ void View::Write(const char* property, const QVariant& value)
 
 void View::Listen(const char* signal, std::function<void()> callback)
 {
+    if (row_ >= 0) {
+        if (std::strcmp(signal, ViewContract::TappedSignal) != 0)
+            Fail(QStringLiteral("view '%1' of a list row reports taps only").arg(Name()));
+        if (ListRows* rows = RowList())
+            rows->Listen(row_, node_, std::move(callback));
+        return;
+    }
     if (!Item())
         return;
     const QMetaObject* meta = Item()->metaObject();
@@ -91,6 +155,8 @@ void View::SetActive(bool active)
 bool View::IsActive() const
 {
     // Shown in itself, whatever its parents: a row of a hidden screen keeps its own state.
+    if (row_ >= 0)
+        return Read(ViewContract::Visible).toBool();
     if (QQuickItem* item = AsItem(Item()))
         return QQuickItemPrivate::get(item)->explicitVisible;
     return Read(ViewContract::Visible).toBool();
@@ -98,6 +164,10 @@ bool View::IsActive() const
 
 bool View::IsShownOnScreen() const
 {
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        return rows && rows->IsShown(row_, node_) && ListOfRow().IsShownOnScreen();
+    }
     return Read(ViewContract::Visible).toBool();
 }
 
@@ -112,13 +182,30 @@ void View::OnBecameVisible(std::function<void()> callback)
 
 int View::ChildCount() const
 {
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        return rows ? rows->ChildCount(row_, node_) : 0;
+    }
+    if (ListRows* rows = ListRows::Of(Item()))
+        return int(rows->LeadingItems()->childItems().size()) + rows->Count();
     QQuickItem* item = AsItem(Item());
     return item ? int(item->childItems().size()) : 0;
 }
 
 View View::Child(int index) const
 {
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        const int node = rows ? rows->Child(row_, node_, index) : -1;
+        return node < 0 ? View() : View(item_, row_, serial_, node);
+    }
     QQuickItem* item = AsItem(Item());
+    if (ListRows* rows = ListRows::Of(Item())) {
+        item = rows->LeadingItems();
+        const int row = index - int(item->childItems().size());
+        if (row >= 0)
+            return row < rows->Count() ? View(rows, row, rows->Serial(row), 0) : View();
+    }
     if (!item || index < 0 || index >= item->childItems().size())
         return View();
     return View(item->childItems().at(index));
@@ -126,12 +213,24 @@ View View::Child(int index) const
 
 View View::Parent() const
 {
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        if (!rows)
+            return View();
+        const int node = rows->Parent(row_, node_);
+        return node < 0 ? ListOfRow() : View(item_, row_, serial_, node);
+    }
     QQuickItem* item = AsItem(Item());
     return View(item ? item->parentItem() : nullptr);
 }
 
 View View::FindChild(const QString& name) const
 {
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        const int node = rows ? rows->Find(row_, node_, name) : -1;
+        return node < 0 ? View() : View(item_, row_, serial_, node);
+    }
     QQuickItem* item = AsItem(Item());
     return View(item ? FindInTree(item, name) : nullptr);
 }
@@ -139,6 +238,10 @@ View View::FindChild(const QString& name) const
 View View::Instantiate(const View& parent) const
 {
     auto* component = qvariant_cast<QQmlComponent*>(Read(ViewContract::Component));
+    if (ListRows* rows = ListRows::Of(parent.Item())) {
+        const int row = rows->Append(component, qmlContext(Item()));
+        return View(rows, row, rows->Serial(row), 0);
+    }
     QQuickItem* parentItem = AsItem(parent.Item());
     if (!component || !parentItem)
         throw std::logic_error(
@@ -167,17 +270,36 @@ View View::ListItem(int index) const
 
 void View::HideItemsFrom(int index) const
 {
-    for (int i = index; i < ChildCount(); ++i)
+    ListRows* rows = ListRows::Of(Item());
+    const int leading = rows ? int(rows->LeadingItems()->childItems().size()) : ChildCount();
+    for (int i = index; i < leading; ++i)
         Child(i).SetActive(false);
+    if (rows)
+        rows->Truncate(index - leading);
 }
 
-QObject* View::FindAttachment(const QString& key) const
+ViewAttachment* View::FindAttachment(const QString& key) const
 {
-    return Item() ? Item()->findChild<QObject*>(key, Qt::FindDirectChildrenOnly) : nullptr;
+    if (row_ >= 0) {
+        ListRows* rows = RowList();
+        return rows ? rows->FindAttachment(row_, node_, key) : nullptr;
+    }
+    auto* holder = Item() ? Item()->findChild<QObject*>(key, Qt::FindDirectChildrenOnly) : nullptr;
+    return holder ? static_cast<AttachmentHolder*>(holder)->value.get() : nullptr;
+}
+
+void View::Attach(const QString& key, std::unique_ptr<ViewAttachment> attachment) const
+{
+    if (row_ >= 0)
+        RowList()->Attach(row_, node_, key, std::move(attachment));
+    else
+        new AttachmentHolder(Item(), key, std::move(attachment));
 }
 
 void View::TypeText(const QString& text)
 {
+    if (row_ >= 0)
+        Fail(QStringLiteral("view '%1' of a list row takes no typing").arg(Name()));
     Write(ViewContract::Text, text);
     const QMetaObject* meta = Item()->metaObject();
     meta->method(meta->indexOfSignal(ViewContract::EditedSignal)).invoke(Item());
@@ -185,12 +307,18 @@ void View::TypeText(const QString& text)
 
 void View::DestroyChildren()
 {
+    if (ListRows* rows = ListRows::Of(Item())) {
+        rows->Truncate(0);
+        return;
+    }
     while (ChildCount() > 0)
         Child(0).Destroy();
 }
 
 void View::Destroy()
 {
+    if (row_ >= 0)
+        Fail(QStringLiteral("row view '%1' cannot be destroyed alone").arg(Name()));
     if (QQuickItem* item = AsItem(Item())) {
         item->setParentItem(nullptr);
         item->setVisible(false);
@@ -309,8 +437,12 @@ void View::OnTap(std::function<void()> callback)
 
 void View::Tap()
 {
-    if (!Item() || !IsInteractable())
+    if (IsNull() || !IsInteractable())
         return;
+    if (row_ >= 0) {
+        RowList()->Tap(row_, node_);
+        return;
+    }
     const QMetaObject* meta = Item()->metaObject();
     const int index = meta->indexOfSignal(ViewContract::TappedSignal);
     if (index < 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Rgba.h"
+#include "ViewAttachment.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+class ListRows;
+
 // A small value handle on one item of the skin. The logic never sees QML: it shows and hides
 // views, fills their texts and pictures, reads and writes their geometry, makes list rows from
 // templates and listens for taps, all through the facets below. A handle on a destroyed item
@@ -18,6 +21,10 @@
 //
 // The facets read and write the properties that the skin's base components (Ui*.qml) declare;
 // ViewContract.h names them and is the one place where the two sides meet.
+//
+// A list (UiList) holds rows, not items: its children are the items declared in it, then its
+// rows, and a handle on a row or a view of a row reads and writes the row's record (ListRows),
+// whether the row has an item on screen or not. Row controllers need not know the difference.
 //
 //     View title = root.FindChild("txtName_Header");
 //     title.SetText("Practice");
@@ -33,9 +40,13 @@ public:
     // first use, which makes the part and gives the item, so nothing done to it is lost.
     static View Deferred(std::function<QObject*()> make);
 
-    bool IsNull() const { return Item() == nullptr; }
+    bool IsNull() const;
     explicit operator bool() const { return !IsNull(); }
-    bool operator==(const View& other) const { return Item() == other.Item(); }
+    bool operator==(const View& other) const
+    {
+        return Item() == other.Item() && row_ == other.row_ && serial_ == other.serial_ &&
+               node_ == other.node_;
+    }
     QObject* Object() const { return Item(); }
     // Nothing has used this handle on a part not made yet; asking makes nothing.
     bool IsDeferred() const { return make_ != nullptr; }
@@ -54,12 +65,14 @@ public:
     View Child(int index) const;
     View Parent() const;
     View FindChild(const QString& name) const;
-    // This view is a template (UiTemplate): make one of its items as the last child of parent.
+    // This view is a template (UiTemplate): make one of its items as the last child of parent;
+    // on a list, a new last row of the template's shape.
     View Instantiate(const View& parent) const;
-    // Child `index` of a list; a list (UiList) that holds fewer makes more from its item shape.
+    // Child `index` of a list; a list (UiList) that holds fewer makes more rows of its own shape.
     View ListItem(int index) const;
-    // Hides the children from `index` on; a list keeps the items it made for the next fill.
+    // Hides the children from `index` on; a list drops its rows from there.
     void HideItemsFrom(int index) const;
+    // A list row cannot be destroyed alone; DestroyChildren empties a list of its rows.
     void Destroy();
     void DestroyChildren();
 
@@ -133,40 +146,39 @@ public:
     void TypeText(const QString& text);
 
 private:
-    template <class T>
-    class Attachment;
-    QObject* FindAttachment(const QString& key) const;
+    View(QObject* rows, int row, quint64 serial, int node);
+
+    ViewAttachment* FindAttachment(const QString& key) const;
+    void Attach(const QString& key, std::unique_ptr<ViewAttachment> attachment) const;
+    // The rows this handle is a view of a row of, or null for a handle on an item.
+    ListRows* RowList() const;
+    View ListOfRow() const;
 
     QVariant Read(const char* property) const;
     void Write(const char* property, const QVariant& value);
     void Listen(const char* signal, std::function<void()> callback);
 
+    // The item, made first when this is a handle on a part not made yet.
     QObject* Item() const;
 
+    // An item, or the ListRows of a list with the row (by index and serial) and its view.
     mutable QPointer<QObject> item_;
     mutable std::shared_ptr<const std::function<QObject*()>> make_;
-};
-
-template <class T>
-class View::Attachment : public QObject
-{
-public:
-    Attachment(QObject* item, const QString& key, const View& view)
-        : QObject(item), value(std::make_unique<T>(view))
-    {
-        setObjectName(key);
-    }
-    std::unique_ptr<T> value;
+    int row_ = -1;
+    quint64 serial_ = 0;
+    int node_ = 0;
 };
 
 template <class T>
 T& View::Attached() const
 {
-    QObject* item = Item();
-    if (!item)
+    if (IsNull())
         throw std::logic_error("a null view has no controller");
     const QString key = QStringLiteral("controller:") + QLatin1String(typeid(T).name());
-    if (QObject* found = FindAttachment(key))
-        return *static_cast<Attachment<T>*>(found)->value;
-    return *(new Attachment<T>(item, key, *this))->value;
+    if (ViewAttachment* found = FindAttachment(key))
+        return *static_cast<TypedViewAttachment<T>*>(found)->value;
+    auto attachment = std::make_unique<TypedViewAttachment<T>>(std::make_unique<T>(*this));
+    T& controller = *attachment->value;
+    Attach(key, std::move(attachment));
+    return controller;
 }

@@ -29,6 +29,11 @@ inline constexpr const char* InputFocus = "inputFocus";       // UiInput
 inline constexpr const char* SkinPart = "skinPart";           // Part: a host made when needed
 inline constexpr const char* PartActive = "active";           // Part
 inline constexpr const char* PartItem = "item";               // Part
+inline constexpr const char* RowModel = "rowModel";           // UiList: its ListRows
+inline constexpr const char* LeadingItems = "leadingItems";   // UiList: items before its rows
+inline constexpr const char* RowShown = "rowShown";           // UiList's delegate
+inline constexpr const char* RowContent = "content";          // UiList's delegate: its row's item
+inline constexpr const char* LastRow = "lastRow"; // a row's item that has it: is it the last row
 
 inline constexpr const char* TappedSignal = "tapped()";            // UiButton
 inline constexpr const char* EditedSignal = "edited()";            // UiInput

@@ -11,6 +11,8 @@ Index::Index(const View& root)
     if (auto* item = qobject_cast<QQuickItem*>(root.Object())) {
         for (QQuickItem* child : item->childItems())
             Add(child);
+    } else {
+        row_ = root;
     }
 }
 
@@ -26,7 +28,7 @@ void Index::Add(QObject* object)
 
 View Index::Find(const QString& name) const
 {
-    return View(byName_.value(name));
+    return row_ ? row_.FindChild(name) : View(byName_.value(name));
 }
 
 void Bind(const Index& index, const QString& controller, const std::vector<Binding>& bindings)

@@ -21,7 +21,8 @@ struct Binding
 inline constexpr const char* InFrame = "";
 
 // The named views of a subtree, found in one walk: the first of a name in depth-first order, as
-// View::FindChild finds it.
+// View::FindChild finds it. A list row has no items of its own until it is in view, so an index
+// of a row asks the row.
 class Index
 {
 public:
@@ -32,6 +33,7 @@ private:
     void Add(QObject* item);
 
     QHash<QString, QPointer<QObject>> byName_;
+    View row_;
 };
 
 void Bind(const Index& index, const QString& controller, const std::vector<Binding>& bindings);

@@ -4,15 +4,9 @@
 #include "engagement/SoundController.h"
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 
 ButtonChoiceItem* ButtonChoiceItem::buttonChoiceItem = nullptr;
-
-namespace {
-constexpr Rgba kWhite = Rgba::FromBytes(255, 255, 255);
-constexpr Rgba kGreen = Rgba::FromBytes(120, 200, 35);
-constexpr Rgba kRed = Rgba::FromBytes(255, 105, 105);
-constexpr Rgba kYellow = Rgba::FromBytes(255, 223, 25);
-} // namespace
 
 ButtonChoiceItem::ButtonChoiceItem(View item) : btnChoiceItem(item)
 {
@@ -30,10 +24,11 @@ void ButtonChoiceItem::Reset()
     const GameController& game = *GameController::gameController;
     iconTrueFalse_Text.SetActive(true);
     iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
-    iconTrueFalse_Object.SetColor(kWhite);
+    const Palette& palette = Palette::Current();
+    iconTrueFalse_Object.SetColor(palette.surface);
     buttonChoiceText_Object.SetPicture(game.bgButtonChoice.Picture());
-    buttonChoiceText_Object.SetColor(kWhite);
-    txtButtonChoiceName.SetColor(Rgba::FromBytes(47, 46, 46));
+    buttonChoiceText_Object.SetColor(palette.surface);
+    txtButtonChoiceName.SetColor(palette.text);
 }
 
 void ButtonChoiceItem::ShowMarked(bool right)
@@ -42,8 +37,9 @@ void ButtonChoiceItem::ShowMarked(bool right)
     iconTrueFalse_Text.SetActive(false);
     iconTrueFalse_Image.SetPicture(right ? game.iconTrue.Picture() : game.iconFalse.Picture());
     buttonChoiceText_Object.SetPicture(game.bgButtonChoice_Choose.Picture());
-    buttonChoiceText_Object.SetColor(right ? kGreen : kRed);
-    txtButtonChoiceName.SetColor(kWhite);
+    const Palette& palette = Palette::Current();
+    buttonChoiceText_Object.SetColor(right ? palette.accent : palette.danger);
+    txtButtonChoiceName.SetColor(palette.textOnAccent);
 }
 
 void ButtonChoiceItem::ClickButtonChoiceItem()
@@ -82,7 +78,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
     } else {
         // Recorded only: the learner sees which option was chosen, not whether it was right.
         buttonChoiceText_Object.SetPicture(game.bgButtonChoice_Choose.Picture());
-        buttonChoiceText_Object.SetColor(kYellow);
+        buttonChoiceText_Object.SetColor(Palette::Current().quickMark);
         if (right)
             screen.ShowComplimentTrue();
         else

@@ -2,6 +2,7 @@
 
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 
 ButtonExamItem* ButtonExamItem::buttonExamItem = nullptr;
 
@@ -22,8 +23,8 @@ ButtonExamItem::ButtonExamItem(View item) : btnExamItem(item)
 
 void ButtonExamItem::ShowNotTaken()
 {
-    imageIconExam.SetColor(Rgba::FromBytes(234, 234, 234));
-    txtButtonExamNumb.SetColor(Rgba::FromBytes(128, 128, 128));
+    imageIconExam.SetColor(Palette::Current().divider);
+    txtButtonExamNumb.SetColor(Palette::Current().textMuted);
     imageIconPercent.SetActive(false);
     txtButtonExamScore.SetText(QStringLiteral(""));
     objectScoreItem.SetActive(false);

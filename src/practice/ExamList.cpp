@@ -1,14 +1,14 @@
 #include "ButtonExamItem.h"
 #include "data/DataService.h"
-#include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 void GameController::LoadListExamItem()
 {
     DestroyListExamItem();
-    routines.Start(ProcessLoadListExamItem(), QStringLiteral("ProcessLoadListExamItem"));
+    ProcessLoadListExamItem();
 }
 
 void GameController::DestroyListExamItem()
@@ -16,9 +16,8 @@ void GameController::DestroyListExamItem()
     wrapButtonExam.DestroyChildren();
 }
 
-Routine GameController::ProcessLoadListExamItem()
+void GameController::ProcessLoadListExamItem()
 {
-    co_await FrameLoop::Wait(0.001);
     DataService data(*services_.files, DataService::ContentDatabase);
     DataService userDB(*services_.files, DataService::UserDatabase);
     const QList<Table_Exam> exams = data.GetDataExamByTopicID(tempTopicID);
@@ -32,7 +31,9 @@ Routine GameController::ProcessLoadListExamItem()
         // Every row then shows as not taken, as a row whose result cannot be read does.
     }
     BuildTestRows(
-        exams, &Table_Exam::ExamID, &Table_Exam::ExamStatus,
+        exams,
+        [position = 0](const Table_Exam& exam) mutable { return NameOfExam(exam, position++); },
+        &Table_Exam::ExamID, &Table_Exam::ExamStatus,
         data.CountExercisesOfExamsByTopicID(tempTopicID), listExamID,
         [this](int) {
             templateItemExam.Instantiate(wrapButtonExam).Attached<ButtonExamItem>();
@@ -54,11 +55,9 @@ void GameController::UpdateExamItem(int examNumb, int examID, int examCount, int
     ButtonExamItem& row = wrapButtonExam.Child(examNumb).Attached<ButtonExamItem>();
     if (examScore < 0)
         return;
-    const float ratio = row.Row().ShowScore(examCount, examScore);
-    row.txtButtonExamNumb.SetColor(Rgba::FromBytes(251, 251, 251));
-    // Compared in double: 7 of 10 is 0.69999999 in single precision, so exactly 70 % is orange.
-    row.imageIconExam.SetColor(double(ratio) >= 0.7 ? Rgba::FromBytes(120, 200, 35)
-                                                    : Rgba::FromBytes(255, 168, 0));
+    row.Row().ShowScore(examCount, examScore);
+    row.txtButtonExamNumb.SetColor(Palette::Current().textOnStatus);
+    row.imageIconExam.SetColor(PassColour(Passed(examCount, examScore)));
 }
 
 void GameController::ConfirmButtonExamItem()

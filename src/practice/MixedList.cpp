@@ -1,8 +1,8 @@
 #include "ButtonMixedItem.h"
 #include "data/DataService.h"
-#include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 namespace {
@@ -10,10 +10,6 @@ namespace {
 constexpr int kRowHeight = 225;
 // How many rows past the next test the list shows.
 constexpr int kRowsAhead = 20;
-constexpr Rgba kGrey = Rgba::FromBytes(234, 234, 234);
-constexpr Rgba kMutedGrey = Rgba::FromBytes(128, 128, 128);
-constexpr Rgba kWhite = Rgba::FromBytes(255, 255, 255);
-constexpr Rgba kLight = Rgba::FromBytes(217, 217, 217);
 
 struct Look
 {
@@ -43,7 +39,7 @@ void Apply(ButtonMixedItem& row, const Look& look)
 void GameController::LoadMixedItem()
 {
     DestroyAllMixedItem();
-    routines.Start(ProcessLoadMixedItem(), QStringLiteral("ProcessLoadMixedItem"));
+    ProcessLoadMixedItem();
 }
 
 void GameController::DestroyAllMixedItem()
@@ -51,9 +47,8 @@ void GameController::DestroyAllMixedItem()
     wrapButtonMixed.DestroyChildren();
 }
 
-Routine GameController::ProcessLoadMixedItem()
+void GameController::ProcessLoadMixedItem()
 {
-    co_await FrameLoop::Wait(0.001);
     DataService data(*services_.files, DataService::ContentDatabase);
     DataService userDB(*services_.files, DataService::UserDatabase);
     const QList<Table_Mixed> mixed = data.GetDataMixedByLevelID(tempLevelID);
@@ -64,8 +59,9 @@ Routine GameController::ProcessLoadMixedItem()
         currentMixedNumb = 0;
     }
     BuildTestRows(
-        mixed.mid(0, currentMixedNumb + kRowsAhead), &Table_Mixed::MixedID,
-        &Table_Mixed::MixedStatus, data.CountExercisesOfMixedByLevelID(tempLevelID), listMixedID,
+        mixed.mid(0, currentMixedNumb + kRowsAhead), [](const Table_Mixed&) { return QString(); },
+        &Table_Mixed::MixedID, &Table_Mixed::MixedStatus,
+        data.CountExercisesOfMixedByLevelID(tempLevelID), listMixedID,
         [this, count](int p) {
             templateItemMixed.Instantiate(wrapButtonMixed).Attached<ButtonMixedItem>();
             // The progression's line ends at the last mixed test of the level.
@@ -100,23 +96,25 @@ void GameController::UpdateMixedItem(int mixedNumb, int mixedID, int mixedCount,
     if (mixedScore < 0)
         return;
     ButtonMixedItem& row = wrapButtonMixed.Child(mixedNumb).Attached<ButtonMixedItem>();
-    // The pass mark is 14 of 20, scaled to the test's length.
-    const bool passed = mixedScore * 20 >= 14 * mixedCount;
-    Apply(row, {passed ? Rgba::FromBytes(120, 200, 35) : Rgba::FromBytes(255, 168, 0), kWhite,
-                Rgba::FromBytes(52, 52, 52), kMutedGrey, kWhite, true, true, false});
+    const Palette& palette = Palette::Current();
+    Apply(row, {PassColour(Passed(mixedCount, mixedScore)), palette.textOnAccent, palette.textDark,
+                palette.textMuted, palette.surface, true, true, false});
     row.Row().ShowScore(mixedCount, mixedScore);
 }
 
 void GameController::UpdateMixedItemForNext(int mixedNumb)
 {
     Apply(wrapButtonMixed.Child(mixedNumb).Attached<ButtonMixedItem>(),
-          {kGrey, kMutedGrey, kWhite, kWhite, Rgba::FromBytes(120, 200, 35), false, true, true});
+          {Palette::Current().divider, Palette::Current().textMuted,
+           Palette::Current().textOnAccent, Palette::Current().textOnAccent,
+           Palette::Current().accent, false, true, true});
 }
 
 void GameController::DefaultMixedItem(View tempObj)
 {
     Apply(tempObj.Attached<ButtonMixedItem>(),
-          {kGrey, kMutedGrey, kLight, kLight, kWhite, false, false, false});
+          {Palette::Current().divider, Palette::Current().textMuted, Palette::Current().textMuted,
+           Palette::Current().textMuted, Palette::Current().surface, false, false, false});
 }
 
 void GameController::ConfirmButtonLevelMixed(bool ShowingLoadingPopup)

@@ -33,6 +33,6 @@ void MixedScreen::OnLoadedMixedScreen()
 
 void MixedScreen::LoadMixedScreen()
 {
-    ShowHeader(LanguageController::Text("mixed").toUpper() + QStringLiteral(": ") +
+    ShowHeader(LanguageController::Text("mixed") + QStringLiteral(": ") +
                GameController::gameController->tempLevelName);
 }

@@ -4,6 +4,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 
 QString GameController::DetectChoicesNumb(int numb)
 {
@@ -62,7 +63,7 @@ void GameController::ProcessExerciseItem()
         choice.txtButtonChoiceName.SetText(options[p]._OptionName);
         // On screen the letters follow the position; the report names each option's column.
         choice.iconTrueFalse_Text.SetText(DetectChoicesNumb(p));
-        choice.txtButtonChoiceName.SetColor(Rgba::FromBytes(85, 85, 85));
+        choice.txtButtonChoiceName.SetColor(Palette::Current().choiceText);
         tempExerciseStringFeedback += QStringLiteral("\n ") +
                                       DetectChoicesNumb(options[p]._OptionID) +
                                       QStringLiteral(": ") + options[p]._OptionName;
@@ -104,9 +105,8 @@ void GameController::ProcessShowExplanation(bool choiceAnswer)
     } else if (!explanation.isNull()) {
         screen.wrapTextExplanation.SetActive(false);
     }
-    screen.wrapExplanation.SetColor(choiceAnswer ? Rgba::FromBytes(222, 253, 190)
-                                                 : Rgba::FromBytes(249, 224, 224));
-    screen.TextCompliment.SetColor(choiceAnswer ? Rgba::FromBytes(107, 165, 48)
-                                                : Rgba::FromBytes(215, 64, 55));
+    const Palette& palette = Palette::Current();
+    screen.wrapExplanation.SetColor(choiceAnswer ? palette.accentSoft : palette.dangerSoft);
+    screen.TextCompliment.SetColor(choiceAnswer ? palette.accentDark : palette.dangerDark);
     AnimationObjectMoveY(screen.routines, screen.wrapExplanation, 0.0f, 0.15f);
 }

@@ -8,27 +8,26 @@
 #include "platform/DebugLog.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 
 namespace {
-constexpr Rgba kGreen = Rgba::FromBytes(120, 200, 35);
-constexpr Rgba kRed = Rgba::FromBytes(255, 105, 105);
 
 void ShowAnswerRow(ItemtAnswer& answer, const ExerciseOptionEntity& option, int right, int chosen)
 {
     const GameController& game = *GameController::gameController;
     answer.row.SetActive(true);
     answer.txtItemAnswer.SetText(option._OptionName);
-    answer.txtItemAnswer.SetColor(Rgba::FromBytes(39, 38, 38));
+    answer.txtItemAnswer.SetColor(Palette::Current().answerText);
     answer.txtItemAnswer.SetBold(false);
-    answer.iconTrueFalse_Image.SetColor(Rgba::FromBytes(239, 239, 239));
+    answer.iconTrueFalse_Image.SetColor(Palette::Current().markCircle);
     answer.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
     answer.iconTrueFalse_Text.SetActive(true);
     // Marked by column: an option keeps its column even when an earlier one is empty.
     const bool isRight = option._OptionID == right;
     if (!isRight && option._OptionID != chosen)
         return;
-    answer.txtItemAnswer.SetColor(isRight ? Rgba::FromBytes(0, 172, 64)
-                                          : Rgba::FromBytes(242, 61, 61));
+    answer.txtItemAnswer.SetColor(isRight ? Palette::Current().rightAnswer
+                                          : Palette::Current().wrongAnswer);
     answer.txtItemAnswer.SetBold(true);
     answer.iconTrueFalse_Image.SetPicture(isRight ? game.iconTrue.Picture()
                                                   : game.iconFalse.Picture());
@@ -67,7 +66,8 @@ void GameController::ShowResultScreenQuestion()
         const int chosen = tempUserChoices_Exam[i];
         item.questionResultItemNumb = i;
         item.exerciseID = exercise._ExerciseID;
-        item.imgTrueFalseBackground.SetColor(chosen == right ? kGreen : kRed);
+        item.imgTrueFalseBackground.SetColor(chosen == right ? Palette::Current().accent
+                                                             : Palette::Current().danger);
         item.txtRequirementResultItem.SetText(QString::number(i + 1) + QStringLiteral(". ") +
                                               exercise._ExerciseRequirement);
         item.txtQuestionResultItem.SetText(exercise._ExerciseQuestion);
@@ -80,8 +80,8 @@ void GameController::ShowResultScreenQuestion()
         if (!exercise._ExerciseExplanation.isEmpty()) {
             item.wrapTextResult.SetActive(true);
             item.txtTextResult.SetText(exercise._ExerciseExplanation);
-            item.wrapResult.SetColor(chosen == right ? Rgba::FromBytes(222, 253, 190)
-                                                     : Rgba::FromBytes(249, 224, 224));
+            item.wrapResult.SetColor(chosen == right ? Palette::Current().accentSoft
+                                                     : Palette::Current().dangerSoft);
         }
         const bool topicTest = typeTestScreen == QLatin1String("topicTest");
         item.buttonBookmark.SetActive(topicTest);
@@ -134,10 +134,15 @@ void GameController::ProcessNextExam()
     if (typeTestScreen == QLatin1String("topicTest")) {
         tempExamID = tempExamNextID;
         ++tempExamNumb;
+        // The next exam's own name, for its title and the favorites taken in it.
+        DataService data(*services_.files, DataService::ContentDatabase);
+        if (const std::optional<Table_Exam> exam = data.GetDataExamByExamID(tempExamID))
+            tempExamName = NameOfExam(*exam, tempExamNumb);
         screen.OnLoadTestScreen();
     } else if (typeTestScreen == QLatin1String("mixedTest")) {
         tempMixedID = tempMixedNextID;
         ++tempMixedNumb;
+        tempMixedName = TestName(QString(), tempMixedNumb);
         LoadMixedItem();
         screen.OnLoadTestScreen();
     } else if (typeTestScreen == QLatin1String("randomTest")) {

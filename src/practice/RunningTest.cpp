@@ -52,6 +52,7 @@ void RunningTest::Begin(const QString& kind, int testID, const QList<int>& exerc
     testID_ = testID;
     runID_ = 0;
     recording_ = true;
+    started_ = true;
     failureTold_ = false;
     Table_TestRun_UserDB run;
     run.TestKind = kind;
@@ -72,6 +73,7 @@ void RunningTest::Continue(const Interrupted& interrupted)
     testID_ = interrupted.run.TestID;
     runID_ = interrupted.run.TestRunID;
     recording_ = true;
+    started_ = true;
     failureTold_ = false;
 }
 

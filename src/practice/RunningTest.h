@@ -50,6 +50,8 @@ public:
     // holds in its order. One that cannot be taken up any more is left, with a log line.
     std::optional<Interrupted> FindInterrupted();
     void Discard(const Interrupted& interrupted);
+    // Whether a pass was begun or taken up since the app started.
+    bool Started() const { return started_; }
 
 private:
     std::optional<Interrupted> ReadRunning();
@@ -63,4 +65,5 @@ private:
     int runID_ = 0;
     bool recording_ = false;
     bool failureTold_ = false;
+    bool started_ = false;
 };

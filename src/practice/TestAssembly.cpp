@@ -4,6 +4,7 @@
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
 
@@ -12,6 +13,9 @@
 namespace {
 // A random draw whose rows fail to read is drawn again, this many times at the most.
 constexpr int kRandomDrawAttempts = 5;
+// The LevelIDs random tests draw from, comma-separated; empty for the whole course, so levels
+// a new course adds are drawn from too.
+const char* const kRandomTestLevelsKey = "randomTestLevelIDs";
 
 QList<ExerciseOptionEntity> Options(const Table_Exercise& row)
 {
@@ -60,17 +64,19 @@ bool GameController::LoadDataRandomExercises()
 {
     Device& device = *services_.device;
     DataService data(*services_.files, DataService::ContentDatabase);
-    if (listAllExerciseID.isEmpty())
+    const QList<int> levels = RandomTestLevelIDs();
+    if (levels.isEmpty() && listAllExerciseID.isEmpty())
         listAllExerciseID = data.GetDataAllExerciseIDs();
+    const QList<int> pool =
+        levels.isEmpty() ? listAllExerciseID : data.GetDataExerciseIDsByLevelIDs(levels);
     // A course smaller than a random test gives a shorter one instead of an endless draw.
     const int count =
-        std::min(countExercisesRandomTest,
-                 int(QSet<int>(listAllExerciseID.begin(), listAllExerciseID.end()).size()));
+        std::min(countExercisesRandomTest, int(QSet<int>(pool.begin(), pool.end()).size()));
     for (int attempt = 0; count > 0 && attempt < kRandomDrawAttempts; ++attempt) {
         listRandomExerciseID.clear();
         tempCountExercise = count;
         while (listRandomExerciseID.size() < count) {
-            const int id = listAllExerciseID[device.RandomRange(0, int(listAllExerciseID.size()))];
+            const int id = pool[device.RandomRange(0, int(pool.size()))];
             if (!listRandomExerciseID.contains(id))
                 listRandomExerciseID.append(id);
         }
@@ -99,6 +105,35 @@ void GameController::LoadExercisesByExerciseIDs(const QList<int>& ids)
                                        CustomDecode(row->ExerciseExplanation)));
     }
     tempCountExercise = int(myListExercise.size());
+}
+
+QList<int> GameController::RandomTestLevelIDs() const
+{
+    const QStringList stored =
+        services_.preferences->GetString(QLatin1String(kRandomTestLevelsKey), QString())
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QList<int> chosen;
+    for (const LevelItemEntity& level : myListAllLevel) {
+        if (stored.contains(QString::number(level._LevelID)))
+            chosen.append(level._LevelID);
+    }
+    // Every level, like none the course still has, is the whole course.
+    if (chosen.size() == myListAllLevel.size())
+        chosen.clear();
+    return chosen;
+}
+
+void GameController::SaveRandomTestLevelIDs(const QList<int>& levelIDs)
+{
+    QStringList stored;
+    for (const LevelItemEntity& level : myListAllLevel) {
+        if (levelIDs.contains(level._LevelID))
+            stored << QString::number(level._LevelID);
+    }
+    if (stored.size() == myListAllLevel.size())
+        stored.clear();
+    services_.preferences->SetString(QLatin1String(kRandomTestLevelsKey),
+                                     stored.join(QLatin1Char(',')));
 }
 
 void GameController::CreateArray_tempUserChoices_Exam()

@@ -7,11 +7,10 @@
 void TestListScreen::RebuildList(void (GameController::*loadList)(), View scrollView)
 {
     GameController& game = *GameController::gameController;
-    (game.*loadList)();
-    game.StartDelayed(
-        routines, 0.001, [] { GameController::gameController->HidePopupLoading(); },
-        "DelayHidePopupLoading");
+    // From the top, unless the list places itself as it is built.
     scrollView.SetNormalizedPosition(0, 1);
+    (game.*loadList)();
+    game.HidePopupLoading();
 }
 
 void TestListScreen::ShowHeader(const QString& title)

@@ -18,8 +18,8 @@ public:
 
 protected:
     explicit TestListScreen(FrameLoop& loop) : routines(loop) {}
-    // Runs loadList (which removes the rows and starts the build), hides the loading popup a
-    // step later, and moves scrollView to the top.
-    void RebuildList(void (GameController::*loadList)(), View scrollView);
+    // Moves scrollView to the top, runs loadList (which builds the list anew) and hides the
+    // loading popup.
+    static void RebuildList(void (GameController::*loadList)(), View scrollView);
     static void ShowHeader(const QString& title);
 };

@@ -1,11 +1,31 @@
 #include "TestRow.h"
 
 #include "language/LanguageController.h"
+#include "shell/Palette.h"
 
-void TestRow::Show(int position, int testID, int testStatus, int questions) const
+Rgba PassColour(bool passed)
+{
+    return passed ? Palette::Current().accent : Palette::Current().warningStrong;
+}
+
+QString TestName(const QString& ownName, int position)
+{
+    if (!ownName.isEmpty())
+        return ownName;
+    return LanguageController::Text("exercise") + QLatin1Char(' ') + QString::number(position + 1);
+}
+
+QString NameOfExam(const Table_Exam& exam, int position)
+{
+    // The course stores exam names as plain text.
+    return TestName(exam.ExamName, position);
+}
+
+void TestRow::Show(int position, const QString& ownName, int testID, int testStatus,
+                   int questions) const
 {
     numb = position;
-    name = LanguageController::Text("exercise") + QLatin1Char(' ') + QString::number(position + 1);
+    name = TestName(ownName, position);
     id = testID;
     status = testStatus;
     txtNumb.SetText(QString::number(position + 1));
@@ -13,7 +33,7 @@ void TestRow::Show(int position, int testID, int testStatus, int questions) cons
     txtCount.SetText(LanguageController::Count(questions, "questions"));
 }
 
-float TestRow::ShowScore(int count, int score) const
+void TestRow::ShowScore(int count, int score) const
 {
     objectScoreItem.SetActive(true);
     imageIconPercent.SetActive(true);
@@ -22,7 +42,7 @@ float TestRow::ShowScore(int count, int score) const
     const float ratio = float(score) / float(count);
     txtScore.SetText(QString::number(int(ratio * 100.0f)) + QLatin1Char('%'));
     imageIconPercent.SetFillAmount(ratio);
-    return ratio;
+    imageIconPercent.SetColor(PassColour(Passed(count, score)));
 }
 
 void TestRow::Choose(int& tempID, int& tempNumb, QString& tempName, int& tempIDChoosed) const

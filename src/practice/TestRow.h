@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Table_Exam.h"
 #include "platform/View.h"
 
 #include <QHash>
@@ -7,18 +8,34 @@
 #include <QString>
 #include <exception>
 
+// The one pass mark of exams, mixed tests and the result screen: 70 % of the questions right,
+// counted in whole answers so that exactly 70 % passes.
+inline bool Passed(int count, int score)
+{
+    return score * 10 >= count * 7;
+}
+
+// The colour of a score on either side of the pass mark.
+Rgba PassColour(bool passed);
+
+// A test as its list names it: its own name from the course, or "Test N" for the test at
+// `position` when it has none.
+QString TestName(const QString& ownName, int position);
+// The name of the exam at `position` of its topic's list.
+QString NameOfExam(const Table_Exam& exam, int position);
+
 // What an exam row and a mixed-test row have in common, under one set of names: a row class
 // hands out its own views and fields here (ButtonExamItem::Row), so the two lists number, name,
 // score and choose their rows with one piece of code. It refers to the row; it owns nothing.
 class TestRow
 {
 public:
-    // Row `position` of its list: the number position + 1, the name "exercise N" and the
+    // Row `position` of its list: the number position + 1, the name (TestName) and the
     // question count.
-    void Show(int position, int testID, int testStatus, int questions) const;
-    // The stored right and wrong counts, the percentage and the ring. Returns the ratio, which
-    // each list turns into its own pass colour.
-    float ShowScore(int count, int score) const;
+    void Show(int position, const QString& ownName, int testID, int testStatus,
+              int questions) const;
+    // The stored right and wrong counts, the percentage and the ring in the pass colour.
+    void ShowScore(int count, int score) const;
     // Hands the row over to the working state as the test to take.
     void Choose(int& tempID, int& tempNumb, QString& tempName, int& tempIDChoosed) const;
 
@@ -31,20 +48,22 @@ public:
 };
 
 // Builds a test list below rows already removed: one row per test, in table order. For test p,
-// makeRow(p) makes the row at position p and returns it; the row is shown with the test's id,
-// status and question count, and the id is appended to `ids`, the list the result screen walks
-// for the next test. showStored(p, id) shows the test's stored result and returns false when
-// there is none; the row then gets showNotTaken(p) — so does a row whose stored result cannot be
-// read or shown, and the build goes on with the next row.
-template <typename Test, typename MakeRow, typename ShowStored, typename ShowNotTaken>
-void BuildTestRows(const QList<Test>& tests, int Test::*id, int Test::*status,
+// makeRow(p) makes the row at position p and returns it; the row is shown with nameOf(test),
+// the test's id, status and question count, and the id is appended to `ids`, the list the result
+// screen walks for the next test. showStored(p, id) shows the test's stored result and returns
+// false when there is none; the row then gets showNotTaken(p) — so does a row whose stored result
+// cannot be read or shown, and the build goes on with the next row.
+template <typename Test, typename NameOf, typename MakeRow, typename ShowStored,
+          typename ShowNotTaken>
+void BuildTestRows(const QList<Test>& tests, NameOf nameOf, int Test::*id, int Test::*status,
                    const QHash<int, int>& questionCounts, QList<int>& ids, MakeRow makeRow,
                    ShowStored showStored, ShowNotTaken showNotTaken)
 {
     ids.clear();
     for (int p = 0; p < tests.size(); ++p) {
         const int testID = tests[p].*id;
-        makeRow(p).Show(p, testID, tests[p].*status, questionCounts.value(testID));
+        makeRow(p).Show(p, nameOf(tests[p]), testID, tests[p].*status,
+                        questionCounts.value(testID));
         ids.append(testID);
         try {
             if (!showStored(p, testID))

@@ -13,6 +13,7 @@
 #include "platform/Tween.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 TestScreen* TestScreen::testScreen = nullptr;
@@ -202,7 +203,6 @@ void TestScreen::LoadTestScreen()
     fillAmountProcessBarCountTrue = 0.0f;
     StopResultAnimations();
 
-    const QString exercise = LanguageController::Text("exercise");
     View& title = LanguageController::languageController->txtName_Header;
     if (game.typeTestScreen == QLatin1String("randomTest")) {
         buttonBookmark.SetActive(false);
@@ -211,11 +211,11 @@ void TestScreen::LoadTestScreen()
     } else if (game.typeTestScreen == QLatin1String("topicTest")) {
         buttonBookmark.SetActive(true);
         game.CheckButtonTheory(game.tempTopicID, header.buttonTheory);
-        title.SetText(exercise + QLatin1Char(' ') + QString::number(game.tempExamNumb + 1));
+        title.SetText(game.tempExamName);
     } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
         buttonBookmark.SetActive(false);
         game.CheckButtonTheory(header.buttonTheory);
-        title.SetText(exercise + QLatin1Char(' ') + QString::number(game.tempMixedNumb + 1));
+        title.SetText(game.tempMixedName);
     }
     HideAllButtonTranslate();
     countTrueChoices = 0;
@@ -383,7 +383,7 @@ void TestScreen::ShowAllButtonTranslate()
     const GameController& game = *GameController::gameController;
     const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
     TranslateMode::ShowButtons(*this, exercise._ExerciseRequirement, exercise._ExerciseExplanation);
-    Header::header->iconButtonTranslate.SetColor(Rgba::FromBytes(255, 255, 255, 145));
+    Header::header->iconButtonTranslate.SetColor(Palette::Current().translatingIcon);
 }
 
 void TestScreen::HideAllButtonTranslate()

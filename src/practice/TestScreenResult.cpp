@@ -1,3 +1,4 @@
+#include "TestRow.h"
 #include "TestScreen.h"
 #include "engagement/GameServices.h"
 #include "engagement/SoundController.h"
@@ -28,7 +29,7 @@ void TestScreen::OnLoadShowResultScreen()
     bottomBar_Result.SetActive(false);
 
     TextTotal_Result.SetText(
-        language.CountWord(game.tempCountExercise, QStringLiteral("exercises")));
+        language.CountWord(game.tempCountExercise, QStringLiteral("totalQuestions")));
     TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
     TextCorrect_Result.SetText(LanguageController::Text("correct"));
     TextNumbCorrect_Result.SetText(QString::number(countTrueChoices));
@@ -46,10 +47,14 @@ void TestScreen::OnLoadShowResultScreen()
         TextNotSaved_Result.SetText(game.WriteFailureLine("resultNotSaved", *problem));
     TextNotSaved_Result.SetActive(!saved);
 
+    // The avatar follows the score band; the praise and the colour follow the pass mark that
+    // colours the lists.
     const int band = GameController::ScoreBand(percentScore);
+    const bool passed = Passed(game.tempCountExercise, countTrueChoices);
+    TextPercentScore_Result.SetColor(PassColour(passed));
     TextCongralution_Result.SetText(
-        RandomPhrase(band >= 7 ? language.listCongratulationGood : language.listCongratulationBad));
-    light_Result.SetActive(band >= 7);
+        RandomPhrase(passed ? language.listCongratulationGood : language.listCongratulationBad));
+    light_Result.SetActive(passed);
     avatarBook_Result.SetPicture(game.ResultAvatar(band).Picture());
 
     game.ShowResultScreenQuestion();

@@ -1,3 +1,4 @@
+#include "TestRow.h"
 #include "TestScreen.h"
 #include "data/DataService.h"
 #include "engagement/ConfirmPopup.h"
@@ -20,11 +21,6 @@ QList<int> IDsOf(const QList<Row>& rows, int Row::*key)
     for (const Row& row : rows)
         ids.append(row.*key);
     return ids;
-}
-
-QString TestName(int numb)
-{
-    return LanguageController::Text("exercise") + QLatin1Char(' ') + QString::number(numb + 1);
 }
 
 bool RestoreLevel(GameController& game, int levelID)
@@ -50,6 +46,9 @@ void TestScreen::OnStart()
 
 void TestScreen::OfferResume()
 {
+    // A test begun before the offer came has left the stopped one already.
+    if (runningTest.Started())
+        return;
     interrupted_ = runningTest.FindInterrupted();
     if (interrupted_)
         ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmResumeTest"));
@@ -105,7 +104,7 @@ bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)
         game.listExamID = IDsOf(data.GetDataExamByTopicID(topic->_TopicID), &Table_Exam::ExamID);
         game.tempExamID = run.TestID;
         game.tempExamNumb = int(game.listExamID.indexOf(run.TestID));
-        game.tempExamName = TestName(game.tempExamNumb);
+        game.tempExamName = NameOfExam(*exam, game.tempExamNumb);
         game.tempExerciseTopicOrMixed = true;
     } else if (run.TestKind == QLatin1String("mixedTest")) {
         const std::optional<Table_Mixed> mixed = data.GetDataMixedByMixedID(run.TestID);
@@ -114,7 +113,7 @@ bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)
         game.listMixedID = IDsOf(data.GetDataMixedByLevelID(mixed->LevelID), &Table_Mixed::MixedID);
         game.tempMixedID = run.TestID;
         game.tempMixedNumb = int(game.listMixedID.indexOf(run.TestID));
-        game.tempMixedName = TestName(game.tempMixedNumb);
+        game.tempMixedName = TestName(QString(), game.tempMixedNumb);
         game.tempExerciseTopicOrMixed = false;
     }
     return true;

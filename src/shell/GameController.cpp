@@ -269,6 +269,11 @@ RoutineHandle GameController::DelaySetBackgroundTransfarentHide(RoutineOwner& ow
                        "DelaySetBackgroundTransfarentHide");
 }
 
+const AppFiles& GameController::Files() const
+{
+    return *services_.files;
+}
+
 RoutineHandle GameController::StartDelayed(RoutineOwner& owner, double seconds,
                                            std::function<void()> step, const char* name)
 {
@@ -280,17 +285,46 @@ RoutineHandle GameController::StartDelayed(RoutineOwner& owner, double seconds,
         QString::fromLatin1(name));
 }
 
-void GameController::ConfirmChoice(int chosenID, int& idChoosed, double delay,
+void GameController::RestartDelayed(RoutineHandle& handle, double seconds,
+                                    std::function<void()> step, const char* name)
+{
+    StopDelayed(handle);
+    handle = StartDelayed(routines, seconds, std::move(step), name);
+}
+
+void GameController::StopDelayed(RoutineHandle& handle)
+{
+    routines.Stop(std::exchange(handle, {}));
+}
+
+void GameController::RunLoadingStep(bool slow, double delay, std::function<void()> work,
+                                    const char* name)
+{
+    if (!slow) {
+        work();
+        return;
+    }
+    ShowPopupLoading();
+    StartDelayed(
+        routines, delay,
+        [this, work = std::move(work)] {
+            work();
+            HidePopupLoading();
+        },
+        name);
+}
+
+void GameController::ConfirmChoice(int chosenID, int& idChoosed, int rows, double delay,
                                    void (GameController::*confirm)(bool), const char* name)
 {
-    if (chosenID == idChoosed) {
-        (this->*confirm)(false);
-    } else {
-        ShowPopupLoading();
-        StartDelayed(
-            routines, delay, [this, confirm] { (this->*confirm)(true); }, name);
-    }
+    const bool rebuild = chosenID != idChoosed;
     idChoosed = chosenID;
+    if (!rebuild) {
+        (this->*confirm)(false);
+        return;
+    }
+    RunLoadingStep(
+        rows > kRowsPerFrame, delay, [this, confirm] { (this->*confirm)(true); }, name);
 }
 
 QString GameController::CustormCutStringToShow(int lengthToCut, const QString& stringInput)

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class AppFiles;
 struct Services;
 class SearchField;
 class ButtonTopicItem;
@@ -62,14 +63,25 @@ public:
     RoutineHandle DelaySetBackgroundTransfarentHide(RoutineOwner& owner, View objectTransfarent,
                                                     int alphaFrom);
     static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
+    // The files the app's databases are opened on, for routines outside this class.
+    const AppFiles& Files() const;
     // Waits `seconds` on the frame loop, then runs `step`.
     RoutineHandle StartDelayed(RoutineOwner& owner, double seconds, std::function<void()> step,
                                const char* name);
-    // Opens the screen of a choice through `confirm`: at once and as it stands when `chosenID`
-    // is the choice its list was last built for (`idChoosed`), else behind the loading popup,
-    // `delay` seconds later so that the popup is drawn before the list is built (the step is
-    // named `name`). `idChoosed` then names the choice.
-    void ConfirmChoice(int chosenID, int& idChoosed, double delay,
+    // Stops the delayed step `handle` names, if it has not run, and starts `step` in its place.
+    void RestartDelayed(RoutineHandle& handle, double seconds, std::function<void()> step,
+                        const char* name);
+    void StopDelayed(RoutineHandle& handle);
+    // About how many list rows are built within one frame; a list of more is slow work.
+    static constexpr int kRowsPerFrame = 1000;
+    // Work that fits in a frame runs at once: no loading popup, no frame lost. Slow work shows
+    // the loading popup and runs `delay` seconds later, so that the popup is drawn before it (the
+    // step is named `name`); the popup goes when it is done.
+    void RunLoadingStep(bool slow, double delay, std::function<void()> work, const char* name);
+    // Opens the screen of a choice through `confirm`: as it stands when `chosenID` is the choice
+    // its list was last built for (`idChoosed`), else rebuilt by a loading step that is slow when
+    // the list has more than kRowsPerFrame `rows`. `idChoosed` then names the choice.
+    void ConfirmChoice(int chosenID, int& idChoosed, int rows, double delay,
                        void (GameController::*confirm)(bool), const char* name);
 
     // --- Data: content text encoding and the user tables --------------------------------------
@@ -138,6 +150,11 @@ public:
     // The exercises of `ids` in that order, as a random test shows them; raises an error when
     // one is missing or does not decode.
     void LoadExercisesByExerciseIDs(const QList<int>& ids);
+    // The levels the learner chose for random tests that the course still has, in level order;
+    // empty for the whole course.
+    QList<int> RandomTestLevelIDs() const;
+    // Remembers the choice; every level of the course, or none, is the whole course.
+    void SaveRandomTestLevelIDs(const QList<int>& levelIDs);
     void CreateArray_tempUserChoices_Exam();
     void RandomizeList(QList<ItemListData>& list);
     void DebugExerciseItem();
@@ -318,8 +335,8 @@ private:
     void AddFavoritesItem(View list, int number, int favoriteNumb);
     void AddTopicFilter(int topicID, const QString& topicName, const QString& levelName);
     void SelectTopicFilter(int topicID);
-    Routine ProcessLoadListExamItem();
-    Routine ProcessLoadMixedItem();
+    void ProcessLoadListExamItem();
+    void ProcessLoadMixedItem();
 
     // A setting that could not be stored is told in an alert; one that fails before the popups
     // are set up at start is told once they are.

@@ -11,11 +11,16 @@ SearchField::SearchField(ProcessSearch processSearch, View& listSearchResult,
 
 void SearchField::InputTextToSearch()
 {
-    (GameController::gameController->*processSearch_)(searchInputField.Text());
+    GameController& game = *GameController::gameController;
+    game.RestartDelayed(
+        pendingSearch_, kTypingPause,
+        [this] { (GameController::gameController->*processSearch_)(searchInputField.Text()); },
+        "SearchAfterTypingPause");
 }
 
 void SearchField::ButtonClearSearch()
 {
+    GameController::gameController->StopDelayed(pendingSearch_);
     // A field whose screen was never made holds no search.
     if (searchInputField.IsDeferred() || searchInputField.Text().isEmpty())
         return;
@@ -33,11 +38,10 @@ bool SearchField::Run(const QString& txtInputSearch,
         iconButtonSearch.SetPicture(game.iconSearch.Picture());
         return false;
     }
-    game.ShowLoadingIcon(iconLoadingObject, iconLoadingTransform);
+    // Filtering the rows takes less than a frame: no loading mark.
     listSearchResult_.SetActive(true);
     iconButtonSearch.SetPicture(game.iconClose.Picture());
     textSearchResults_.SetText(GameController::SearchResultLine(fill(query), query));
-    game.HideLoadingIcon(iconLoadingObject);
     return true;
 }
 

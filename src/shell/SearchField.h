@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Routine.h"
 #include "platform/View.h"
 
 #include <QString>
@@ -8,10 +9,11 @@
 class GameController;
 
 // The search box of a list, as the topic screen, the favorites screen and the theory popup have
-// it. Every edit searches the field's text; the box's button empties a typed field, which brings
-// the full list back. While a query is searched the button shows the close picture and the
-// result panel, with its count line, covers the list. An owner inherits the box's views and
-// entries, names its panel, count line and search, and wires the box when it is created:
+// it. The field's text is searched once typing pauses for kTypingPause; the box's button empties
+// a typed field, which brings the full list back at once. While a query is searched the button
+// shows the close picture and the result panel, with its count line, covers the list. An owner
+// inherits the box's views and entries, names its panel, count line and search, and wires the box
+// when it is created:
 //
 //     TopicScreen::TopicScreen()
 //         : SearchField(&GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
@@ -29,13 +31,16 @@ public:
     SearchField(const SearchField&) = delete;
     SearchField& operator=(const SearchField&) = delete;
 
-    // Searches the field's text.
+    // How long typing pauses before the text is searched, so a word typed is searched once.
+    static constexpr double kTypingPause = 0.15;
+
+    // Searches the field's text once typing pauses.
     void InputTextToSearch();
     // A typed field is emptied and searched empty; an empty one is left as it is.
     void ButtonClearSearch();
     // One search of `txtInputSearch`, lower-cased and trimmed. An empty query hides the panel,
     // brings the search picture back and returns false. Otherwise `fill` makes the results of the
-    // query behind the box's loading mark and returns how many there are, for the count line.
+    // query and returns how many there are, for the count line.
     bool Run(const QString& txtInputSearch, const std::function<int(const QString& query)>& fill);
 
     View searchInputField, iconButtonSearch, iconLoadingObject, iconLoadingTransform, buttonSearch;
@@ -47,6 +52,7 @@ protected:
 
 private:
     ProcessSearch processSearch_;
+    RoutineHandle pendingSearch_;
     View& listSearchResult_;
     View& textSearchResults_;
 };

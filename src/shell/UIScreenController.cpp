@@ -12,8 +12,8 @@ UIScreenController* UIScreenController::uIScreenController = nullptr;
 namespace {
 // Named in start-up errors, in the order of the ranks.
 const char* const kBackKeyPopupNames[] = {
-    "in-app browser",  "settings popup",         "confirm popup", "theory popup",
-    "translate popup", "favorites filter popup", "rate popup"};
+    "in-app browser",  "settings popup",         "confirm popup",       "theory popup",
+    "translate popup", "favorites filter popup", "random levels popup", "rate popup"};
 static_assert(std::size(kBackKeyPopupNames) == std::size_t(UIScreenController::BackKeyPopup::Count),
               "every back-key rank needs its name");
 } // namespace

@@ -49,6 +49,7 @@ public:
         Theory,
         Translate,
         FavoritesFilter,
+        RandomLevels,
         Rate,
         Count
     };

@@ -90,6 +90,19 @@ void AppHarness::TapAt(const View& view, float x, float y)
     AppDriver::ProcessEvents();
 }
 
+QList<View> AppHarness::MadeItems(const QString& name) const
+{
+    QList<View> made;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == name && item->isVisible())
+            made << View(item);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(app_->Window()->contentItem());
+    return made;
+}
+
 void AppHarness::PressBack()
 {
     // Through the window system, as the Escape key arrives in the running app.

@@ -7,6 +7,7 @@
 #include "app/AppDriver.h"
 #include "app/Application.h"
 #include "platform/DebugLog.h"
+#include "shell/SearchField.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,7 +51,12 @@ public:
     // A finger at (x, y) of the view, in its own canvas units, through the window: whatever lies
     // on top at that point gets the tap, as on a phone.
     void TapAt(const View& view, float x, float y);
-    void Type(const QString& name, const QString& text) { Driver().Type(name, text); }
+    // Types the whole text at once, then pauses as a person does, long enough for a search.
+    void Type(const QString& name, const QString& text)
+    {
+        Driver().Type(name, text);
+        Advance(SearchField::kTypingPause + 1.0 / 60);
+    }
     void PressBack();
     QString Text(const QString& name) const { return Find(name).Text(); }
     bool IsActive(const QString& name) const { return Find(name).IsActive(); }
@@ -63,6 +69,9 @@ public:
             rows << describe(container.Child(i));
         return rows;
     }
+    // The items named `name` that the skin has made and shows, whatever the logic's rows: a
+    // list makes items only for the rows in view.
+    QList<View> MadeItems(const QString& name) const;
     bool SaveScreenshot(const QString& path) { return Driver().SaveScreenshot(path); }
 
     Application& App() { return *app_; }

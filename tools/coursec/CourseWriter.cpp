@@ -12,10 +12,10 @@
 namespace {
 // Every id column a content query filters by.
 const std::pair<const char*, const char*> kIndexedColumns[] = {
-    {"Table_Level", "LevelID"},     {"Table_Topic", "TopicID"},    {"Table_Exam", "TopicID"},
-    {"Table_Exam", "ExamID"},       {"Table_Mixed", "LevelID"},    {"Table_Mixed", "MixedID"},
-    {"Table_Exercise", "ExamID"},   {"Table_Exercise", "MixedID"}, {"Table_Exercise", "ExerciseID"},
-    {"Table_Settings", "SettingID"}};
+    {"Table_Level", "LevelID"},       {"Table_Topic", "TopicID"},     {"Table_Topic", "LevelID"},
+    {"Table_Exam", "TopicID"},        {"Table_Exam", "ExamID"},       {"Table_Mixed", "LevelID"},
+    {"Table_Mixed", "MixedID"},       {"Table_Exercise", "ExamID"},   {"Table_Exercise", "MixedID"},
+    {"Table_Exercise", "ExerciseID"}, {"Table_Settings", "SettingID"}};
 
 template <class Record>
 void CreateTable(SQLite::Database& db)

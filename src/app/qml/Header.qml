@@ -22,7 +22,7 @@ Rectangle {
         anchors.right: actions.left
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        color: "white"
+        color: Theme.textOnAccent
         bold: true
         font.pixelSize: Theme.fontTitle
         maximumLineCount: 1
@@ -48,7 +48,7 @@ Rectangle {
                 anchors.margins: 22
                 width: 28; height: 28; radius: 14
                 color: Theme.warning
-                border.color: "white"
+                border.color: Theme.textOnAccent
                 border.width: 4
             }
         }

@@ -94,6 +94,7 @@ Window {
         Part { objectName: "settingPopup"; anchors.fill: parent; source: "Popups/SettingPopup.qml" }
         Part { objectName: "confirmPopup"; anchors.fill: parent; source: "Popups/ConfirmPopup.qml" }
         Part { objectName: "ratePopup"; anchors.fill: parent; source: "Popups/RatePopup.qml" }
+        Part { objectName: "randomLevelsPopup"; anchors.fill: parent; source: "Popups/RandomLevelsPopup.qml" }
         Part { objectName: "welcomePopup"; anchors.fill: parent; source: "Popups/WelcomePopup.qml" }
         Part { objectName: "alertPopup"; anchors.fill: parent; source: "Popups/AlertPopup.qml" }
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }

@@ -8,8 +8,8 @@ Item {
 
     component Picture: UiImage { width: 1; height: 1 }
 
-    Picture { objectName: "iconTrue"; picture: "icon:check_circle"; color: Qt.rgba(0, 172 / 255, 64 / 255, 1) }
-    Picture { objectName: "iconFalse"; picture: "icon:cancel"; color: Qt.rgba(242 / 255, 61 / 255, 61 / 255, 1) }
+    Picture { objectName: "iconTrue"; picture: "icon:check_circle"; color: Theme.rightAnswer }
+    Picture { objectName: "iconFalse"; picture: "icon:cancel"; color: Theme.wrongAnswer }
     Picture { objectName: "iconCircle"; picture: "icon:radio_button_unchecked" }
     Picture { objectName: "bgButtonChoice"; picture: "" }
     Picture { objectName: "bgButtonChoice_Choose"; picture: "" }

@@ -7,9 +7,10 @@ Item {
     property bool interactable: true
     property color pressedTint: Qt.rgba(0, 0, 0, 0.06)
     property real radius: 0
+    property real disabledOpacity: 0.45
     signal tapped()
 
-    opacity: interactable ? 1 : 0.45
+    opacity: interactable ? 1 : disabledOpacity
 
     Rectangle {
         anchors.fill: parent

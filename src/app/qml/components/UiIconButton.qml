@@ -5,7 +5,7 @@ UiButton {
     id: root
 
     property string icon: ""
-    property color iconColor: "white"
+    property color iconColor: Theme.textOnAccent
     property alias iconObjectName: glyph.objectName
 
     width: 130

@@ -21,64 +21,90 @@ Item {
     readonly property bool isEmoji: picture.startsWith("emoji:")
     readonly property bool isUrl: picture.length > 0 && !isIcon && !isEmoji
 
-    Rectangle {
-        visible: root.imageEnabled && root.picture.length === 0 && root.fillMethod !== "radial"
-        width: root.fillMethod === "horizontal" ? parent.width * Math.max(0, Math.min(1, root.fillAmount)) : parent.width
-        height: parent.height
-        radius: root.radius
-        color: root.color
-    }
-    Text {
-        visible: root.imageEnabled && root.isIcon
+    // Only the parts the picture needs are made: its face (a plain shape, a glyph, an emoji or an
+    // image) and, for "radial", the ring.
+    Loader {
         anchors.fill: parent
-        text: root.isIcon ? root.picture.substring(5) : ""
-        font.family: Theme.iconFamily
-        font.pixelSize: Math.min(parent.width, parent.height)
-        color: root.color
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        visible: root.imageEnabled
+        sourceComponent: root.isIcon ? icon : root.isEmoji ? emoji : root.isUrl ? image
+                         : root.fillMethod !== "radial" ? plain : null
     }
-    Text {
-        visible: root.imageEnabled && root.isEmoji
+    Loader {
         anchors.fill: parent
-        text: root.isEmoji ? root.picture.substring(6) : ""
-        font.family: Theme.emojiFamily
-        font.pixelSize: Math.min(parent.width, parent.height) * 0.8
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        visible: root.imageEnabled
+        active: root.fillMethod === "radial"
+        sourceComponent: ring
     }
-    Image {
-        visible: root.imageEnabled && root.isUrl
-        anchors.fill: parent
-        // Decided from the picture itself, so a pseudo-URL is never fetched in passing.
-        source: root.picture.length > 0 && !root.picture.startsWith("icon:")
-                && !root.picture.startsWith("emoji:") ? root.picture : ""
-        fillMode: Image.PreserveAspectFit
-        asynchronous: true
-    }
-    Shape {
-        visible: root.imageEnabled && root.fillMethod === "radial"
-        anchors.fill: parent
-        ShapePath {
-            strokeColor: root.trackColor
-            strokeWidth: root.ringWidth
-            fillColor: "transparent"
-            PathAngleArc {
-                centerX: root.width / 2; centerY: root.height / 2
-                radiusX: root.width / 2 - root.ringWidth / 2; radiusY: radiusX
-                startAngle: -90; sweepAngle: 360
-            }
-        }
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.ringWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: root.width / 2; centerY: root.height / 2
-                radiusX: root.width / 2 - root.ringWidth / 2; radiusY: radiusX
-                startAngle: -90; sweepAngle: 360 * Math.max(0, Math.min(1, root.fillAmount))
+
+    // Qt 6.4's Loader cannot make components bound to their file, so the parts reach the image
+    // by its id, which qmllint cannot follow.
+    // qmllint disable unqualified
+    Component {
+        id: plain
+        Item {
+            Rectangle {
+                width: root.fillMethod === "horizontal" ? parent.width * Math.max(0, Math.min(1, root.fillAmount)) : parent.width
+                height: parent.height
+                radius: root.radius
+                color: root.color
             }
         }
     }
+    Component {
+        id: icon
+        Text {
+            text: root.picture.substring(5)
+            font.family: Theme.iconFamily
+            font.pixelSize: Math.min(root.width, root.height)
+            color: root.color
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    Component {
+        id: emoji
+        Text {
+            text: root.picture.substring(6)
+            font.family: Theme.emojiFamily
+            font.pixelSize: Math.min(root.width, root.height) * 0.8
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    Component {
+        id: image
+        Image {
+            // Decided from the picture itself, so a pseudo-URL is never fetched in passing.
+            source: root.isUrl ? root.picture : ""
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+        }
+    }
+    Component {
+        id: ring
+        Shape {
+            ShapePath {
+                strokeColor: root.trackColor
+                strokeWidth: root.ringWidth
+                fillColor: "transparent"
+                PathAngleArc {
+                    centerX: root.width / 2; centerY: root.height / 2
+                    radiusX: root.width / 2 - root.ringWidth / 2; radiusY: radiusX
+                    startAngle: -90; sweepAngle: 360
+                }
+            }
+            ShapePath {
+                strokeColor: root.color
+                strokeWidth: root.ringWidth
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: root.width / 2; centerY: root.height / 2
+                    radiusX: root.width / 2 - root.ringWidth / 2; radiusY: radiusX
+                    startAngle: -90; sweepAngle: 360 * Math.max(0, Math.min(1, root.fillAmount))
+                }
+            }
+        }
+    }
+    // qmllint enable unqualified
 }

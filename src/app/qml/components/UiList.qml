@@ -1,6 +1,79 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
-// A list of prepared rows that can make more from its item shape (the component).
-Column {
+// A list the logic fills with rows (a row model the view layer sets as rowModel on first use).
+// Only the rows in view have items: each is made from its row's shape as it scrolls in, and is
+// reused as it scrolls out. Items declared inside come first and are always made. Inside a
+// UiScroll, name it as `scroller`: the rows then follow that scroll view, which keeps one scroll
+// position for the whole page; without one every row is made.
+Item {
+    id: root
+
+    // The shape of the rows the logic asks for by position (View::ListItem).
     property Component component
+    property real spacing: 0
+    property Flickable scroller: null
+    property var rowModel: null
+    readonly property Item leadingItems: leading
+    default property alias leadingData: leading.data
+
+    readonly property real rowsTop: leading.height > 0 ? leading.height + spacing : 0
+
+    height: rowsTop + rows.contentHeight
+
+    // Keeps the ListView over the part of the rows the scroll view shows.
+    function place() {
+        let top = 0
+        if (root.scroller)
+            top = root.scroller.contentY - root.mapToItem(root.scroller.contentItem, 0, 0).y - root.rowsTop
+        const offset = Math.max(0, Math.min(top, rows.contentHeight - rows.height))
+        rows.y = root.rowsTop + offset
+        rows.contentY = rows.originY + offset
+    }
+
+    Column {
+        id: leading
+        width: parent.width
+        spacing: root.spacing
+    }
+
+    ListView {
+        id: rows
+        width: parent.width
+        height: root.scroller ? root.scroller.height : contentHeight
+        interactive: false
+        reuseItems: true
+        spacing: root.spacing
+        model: root.rowModel
+
+        onContentHeightChanged: root.place()
+        onOriginYChanged: root.place()
+        onCountChanged: root.place()
+
+        delegate: Item {
+            id: slot
+
+            required property int index
+            property bool rowShown: true
+            // The row's item, made and bound by the row model.
+            property Item content: null
+
+            width: rows.width
+            height: rowShown && content ? content.height : 0
+            // A later row covers an earlier one, as in a column.
+            z: index
+            visible: rowShown
+
+            onIndexChanged: root.rowModel.BindRow(slot, slot.index)
+            Component.onCompleted: root.rowModel.BindRow(slot, slot.index)
+        }
+    }
+
+    onYChanged: place()
+    onRowsTopChanged: place()
+    Connections {
+        target: root.scroller
+        function onContentYChanged() { root.place() }
+        function onHeightChanged() { root.place() }
+    }
 }

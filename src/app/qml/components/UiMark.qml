@@ -12,8 +12,8 @@ Item {
     property real fillAmount: 1
     property bool imageEnabled: true
 
-    readonly property color ink: picture === "icon:check_circle" ? Qt.rgba(0, 172 / 255, 64 / 255, 1)
-                               : picture === "icon:cancel" ? Qt.rgba(242 / 255, 61 / 255, 61 / 255, 1)
+    readonly property color ink: picture === "icon:check_circle" ? Theme.rightAnswer
+                               : picture === "icon:cancel" ? Theme.wrongAnswer
                                : Qt.rgba(190 / 255, 190 / 255, 190 / 255, 1)
 
     UiImage {

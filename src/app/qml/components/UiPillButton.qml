@@ -9,22 +9,24 @@ UiButton {
     property bool iconAfter: false
     property bool outlined: false
     property color tint: Theme.accent
-    property color foreground: outlined ? Theme.text : "white"
+    property color foreground: !root.interactable ? Theme.textMuted : outlined ? Theme.text : Theme.textOnAccent
     property alias captionObjectName: caption.objectName
     // The width that shows the whole caption, for rows that share out their space.
     readonly property real naturalWidth: caption.implicitWidth + 2 * padding
                                          + (icon.length > 0 ? glyph.width + 16 : 0)
     property real padding: 36
 
+    // Greyed rather than faded, so that a disabled caption stays legible.
+    disabledOpacity: 1
     height: 130
     radius: height / 2
 
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: root.outlined ? Theme.surface : root.tint
+        color: root.outlined ? Theme.surface : root.interactable ? root.tint : Theme.divider
         border.width: root.outlined ? 3 : 0
-        border.color: Theme.divider
+        border.color: Theme.outline
     }
     Row {
         anchors.centerIn: parent

@@ -21,7 +21,7 @@ UiButton {
         radius: root.radius
         color: root.outlined ? Theme.surface : root.fill
         border.width: root.outlined ? 3 : 0
-        border.color: Theme.divider
+        border.color: Theme.outline
     }
     UiImage {
         id: glyph

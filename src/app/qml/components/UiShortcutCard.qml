@@ -6,6 +6,7 @@ UiButton {
 
     property string icon: ""
     property color tint: Theme.accent
+    property color foreground: Theme.textOnAccent
     property alias titleObjectName: title.objectName
     property alias descriptionObjectName: description.objectName
 
@@ -25,7 +26,7 @@ UiButton {
         anchors.topMargin: 40
         width: 84; height: 84
         picture: "icon:" + root.icon
-        color: "white"
+        color: root.foreground
     }
     UiLabel {
         id: title
@@ -35,7 +36,7 @@ UiButton {
         anchors.rightMargin: 32
         anchors.top: glyph.bottom
         anchors.topMargin: 16
-        color: "white"
+        color: root.foreground
         bold: true
         font.pixelSize: Theme.fontLarge
         maximumLineCount: 1
@@ -46,7 +47,7 @@ UiButton {
         anchors.right: title.right
         anchors.top: title.bottom
         anchors.topMargin: 6
-        color: Qt.rgba(1, 1, 1, 0.88)
+        color: root.foreground
         font.pixelSize: Theme.fontCaption
         maximumLineCount: 2
     }

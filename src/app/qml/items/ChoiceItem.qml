@@ -19,7 +19,7 @@ UiButton {
         objectName: "buttonChoiceText_Object"
         anchors.fill: parent
         radius: 36
-        color: "white"
+        color: Theme.surface
     }
     // The edge darkens whatever colour the card takes, so it reads on white and on tints alike.
     Rectangle {
@@ -38,7 +38,7 @@ UiButton {
         anchors.verticalCenter: parent.verticalCenter
         width: 96; height: 96
         radius: 48
-        color: "white"
+        color: Theme.surface
 
         UiMark {
             objectName: "iconTrueFalse_Image"

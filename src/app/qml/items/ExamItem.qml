@@ -21,13 +21,13 @@ UiButton {
         anchors.verticalCenter: parent.verticalCenter
         width: 130; height: 130
         radius: 65
-        color: Qt.rgba(234 / 255, 234 / 255, 234 / 255, 1)
+        color: Theme.divider
 
         UiLabel {
             objectName: "txtButtonExamNumb"
             anchors.centerIn: parent
             bold: true
-            color: Qt.rgba(128 / 255, 128 / 255, 128 / 255, 1)
+            color: Theme.textMuted
             font.pixelSize: Theme.fontLarge
             wrapMode: Text.NoWrap
         }

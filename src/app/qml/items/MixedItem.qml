@@ -11,8 +11,8 @@ Item {
 
     readonly property real railX: 110
 
-    readonly property bool lastRow: parent !== null
-                                    && parent.children[parent.children.length - 1] === root
+    // Kept by the list: whether this is its last row.
+    property bool lastRow: false
 
     // Drawn first so this row's circle covers its top end and the next row's circle its bottom;
     // the last row has no next circle, so no line.
@@ -32,13 +32,13 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 120; height: 120
         radius: 60
-        color: Qt.rgba(234 / 255, 234 / 255, 234 / 255, 1)
+        color: Theme.divider
 
         UiLabel {
             objectName: "txtButtonMixedNumb"
             anchors.centerIn: parent
             bold: true
-            color: Qt.rgba(128 / 255, 128 / 255, 128 / 255, 1)
+            color: Theme.textMuted
             font.pixelSize: Theme.fontBody
             wrapMode: Text.NoWrap
         }
@@ -62,7 +62,7 @@ Item {
             objectName: "backgroundWhiteMixedItem"
             anchors.fill: parent
             radius: Theme.radius
-            color: "white"
+            color: Theme.surface
         }
 
         UiImage {
@@ -73,7 +73,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 76; height: 76
             picture: "icon:menu_book"
-            color: Qt.rgba(52 / 255, 52 / 255, 52 / 255, 1)
+            color: Theme.textDark
         }
         Column {
             anchors.left: book.right
@@ -88,7 +88,7 @@ Item {
                 objectName: "txtButtonMixedName"
                 width: parent.width
                 bold: true
-                color: Qt.rgba(52 / 255, 52 / 255, 52 / 255, 1)
+                color: Theme.textDark
                 font.pixelSize: Theme.fontBody
                 maximumLineCount: 1
             }
@@ -190,7 +190,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 92; height: 92
                 picture: "icon:play_circle_filled"
-                color: "white"
+                color: Theme.textOnAccent
             }
         }
     }

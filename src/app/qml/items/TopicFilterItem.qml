@@ -37,7 +37,7 @@ UiButton {
             objectName: "txtTopicName"
             width: parent.width
             bold: true
-            color: Qt.rgba(88 / 255, 88 / 255, 88 / 255, 1)
+            color: Theme.filterText
             font.pixelSize: Theme.fontBody
             maximumLineCount: 1
         }
@@ -46,7 +46,7 @@ UiButton {
             objectName: "txtLevelName"
             width: parent.width
             visible: text.length > 0
-            color: Qt.rgba(166 / 255, 166 / 255, 166 / 255, 1)
+            color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
             maximumLineCount: 1
         }

@@ -37,7 +37,7 @@ UiButton {
             anchors.centerIn: parent
             width: 60; height: 60
             picture: "icon:menu_book"
-            color: "white"
+            color: Theme.textOnAccent
             visible: false
         }
     }

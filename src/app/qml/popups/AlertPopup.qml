@@ -12,7 +12,7 @@ Item {
         width: Math.min(parent.width - 2 * 80, message.implicitWidth + 2 * 56)
         height: message.height + 2 * 36
         radius: 48
-        color: Qt.rgba(40 / 255, 40 / 255, 40 / 255, 0.92)
+        color: Theme.notice
 
         UiLabel {
             id: message
@@ -20,7 +20,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 2 * 56
             horizontalAlignment: Text.AlignHCenter
-            color: "white"
+            color: Theme.textOnAccent
             font.pixelSize: Theme.fontBody
         }
     }

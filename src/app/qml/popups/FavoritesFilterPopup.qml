@@ -91,17 +91,19 @@ UiPopup {
                 }
 
                 UiScroll {
+                    id: topicsScroll
                     width: parent.width
                     height: Math.min(1100, contentHeight)
                     contentHeight: topics.height + 2 * 24
 
-                    Column {
+                    UiList {
                         id: topics
                         objectName: "wrapListTopicFavoritesFilter"
                         x: Theme.spacing
                         y: 24
                         width: parent.width - 2 * Theme.spacing
                         spacing: 16
+                        scroller: topicsScroll
                     }
                 }
             }

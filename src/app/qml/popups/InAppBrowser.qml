@@ -20,7 +20,7 @@ Rectangle {
             anchors.leftMargin: 48
             anchors.right: close.left
             anchors.verticalCenter: parent.verticalCenter
-            color: "white"
+            color: Theme.textOnAccent
             bold: true
             font.pixelSize: Theme.fontLarge
             maximumLineCount: 1
@@ -34,22 +34,22 @@ Rectangle {
             width: closeRow.width + 72
             height: 110
             radius: 55
-            pressedTint: Qt.rgba(1, 1, 1, 0.2)
+            pressedTint: Qt.rgba(0, 0, 0, 0.08)
 
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
-                color: Qt.rgba(1, 1, 1, 0.18)
+                color: Theme.surface
             }
             Row {
                 id: closeRow
                 anchors.centerIn: parent
                 spacing: 12
-                UiImage { width: 56; height: 56; picture: "icon:close"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                UiImage { width: 56; height: 56; picture: "icon:close"; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                 UiLabel {
                     objectName: "txtClose_InAppBrowser"
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "white"
+                    color: Theme.accent
                     bold: true
                     font.pixelSize: Theme.fontSmall
                     wrapMode: Text.NoWrap

@@ -77,7 +77,7 @@ UiPopup {
                 height: 130
                 radius: 65
                 Rectangle { anchors.fill: parent; radius: 65; color: Theme.accent }
-                UiLabel { objectName: "txtRate"; anchors.centerIn: parent; color: "white"; bold: true }
+                UiLabel { objectName: "txtRate"; anchors.centerIn: parent; color: Theme.textOnAccent; bold: true }
             }
             Row {
                 width: parent.width

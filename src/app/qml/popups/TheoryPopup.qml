@@ -40,7 +40,7 @@ UiPopup {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 76; height: 76
                 picture: "icon:menu_book"
-                color: "white"
+                color: Theme.textOnAccent
             }
             UiIconButton {
                 id: closeButton
@@ -71,17 +71,19 @@ UiPopup {
         }
 
         UiScroll {
+            id: theoryScroll
             anchors.top: searchBar.bottom
             anchors.bottom: parent.bottom
             width: parent.width
             contentHeight: theoryList.height + 2 * Theme.spacing
 
-            Column {
+            UiList {
                 id: theoryList
                 objectName: "wrapButtonTheory"
                 x: Theme.spacing
                 width: parent.width - 2 * Theme.spacing
                 spacing: 20
+                scroller: theoryScroll
             }
         }
 
@@ -94,6 +96,7 @@ UiPopup {
             visible: false
 
             UiScroll {
+                id: resultsScroll
                 anchors.fill: parent
                 contentHeight: results.height + 2 * Theme.spacing
 
@@ -110,10 +113,11 @@ UiPopup {
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontSmall
                     }
-                    Column {
+                    UiList {
                         objectName: "wrapButtonTheorySearch"
                         width: parent.width
                         spacing: 20
+                        scroller: resultsScroll
                     }
                 }
             }

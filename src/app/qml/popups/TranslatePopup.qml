@@ -156,7 +156,7 @@ UiPopup {
                     UiLabel {
                         objectName: "textButtonTranslate"
                         anchors.centerIn: parent
-                        color: "white"
+                        color: Theme.textOnAccent
                         bold: true
                     }
                 }

@@ -8,17 +8,19 @@ UiScreen {
     id: root
 
     UiScroll {
+        id: examScroll
         objectName: "ListScrollView_ExamScreen"
         anchors.fill: parent
         contentHeight: exams.height + 2 * Theme.spacing
 
-        Column {
+        UiList {
             id: exams
             objectName: "wrapButtonExam"
             x: Theme.spacing
             y: Theme.spacing
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
+            scroller: examScroll
         }
     }
     UiTemplate { objectName: "templateItemExam"; component: Component { ExamItem { } } }

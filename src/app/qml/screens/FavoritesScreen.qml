@@ -139,13 +139,14 @@ UiScreen {
                 }
             }
 
-            Column {
+            UiList {
                 id: favorites
                 objectName: "wrapButtonFavorites"
                 x: Theme.spacing
                 y: 4
                 width: parent.width - 2 * Theme.spacing
                 spacing: 24
+                scroller: listScroll
             }
         }
 
@@ -187,16 +188,18 @@ UiScreen {
             MouseArea { anchors.fill: parent }
 
             UiScroll {
+                id: searchScroll
                 anchors.fill: parent
                 contentHeight: searchResults.y + searchResults.height + Theme.spacing
 
-                Column {
+                UiList {
                     id: searchResults
                     objectName: "wrapButtonFavoritesSearchFilter"
                     x: Theme.spacing
                     y: 4
                     width: parent.width - 2 * Theme.spacing
                     spacing: 24
+                    scroller: searchScroll
                 }
             }
         }

@@ -8,6 +8,7 @@ UiScreen {
     id: root
 
     UiScroll {
+        id: homeScroll
         objectName: "ListScrollView_HomeScreen"
         anchors.fill: parent
         contentHeight: content.height + 2 * Theme.spacing + 200
@@ -30,12 +31,55 @@ UiScreen {
                     tint: Theme.accent
                     titleObjectName: "txtRandomTest_HomeScreen"
                     descriptionObjectName: "txtRandomTestDescription_HomeScreen"
+
+                    // The levels the test draws from; the rest of the card starts it at once.
+                    UiButton {
+                        id: levelsChip
+                        objectName: "buttonRandomLevels_HomeScreen"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 28
+                        anchors.top: parent.top
+                        anchors.topMargin: 38
+                        width: Math.min(levelsCaption.implicitWidth + 104, parent.width - 180)
+                        height: 88
+                        radius: height / 2
+                        pressedTint: Qt.rgba(0, 0, 0, 0.12)
+
+                        // A darker fill, so the caption keeps its contrast on the card.
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: parent.radius
+                            color: Qt.rgba(0, 0, 0, 0.18)
+                            border.width: 2
+                            border.color: Qt.rgba(1, 1, 1, 0.55)
+                        }
+                        UiLabel {
+                            id: levelsCaption
+                            objectName: "txtRandomLevels_HomeScreen"
+                            x: 28
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: levelsChip.width - 104
+                            color: "white"
+                            bold: true
+                            font.pixelSize: Theme.fontCaption
+                            wrapMode: Text.NoWrap
+                        }
+                        UiImage {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 48; height: 48
+                            picture: "icon:expand_more"
+                            color: "white"
+                        }
+                    }
                 }
                 UiShortcutCard {
                     objectName: "buttonFavorites_HomeScreen"
                     width: (parent.width - Theme.spacing) / 2
                     icon: "bookmarks"
-                    tint: Qt.rgba(255 / 255, 168 / 255, 0, 1)
+                    tint: Theme.warning
+                    foreground: Theme.textOnWarning
                     titleObjectName: "txtFavorites_HomeScreen"
                     descriptionObjectName: "txtFavoriteDescription_HomeScreen"
                 }
@@ -45,11 +89,8 @@ UiScreen {
                 objectName: "wrapButtonLevel"
                 width: parent.width
                 spacing: Theme.spacing
+                scroller: homeScroll
                 component: Component { LevelItem { } }
-
-                LevelItem { }
-                LevelItem { }
-                LevelItem { }
             }
         }
     }
@@ -71,7 +112,7 @@ UiScreen {
             anchors.centerIn: parent
             width: 88; height: 88
             picture: "icon:menu_book"
-            color: "white"
+            color: Theme.textOnAccent
         }
     }
 }

@@ -8,16 +8,18 @@ UiScreen {
     id: root
 
     UiScroll {
+        id: mixedScroll
         objectName: "ListScrollView_MixedScreen"
         anchors.fill: parent
         // The logic sizes the container from its row count; the page follows it.
         contentHeight: mixed.y + mixed.height + Theme.spacing
 
-        Column {
+        UiList {
             id: mixed
             objectName: "wrapButtonMixed"
             y: 20
             width: root.width
+            scroller: mixedScroll
         }
     }
     UiTemplate { objectName: "templateItemMixed"; component: Component { MixedItem { } } }

@@ -91,7 +91,7 @@ Item {
                 anchors.centerIn: parent
                 width: 76; height: 76
                 picture: "icon:bookmark_border"
-                color: Theme.warning
+                color: Theme.warningStrong
             }
         }
     }

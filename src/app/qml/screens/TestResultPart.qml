@@ -246,6 +246,7 @@ Item {
                 objectName: "wrapTestResultContent"
                 width: parent.width
                 spacing: 32
+                scroller: resultScroll
                 component: Component { QuestionResultItem { } }
             }
         }

@@ -25,6 +25,7 @@ UiScreen {
     }
 
     UiScroll {
+        id: topicScroll
         objectName: "ListScrollView_TopicScreen"
         anchors.top: searchBar.bottom
         anchors.bottom: parent.bottom
@@ -37,6 +38,7 @@ UiScreen {
             x: Theme.spacing
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
+            scroller: topicScroll
             component: Component { TopicItem { } }
 
             UiButton {
@@ -61,7 +63,7 @@ UiScreen {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 100; height: 100
                     picture: "icon:emoji_events"
-                    color: "white"
+                    color: Theme.textOnAccent
                 }
                 Column {
                     anchors.left: mixedIcon.right
@@ -72,7 +74,7 @@ UiScreen {
                     UiLabel {
                         objectName: "txtButtonMixedName"
                         width: parent.width
-                        color: "white"
+                        color: Theme.textOnAccent
                         bold: true
                         font.pixelSize: Theme.fontLarge
                         maximumLineCount: 1
@@ -80,7 +82,7 @@ UiScreen {
                     UiLabel {
                         objectName: "txtButtonMixedInfo"
                         width: parent.width
-                        color: Qt.rgba(1, 1, 1, 0.9)
+                        color: Theme.textOnAccent
                         font.pixelSize: Theme.fontSmall
                     }
                 }
@@ -91,7 +93,7 @@ UiScreen {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 64; height: 64
                     picture: "icon:chevron_right"
-                    color: "white"
+                    color: Theme.textOnAccent
                 }
             }
             TopicItem { }
@@ -113,6 +115,7 @@ UiScreen {
         visible: false
 
         UiScroll {
+            id: resultsScroll
             anchors.fill: parent
             contentHeight: results.height + 2 * Theme.spacing
 
@@ -129,10 +132,11 @@ UiScreen {
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontSmall
                 }
-                Column {
+                UiList {
                     objectName: "wrapButtonTopicSearch"
                     width: parent.width
                     spacing: 24
+                    scroller: resultsScroll
                 }
             }
         }

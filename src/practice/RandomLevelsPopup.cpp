@@ -1,0 +1,162 @@
+#include "RandomLevelsPopup.h"
+
+#include "browse/MainScreen.h"
+#include "language/LanguageController.h"
+#include "shell/GameController.h"
+#include "shell/UIScreenController.h"
+
+RandomLevelsPopup* RandomLevelsPopup::randomLevelsPopup = nullptr;
+
+namespace {
+// The sheet waits below the screen and slides up.
+constexpr float kPanelHidden = 1800.0f;
+
+QString Text(const char* key)
+{
+    return LanguageController::languageController->GetText(QString::fromLatin1(key));
+}
+} // namespace
+
+RandomLevelsPopup::RandomLevelsPopup(FrameLoop& loop) : routines(loop) {}
+
+std::vector<ViewWiring::Binding> RandomLevelsPopup::ViewBindings()
+{
+    return {{"randomLevelsPopup", &randomLevelsPopupView, ViewWiring::InFrame},
+            {"buttonRandomLevels_HomeScreen", &buttonRandomLevels, ViewWiring::InFrame},
+            {"txtRandomLevels_HomeScreen", &txtRandomLevels, ViewWiring::InFrame},
+            {"wrapRandomLevelsContent", &wrapRandomLevelsContent},
+            {"backgroundTransfarent_RandomLevels", &backgroundTransfarent},
+            {"buttonBackdrop_RandomLevels", &backdrop},
+            {"txtTitle_RandomLevels", &txtTitle},
+            {"txtHint_RandomLevels", &txtHint},
+            {"wrapListLevel_RandomLevels", &wrapListLevel},
+            {"templateItemRandomLevel", &templateItemRandomLevel},
+            {"buttonStart_RandomLevels", &buttonStart},
+            {"txtStart_RandomLevels", &txtStart},
+            {"iconChecked_RandomLevels", &iconChecked},
+            {"iconUnchecked_RandomLevels", &iconUnchecked}};
+}
+
+void RandomLevelsPopup::OnCreate()
+{
+    buttonRandomLevels.OnTap([this] { ShowRandomLevelsPopup(); });
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    navigator.RegisterBackKeyPopup(
+        UIScreenController::BackKeyPopup::RandomLevels,
+        [this] { return randomLevelsPopupShowStatus; }, [this] { HideRandomLevelsPopup(); });
+    navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
+                          QStringLiteral("show the levels of the random test"),
+                          [this] { UpdateRandomLevelsButton(); });
+}
+
+void RandomLevelsPopup::OnViewsCreated(const char* /*part*/)
+{
+    txtTitle.SetText(Text("randomLevelsTitle"));
+    txtHint.SetText(Text("randomLevelsHint"));
+    txtStart.SetText(Text("randomLevelsStart"));
+    backdrop.OnTap([this] { HideRandomLevelsPopup(); });
+    buttonStart.OnTap([this] { ButtonStartRandomLevels(); });
+}
+
+void RandomLevelsPopup::UpdateRandomLevelsButton()
+{
+    const GameController& game = *GameController::gameController;
+    const QList<int> chosen = game.RandomTestLevelIDs();
+    View& description = LanguageController::languageController->txtRandomTestDescription_HomeScreen;
+    if (chosen.isEmpty()) {
+        txtRandomLevels.SetText(Text("randomLevelsButton").arg(Text("randomLevelsAll")));
+        description.SetText(Text("testRandomDescription"));
+        return;
+    }
+    // The button is small: it counts the levels, and the description names them.
+    QStringList names;
+    for (const LevelItemEntity& level : game.myListAllLevel) {
+        if (chosen.contains(level._LevelID))
+            names << level._LevelName;
+    }
+    txtRandomLevels.SetText(
+        Text("randomLevelsButton")
+            .arg(Text("randomLevelsSome").arg(chosen.size()).arg(game.myListAllLevel.size())));
+    description.SetText(Text("testRandomDescriptionLevels").arg(names.join(QLatin1String(", "))));
+}
+
+void RandomLevelsPopup::ShowRandomLevelsPopup()
+{
+    if (randomLevelsPopupShowStatus)
+        return;
+    const GameController& game = *GameController::gameController;
+    listLevelIDChecked = game.RandomTestLevelIDs();
+    if (listLevelIDChecked.isEmpty()) {
+        for (const LevelItemEntity& level : game.myListAllLevel)
+            listLevelIDChecked.append(level._LevelID);
+    }
+    BuildRows();
+    const SlidingPanel sliding = Sliding();
+    sliding.Show();
+    sliding.SlideIn();
+}
+
+void RandomLevelsPopup::HideRandomLevelsPopup()
+{
+    Sliding().SlideOut();
+}
+
+SlidingPanel RandomLevelsPopup::Sliding()
+{
+    return {routines,
+            randomLevelsPopupView,
+            wrapRandomLevelsContent,
+            backgroundTransfarent,
+            false,
+            kPanelHidden,
+            &randomLevelsPopupShowStatus,
+            "DelayHideRandomLevelsPopup"};
+}
+
+void RandomLevelsPopup::BuildRows()
+{
+    wrapListLevel.DestroyChildren();
+    rows_.clear();
+    for (const LevelItemEntity& level : GameController::gameController->myListAllLevel) {
+        View row = templateItemRandomLevel.Instantiate(wrapListLevel);
+        row.FindChild(QStringLiteral("txtRandomLevelName")).SetText(level._LevelName);
+        ShowCheck(row, listLevelIDChecked.contains(level._LevelID));
+        row.OnTap([this, id = level._LevelID] { ClickRandomLevelItem(id); });
+        rows_.append({level._LevelID, row});
+    }
+}
+
+void RandomLevelsPopup::ShowCheck(const View& row, bool checked)
+{
+    View icon = row.FindChild(QStringLiteral("iconRandomLevelCheck"));
+    const View& shown = checked ? iconChecked : iconUnchecked;
+    icon.SetPicture(shown.Picture());
+    icon.SetColor(shown.Color());
+}
+
+void RandomLevelsPopup::ClickRandomLevelItem(int levelID)
+{
+    GameController& game = *GameController::gameController;
+    if (listLevelIDChecked.contains(levelID)) {
+        // A random test needs a level to draw from.
+        if (listLevelIDChecked.size() == 1) {
+            game.ShowAlertPopup(Text("randomLevelsKeepOne"));
+            return;
+        }
+        listLevelIDChecked.removeAll(levelID);
+    } else {
+        listLevelIDChecked.append(levelID);
+    }
+    for (const auto& [id, row] : rows_) {
+        if (id == levelID)
+            ShowCheck(row, listLevelIDChecked.contains(id));
+    }
+}
+
+void RandomLevelsPopup::ButtonStartRandomLevels()
+{
+    GameController::gameController->SaveRandomTestLevelIDs(listLevelIDChecked);
+    UpdateRandomLevelsButton();
+    HideRandomLevelsPopup();
+    MainScreen::mainScreen->ButtonTestRandom();
+}
