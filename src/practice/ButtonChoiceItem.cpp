@@ -53,6 +53,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
         return;
     game.tempUserChoices_Exam[game.tempCurrentExerciseNumb] = buttonChoiceID;
     const bool right = game.CheckQuestionChoices(buttonChoiceID);
+    screen.RecordAnswer(buttonChoiceID, right);
     SoundController& sound = *SoundController::soundcontroller;
     if (right) {
         ++screen.countTrueChoices;
