@@ -231,12 +231,14 @@ TEST_F(Resume, AnOlderUserDatabaseKeepsItsScoresAndFavoritesAndGainsTheAnswers)
     {
         // As a file of an earlier version: the three tables only.
         SQLite::Database db(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
-        db.exec("drop table Table_Answer_UserDB; drop table Table_TestRun_UserDB");
+        db.exec("drop table Table_Answer_UserDB; drop table Table_TestRun_UserDB; drop table "
+                "Table_Mastery_UserDB");
     }
     app.Boot();
     DataService user(app.App().Files(), "UserDB.db");
     EXPECT_TRUE(user.TableExists("Table_Answer_UserDB"));
     EXPECT_TRUE(user.TableExists("Table_TestRun_UserDB"));
+    EXPECT_TRUE(user.TableExists("Table_Mastery_UserDB"));
     EXPECT_EQ(user.GetDataExamByExamID_UserDB(2)->ExamScore, 8);
     ASSERT_TRUE(user.GetDataFavoriteByExerciseID_UserDB(5));
     EXPECT_EQ(user.GetDataFavoriteByExerciseID_UserDB(5)->ExerciseQuestion, "A kept question");
@@ -266,7 +268,9 @@ TEST_F(Resume, ARepairedUserDatabaseKeepsTheAnswersAndTheStoppedTest)
     EXPECT_EQ(app.Text("TextCountNumber"), "4/10");
 }
 
-TEST(AnswerQueries, LatestRecentAndPerDay)
+// Each answer keeps its exercise's mastery row as a replay of the answers would: right ones in a
+// row since the last wrong one, and the wrong ones counted.
+TEST(AnswerQueries, MasteryFollowsEveryAnswerAndScoresAddUpPerDayOfFinishedTests)
 {
     AppHarness app;
     app.Boot();
@@ -275,32 +279,45 @@ TEST(AnswerQueries, LatestRecentAndPerDay)
     {
         int exercise;
         bool right;
-        const char* moment;
+        int run;
     };
-    const Given given[] = {{7, false, "2026-03-13T10:00:00.000"},
-                           {8, true, "2026-03-13T10:01:00.000"},
-                           {7, true, "2026-03-14T09:00:00.000"},
-                           {7, true, "2026-03-14T09:00:00.000"}};
+    Table_TestRun_UserDB pass;
+    pass.TestKind = "randomTest";
+    pass.TestID = -1;
+    const int first = user.StartTestRun_UserDB(pass), second = user.StartTestRun_UserDB(pass),
+              left = user.StartTestRun_UserDB(pass);
+    const Given given[] = {{7, false, first},  {8, true, first}, {7, true, second},
+                           {9, false, second}, {7, true, left},  {9, true, left}};
     for (const Given& g : given) {
         Table_Answer_UserDB answer;
         answer.ExerciseID = g.exercise;
         answer.TestKind = "randomTest";
         answer.TestID = -1;
+        answer.TestRunID = g.run;
         answer.AnswerOption = g.right ? 1 : 2;
         answer.AnswerRight = g.right;
-        answer.AnswerMoment = g.moment;
+        answer.AnswerMoment = "2026-03-13T10:00:00.000";
         user.InsertAnswer_UserDB(answer);
     }
-    const QHash<int, Table_Answer_UserDB> latest = user.GetDataLatestAnswerByExercise_UserDB();
-    EXPECT_EQ(latest.size(), 2);
-    EXPECT_EQ(latest[7].AnswerID, 4);
-    EXPECT_EQ(latest[8].AnswerID, 2);
-    QList<int> recent;
-    for (const Table_Answer_UserDB& answer : user.GetDataRecentAnswers_UserDB(2))
-        recent << answer.AnswerID;
-    EXPECT_EQ(recent, QList<int>({4, 3, 2}));
+    user.FinishTestRun_UserDB(first, "2026-03-13T10:05:00.000");
+    user.FinishTestRun_UserDB(second, "2026-03-14T09:00:00.000");
+    user.UpdateTestRunState_UserDB(left, Table_TestRun_UserDB::Left);
+
+    QStringList mastery;
+    for (const Table_Mastery_UserDB& row : user.GetDataAllMastery_UserDB())
+        mastery << QStringLiteral("%1: %2 answers, %3 wrong, %4 right in a row%5%6")
+                       .arg(row.ExerciseID)
+                       .arg(row.AnswerCount)
+                       .arg(row.WrongCount)
+                       .arg(row.RightInARow)
+                       .arg(row.Mastered() ? ", mastered" : "")
+                       .arg(row.Mistaken() ? ", mistaken" : "");
+    EXPECT_EQ(mastery,
+              QStringList({"7: 3 answers, 1 wrong, 2 right in a row, mastered",
+                           "8: 1 answers, 0 wrong, 1 right in a row, mastered",
+                           "9: 2 answers, 1 wrong, 1 right in a row, mastered, mistaken"}));
     QStringList days;
-    for (const AnswersOfDay& day : user.CountAnswersByDay_UserDB())
-        days << QStringLiteral("%1 %2/%3").arg(day.day).arg(day.right).arg(day.answered);
-    EXPECT_EQ(days, QStringList({"2026-03-13 1/2", "2026-03-14 2/2"}));
+    for (const ScoreOfDay& day : user.GetDataScoresByDay_UserDB())
+        days << QStringLiteral("%1 %2/%3").arg(day.day).arg(day.right).arg(day.count);
+    EXPECT_EQ(days, QStringList({"2026-03-13 1/2", "2026-03-14 1/2"}));
 }

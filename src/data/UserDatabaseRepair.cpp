@@ -264,7 +264,7 @@ QString UserDatabaseRepair::Problem() const
         for (const QString& problem :
              {ShapeProblem<Table_Exam_UserDB>(db), ShapeProblem<Table_Mixed_UserDB>(db),
               ShapeProblem<Table_Favorite_UserDB>(db), ShapeProblem<Table_Answer_UserDB>(db),
-              ShapeProblem<Table_TestRun_UserDB>(db)})
+              ShapeProblem<Table_TestRun_UserDB>(db), ShapeProblem<Table_Mastery_UserDB>(db)})
             if (!problem.isEmpty())
                 return problem;
     } catch (const SQLite::Exception& error) {
@@ -292,6 +292,7 @@ UserDatabaseRepair::Kept UserDatabaseRepair::WriteRescued(const QString& target)
     // Carried with their keys, so answers keep their order and their passes.
     kept.answers = Carry<Table_Answer_UserDB>(source, repaired);
     Carry<Table_TestRun_UserDB>(source, repaired);
+    Carry<Table_Mastery_UserDB>(source, repaired);
     transaction.commit();
     return kept;
 }

@@ -59,7 +59,7 @@ void RunningTest::Begin(const QString& kind, int testID, const QList<int>& exerc
     run.TestID = testID;
     run.TestExerciseIDs = JoinIDs(exerciseIDs);
     run.TestRunState = Table_TestRun_UserDB::Running;
-    run.TestRunMoment = services_.device->LocalNow().toString(Qt::ISODateWithMs);
+    run.TestRunMoment = Now();
     try {
         runID_ = DataService(*services_.files, DataService::UserDatabase).StartTestRun_UserDB(run);
     } catch (const std::exception& error) {
@@ -86,7 +86,7 @@ void RunningTest::Record(int exerciseID, int optionID, bool right)
     answer.TestRunID = runID_;
     answer.AnswerOption = optionID + 1;
     answer.AnswerRight = right;
-    answer.AnswerMoment = services_.device->LocalNow().toString(Qt::ISODateWithMs);
+    answer.AnswerMoment = Now();
     try {
         DataService(*services_.files, DataService::UserDatabase).InsertAnswer_UserDB(answer);
     } catch (const std::exception& error) {
@@ -99,8 +99,11 @@ void RunningTest::End(int state)
     if (!std::exchange(recording_, false) || runID_ == 0)
         return;
     try {
-        DataService(*services_.files, DataService::UserDatabase)
-            .UpdateTestRunState_UserDB(runID_, state);
+        DataService user(*services_.files, DataService::UserDatabase);
+        if (state == Table_TestRun_UserDB::Finished)
+            user.FinishTestRun_UserDB(runID_, Now());
+        else
+            user.UpdateTestRunState_UserDB(runID_, state);
     } catch (const std::exception& error) {
         Failed(error, "The end of the test could not be kept");
     }
@@ -175,6 +178,11 @@ bool RunningTest::InCourse(const Interrupted& interrupted) const
             return false;
     }
     return true;
+}
+
+QString RunningTest::Now() const
+{
+    return services_.device->LocalNow().toString(Qt::ISODateWithMs);
 }
 
 void RunningTest::Failed(const std::exception& error, const char* what)

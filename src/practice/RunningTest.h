@@ -57,6 +57,7 @@ private:
     std::optional<Interrupted> ReadRunning();
     bool InCourse(const Interrupted& interrupted) const;
     void Failed(const std::exception& error, const char* what);
+    QString Now() const;
 
     Services& services_;
     std::function<void(StorageProblem::Kind)> tell_;
