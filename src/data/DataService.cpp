@@ -523,6 +523,10 @@ QList<int> DataService::GetDataExerciseIDsByLevelIDs(const QList<int>& ids)
     query->bind(1, JsonArray(ids));
     return IdsInTableOrder(*query);
 }
+QHash<int, Table_Exercise> DataService::GetDataExercisesByExerciseIDs(const QList<int>& ids)
+{
+    return RowsByKeys<Table_Exercise>(ids);
+}
 QHash<int, int> DataService::GetDataTopicIDOfEveryExercise()
 {
     DatabaseConnection::Prepared query =

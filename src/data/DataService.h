@@ -86,6 +86,8 @@ public:
     // The ExerciseID of every exercise of the exams of these levels, in table order.
     QList<int> GetDataExerciseIDsByLevelIDs(const QList<int>& ids);
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
+    // The exercises of these ids that the course has, by ExerciseID.
+    QHash<int, Table_Exercise> GetDataExercisesByExerciseIDs(const QList<int>& ids);
     // The TopicID of every exercise, by ExerciseID: two columns of one join, for the counts of
     // the learner's progress.
     QHash<int, int> GetDataTopicIDOfEveryExercise();

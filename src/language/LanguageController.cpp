@@ -100,7 +100,14 @@ std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
         {"never", &txtNever, false, "txtNever", "ratePopup"},
         {"rateTitle", &txtRateTitle, true, "txtRateTitle", "ratePopup"},
         {"rateMessage", &txtRateContent, false, "txtRateContent", "ratePopup"},
-        {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"}};
+        {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"},
+        {"mistakes", &txtMistakes_HomeScreen, false, "txtMistakes_HomeScreen"},
+        {"progress", &txtProgress_HomeScreen, false, "txtProgress_HomeScreen"},
+        {"practiseMistakes", &txtPractiseMistakes, false, "txtPractiseMistakes", "mistakesScreen"},
+        {"retryMistakes", &txtRetryMistakes_ExamScreen, false, "txtRetryMistakes_ExamScreen",
+         "examScreen"},
+        {"chartTitle", &txtChartTitle, false, "txtChartTitle", "progressScreen"},
+        {"levelsTitle", &txtLevelsTitle, false, "txtLevelsTitle", "progressScreen"}};
 }
 
 bool LanguageController::SetLanguage()

@@ -70,7 +70,8 @@ public:
         txtReplay_ResultScreen, txtNextExercise_ResultScreen, txtPullToRefresh_FavoriteScreen,
         txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback,
         txtTranslate_TranslatePopup, txtNo, txtYes, txtRate, txtLater, txtNever, txtRateTitle,
-        txtRateContent, txtYesShowAd;
+        txtRateContent, txtYesShowAd, txtMistakes_HomeScreen, txtProgress_HomeScreen,
+        txtPractiseMistakes, txtRetryMistakes_ExamScreen, txtChartTitle, txtLevelsTitle;
     View txtConfirmTitle, txtConfirmContent;
 
     QList<Dictionary> languages;

@@ -1,5 +1,6 @@
 #include "RunningTest.h"
 
+#include "MistakesScreen.h"
 #include "data/DataService.h"
 #include "data/WriteProblem.h"
 #include "platform/AppFiles.h"
@@ -171,7 +172,7 @@ bool RunningTest::InCourse(const Interrupted& interrupted) const
         return IDsOf(data.GetDataExerciseByExamID(interrupted.run.TestID)) == ids;
     if (kind == QLatin1String("mixedTest"))
         return IDsOf(data.GetDataExerciseByMixedID(interrupted.run.TestID)) == ids;
-    if (kind != QLatin1String("randomTest"))
+    if (kind != QLatin1String("randomTest") && kind != QLatin1String(MistakesScreen::TestKind))
         return false;
     for (int id : ids) {
         if (!data.GetDataExerciseByExerciseID(id))

@@ -20,7 +20,8 @@ void SetBackdropAlpha(View& backdrop, int alpha)
 }
 } // namespace
 
-GameController::GameController(Services& services) : routines(*services.loop), services_(services)
+GameController::GameController(Services& services)
+    : learnerProgress(*services.files), routines(*services.loop), services_(services)
 {
     if (services_.preferences)
         services_.preferences->SetFailureListener(

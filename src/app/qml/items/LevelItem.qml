@@ -47,6 +47,10 @@ UiButton {
             font.pixelSize: Theme.fontSmall
             maximumLineCount: 3
         }
+        UiMasteryBar {
+            objectName: "wrapMastery"
+            width: parent.width
+        }
     }
     UiImage {
         id: chevron

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Shapes
+
+// Chart facet: points. A line through one point per day, each a share from 0 to 1, evenly
+// spaced from left to right over guide lines at 0, 50 and 100 %; one point is a lone dot.
+Item {
+    id: root
+
+    property var points: []
+    readonly property real dotRadius: 14
+
+    function xAt(index: int): real {
+        return points.length < 2 ? width / 2
+                                  : dotRadius + index * (width - 2 * dotRadius) / (points.length - 1)
+    }
+    function yAt(value: real): real {
+        return dotRadius + (1 - Math.max(0, Math.min(1, value))) * (height - 2 * dotRadius)
+    }
+
+    Repeater {
+        model: 3
+        Rectangle {
+            required property int index
+            width: root.width
+            height: 2
+            y: root.yAt(index / 2) - 1
+            color: Theme.divider
+        }
+    }
+    Shape {
+        anchors.fill: parent
+        visible: root.points.length > 1
+        ShapePath {
+            strokeColor: Theme.accent
+            strokeWidth: 8
+            fillColor: "transparent"
+            joinStyle: ShapePath.RoundJoin
+            capStyle: ShapePath.RoundCap
+            PathPolyline {
+                path: root.points.map((value, index) => Qt.point(root.xAt(index), root.yAt(value)))
+            }
+        }
+    }
+    Repeater {
+        model: root.points.length
+        Rectangle {
+            required property int index
+            x: root.xAt(index) - root.dotRadius
+            y: root.yAt(root.points[index]) - root.dotRadius
+            width: 2 * root.dotRadius
+            height: width
+            radius: root.dotRadius
+            color: Theme.accent
+            border.color: Theme.surface
+            border.width: 4
+        }
+    }
+}
