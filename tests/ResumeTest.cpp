@@ -297,7 +297,7 @@ TEST(AnswerQueries, MasteryFollowsEveryAnswerAndScoresAddUpPerDayOfFinishedTests
         answer.AnswerOption = g.right ? 1 : 2;
         answer.AnswerRight = g.right;
         answer.AnswerMoment = "2026-03-13T10:00:00.000";
-        user.InsertAnswer_UserDB(answer);
+        user.InsertAnswer_UserDB(answer, 1);
     }
     user.FinishTestRun_UserDB(first, "2026-03-13T10:05:00.000");
     user.FinishTestRun_UserDB(second, "2026-03-14T09:00:00.000");

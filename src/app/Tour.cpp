@@ -2,6 +2,7 @@
 
 #include "AppDriver.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SystemDevice.h"
 #include "shell/GameController.h"
 
 #include <QDir>
@@ -38,13 +39,63 @@ void Next(AppDriver& d)
     d.Advance(0.3);
 }
 
-void FinishTest(AppDriver& d, Application& app)
+// Answers the questions on screen until `until` of them are answered, every fourth one wrong
+// (from the second on) unless `rightFrom` says from which on all are right.
+void AnswerUntil(AppDriver& d, Application& app, int until, int rightFrom = 1 << 30)
 {
-    while (app.Game().tempCurrentExerciseNumb < app.Game().tempCountExercise) {
-        Answer(d, app, app.Game().tempCurrentExerciseNumb % 4 != 1);
+    while (app.Game().tempCurrentExerciseNumb < until) {
+        const int n = app.Game().tempCurrentExerciseNumb;
+        Answer(d, app, n >= rightFrom || n % 4 != 1);
         Next(d);
     }
+}
+
+void FinishTest(AppDriver& d, Application& app, int rightFrom = 1 << 30)
+{
+    AnswerUntil(d, app, app.Game().tempCountExercise, rightFrom);
     d.Advance(2.0);
+}
+
+// The system clock moved back by some days, so that the tour's tests fall on days of their own.
+class TourDevice : public SystemDevice
+{
+public:
+    int daysAgo = 0;
+    QDateTime LocalNow() const override { return SystemDevice::LocalNow().addDays(-daysAgo); }
+};
+
+TourDevice& Clock()
+{
+    static TourDevice device;
+    return device;
+}
+
+void Back(AppDriver& d, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        d.Tap("buttonBack");
+        d.Advance(0.3);
+    }
+}
+
+// From the result screen back to the exam list.
+void QuitResult(AppDriver& d)
+{
+    d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+    d.Advance(0.4);
+    d.Tap("buttonQuit_Result");
+    d.Advance(0.3);
+}
+
+// Takes exam `index` of the exam list on screen, `daysAgo` days back.
+void TakeExam(AppDriver& d, Application& app, int index, int daysAgo, int rightFrom = 1 << 30)
+{
+    Clock().daysAgo = daysAgo;
+    d.Tap(d.Find("wrapButtonExam").Child(index));
+    d.Advance(0.4);
+    FinishTest(d, app, rightFrom);
+    QuitResult(d);
+    Clock().daysAgo = 0;
 }
 
 const Step kSteps[] = {
@@ -172,13 +223,69 @@ const Step kSkippedColumnSteps[] = {
      }},
 };
 
-// Runs `steps` on a new app in a fresh data folder on the given course.
-void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps)
+// What the kept answers give: tests on three days, the exam list offering the mistakes again,
+// the mastery bars, the mistakes, the progress screen; then a test stopped half-way.
+const Step kLearnerSteps[] = {
+    {"20-retry-mistakes.png", "After a test with mistakes, the exam list offers them again",
+     [](AppDriver& d, Application& app) {
+         d.Advance(7.0);
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonTopic").Child(1));
+         d.Advance(0.3);
+         TakeExam(d, app, 0, 2);
+     }},
+    {"21-topic-mastery.png", "Each topic row shows how much of it is mastered",
+     [](AppDriver& d, Application& app) {
+         TakeExam(d, app, 1, 1, 6);
+         TakeExam(d, app, 2, 0, 0);
+         Back(d, 1);
+     }},
+    {"22-home-mastery.png", "Home: mastery bars on the levels, the mistakes and the progress",
+     [](AppDriver& d, Application&) { Back(d, 1); }},
+    {"23-mistakes.png", "The questions to learn again, by topic, with answer and explanation",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonMistakes_HomeScreen");
+         d.Advance(0.3);
+     }},
+    {"24-progress.png", "Progress: scores by day, and each level mastered, seen, not yet seen",
+     [](AppDriver& d, Application&) {
+         Back(d, 1);
+         d.Tap("buttonProgress_HomeScreen");
+         d.Advance(0.3);
+     }},
+    {"25-stopped-test.png", "A test stopped at its fourth question: the app is closed here",
+     [](AppDriver& d, Application& app) {
+         Back(d, 1);
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonTopic").Child(2));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         AnswerUntil(d, app, 3);
+     }},
+};
+
+// The next launch on the same data folder.
+const Step kResumeSteps[] = {
+    {"26-resume-offer.png", "The next launch offers to continue the stopped test",
+     [](AppDriver& d, Application&) { d.Advance(1.0); }},
+    {"27-resumed.png", "Continued at its fourth question, with the answers so far",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonYes");
+         d.Advance(0.4);
+     }},
+};
+
+// Runs `steps` on a new app in the data folder `dataDir` on the given course.
+void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps,
+          const QString& dataDir)
 {
-    QTemporaryDir data;
     ApplicationOptions options;
-    options.dataDir = data.path();
+    options.dataDir = dataDir;
     options.contentPath = contentPath;
+    options.device = &Clock();
     Application app(options);
     app.Load();
     AppDriver driver(app);
@@ -197,8 +304,17 @@ int Tour::Run(const QString& outputDir, const QString& contentPath)
 {
     QDir().mkpath(outputDir);
     try {
-        Walk(outputDir, contentPath, kSteps);
-        Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps);
+        for (const auto& [course, steps] :
+             {std::pair{contentPath, std::span<const Step>(kSteps)},
+              std::pair{QStringLiteral(":/tour/Data.db"),
+                        std::span<const Step>(kSkippedColumnSteps)}}) {
+            QTemporaryDir data;
+            Walk(outputDir, course, steps, data.path());
+        }
+        // A second launch on the first one's folder finds the test it stopped in.
+        QTemporaryDir learner;
+        Walk(outputDir, contentPath, kLearnerSteps, learner.path());
+        Walk(outputDir, contentPath, kResumeSteps, learner.path());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;

@@ -40,7 +40,9 @@ void MainScreen::OnLoadMainScreen()
     language.txtName_Header.SetText(language.tempAppName);
     GameController::gameController->ListScrollView_HomeScreen.SetNormalizedPosition(0, 1);
     CheckButtonTheoryMainScreen();
-    ShowLearnerProgress();
+    // A frame later: the first frame of the app does not wait for the learner's progress.
+    GameController::gameController->StartDelayed(
+        routines, 0.0, [this] { ShowLearnerProgress(); }, "ShowLearnerProgress");
 }
 
 void MainScreen::ShowLearnerProgress()

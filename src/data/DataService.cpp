@@ -527,11 +527,19 @@ QHash<int, Table_Exercise> DataService::GetDataExercisesByExerciseIDs(const QLis
 {
     return RowsByKeys<Table_Exercise>(ids);
 }
-QHash<int, int> DataService::GetDataTopicIDOfEveryExercise()
+QHash<int, int> DataService::CountExercisesOfEveryExam()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select \"ExamID\", count(*) from \"Table_Exercise\" group by \"ExamID\"");
+    QHash<int, int> counts;
+    while (query->executeStep())
+        counts.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
+    return counts;
+}
+QHash<int, int> DataService::GetDataTopicIDOfEveryExam()
 {
     DatabaseConnection::Prepared query =
-        _connection->Prepare("select \"ExerciseID\", \"TopicID\" from \"Table_Exercise\" join "
-                             "\"Table_Exam\" using (\"ExamID\")");
+        _connection->Prepare("select \"ExamID\", \"TopicID\" from \"Table_Exam\"");
     QHash<int, int> topics;
     while (query->executeStep())
         topics.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
@@ -747,7 +755,7 @@ std::optional<Table_TestRun_UserDB> DataService::GetDataRunningTest_UserDB()
         return std::nullopt;
     return RecordSql::Read<Table_TestRun_UserDB>(*query);
 }
-void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer)
+void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID)
 {
     SQLite::Transaction transaction(_connection->Database());
     {
@@ -756,13 +764,14 @@ void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer)
         RecordSql::Bind(*insert, answer, false);
         insert->exec();
         DatabaseConnection::Prepared mastery = _connection->Prepare(
-            "insert into \"Table_Mastery_UserDB\"(\"ExerciseID\", \"AnswerCount\", "
-            "\"WrongCount\", \"RightInARow\") values (?1, 1, 1 - ?2, ?2) on "
-            "conflict(\"ExerciseID\") "
-            "do update set \"AnswerCount\" = \"AnswerCount\" + 1, \"WrongCount\" = \"WrongCount\" "
-            "+ 1 - ?2, \"RightInARow\" = (\"RightInARow\" + 1) * ?2");
+            "insert into \"Table_Mastery_UserDB\"(\"ExerciseID\", \"ExamID\", \"AnswerCount\", "
+            "\"WrongCount\", \"RightInARow\") values (?1, ?3, 1, 1 - ?2, ?2) on "
+            "conflict(\"ExerciseID\") do update set \"ExamID\" = ?3, \"AnswerCount\" = "
+            "\"AnswerCount\" + 1, \"WrongCount\" = \"WrongCount\" + 1 - ?2, \"RightInARow\" = "
+            "(\"RightInARow\" + 1) * ?2");
         mastery->bind(1, answer.ExerciseID);
         mastery->bind(2, answer.AnswerRight ? 1 : 0);
+        mastery->bind(3, examID);
         mastery->exec();
     }
     transaction.commit();

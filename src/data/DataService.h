@@ -88,9 +88,10 @@ public:
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
     // The exercises of these ids that the course has, by ExerciseID.
     QHash<int, Table_Exercise> GetDataExercisesByExerciseIDs(const QList<int>& ids);
-    // The TopicID of every exercise, by ExerciseID: two columns of one join, for the counts of
-    // the learner's progress.
-    QHash<int, int> GetDataTopicIDOfEveryExercise();
+    // The number of exercises of every exam that has some, by ExamID, from the index alone.
+    QHash<int, int> CountExercisesOfEveryExam();
+    // The TopicID of every exam, by ExamID.
+    QHash<int, int> GetDataTopicIDOfEveryExam();
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
 
     // User-database operations.
@@ -147,8 +148,8 @@ public:
     // The latest pass still running, if any.
     std::optional<Table_TestRun_UserDB> GetDataRunningTest_UserDB();
     // Stores one answer (its AnswerID is given by the database) and brings the exercise's
-    // mastery row up to date, in one transaction.
-    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer);
+    // mastery row up to date, with the exam `examID` the exercise is in, in one transaction.
+    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID);
     // The answers of one pass, in the order given.
     QList<Table_Answer_UserDB> GetDataAnswersByTestRunID_UserDB(int testRunID);
     // One row per exercise ever answered.

@@ -9,7 +9,8 @@ LearnerProgress::LearnerProgress(const AppFiles& files) : files_(files) {}
 void LearnerProgress::ReadCourse()
 {
     DataService data(files_, DataService::ContentDatabase);
-    topicOfExercise_ = data.GetDataTopicIDOfEveryExercise();
+    exercisesOfExam_ = data.CountExercisesOfEveryExam();
+    topicOfExam_ = data.GetDataTopicIDOfEveryExam();
     for (const Table_Topic& topic : data.GetDataAllTopics())
         levelOfTopic_.insert(topic.TopicID, topic.LevelID);
     courseRead_ = true;
@@ -21,18 +22,21 @@ void LearnerProgress::Read()
         ReadCourse();
     byTopic_.clear();
     byLevel_.clear();
+    topicOfExercise_.clear();
     mistaken_.clear();
-    course_ = {int(topicOfExercise_.size()), 0, 0};
-    for (auto it = topicOfExercise_.cbegin(); it != topicOfExercise_.cend(); ++it) {
-        ++byTopic_[it.value()].exercises;
-        ++byLevel_[levelOfTopic_.value(it.value())].exercises;
+    course_ = {};
+    for (auto exam = exercisesOfExam_.cbegin(); exam != exercisesOfExam_.cend(); ++exam) {
+        const int topic = topicOfExam_.value(exam.key());
+        for (Count* count : {&byTopic_[topic], &byLevel_[levelOfTopic_.value(topic)], &course_})
+            count->exercises += exam.value();
     }
-    // Answers to exercises the course no longer has count nowhere.
+    // Answers in exams the course no longer has count nowhere.
     for (const Table_Mastery_UserDB& row :
          DataService(files_, DataService::UserDatabase).GetDataAllMastery_UserDB()) {
-        const auto topic = topicOfExercise_.constFind(row.ExerciseID);
-        if (topic == topicOfExercise_.cend())
+        const auto topic = topicOfExam_.constFind(row.ExamID);
+        if (topic == topicOfExam_.cend())
             continue;
+        topicOfExercise_.insert(row.ExerciseID, *topic);
         for (Count* count : {&byTopic_[*topic], &byLevel_[levelOfTopic_.value(*topic)], &course_}) {
             ++count->seen;
             count->mastered += row.Mastered() ? 1 : 0;

@@ -4,14 +4,16 @@
 
 #include <QHash>
 #include <QList>
+#include <algorithm>
 
 class AppFiles;
 
-// How far the learner is, from the mastery rows of the user database over the course's
-// exercises: per topic and per level, how many exercises there are, how many were answered
-// (seen) and how many have a right latest answer (mastered); and the exercises still to learn
-// from a mistake. The course's part (which exercise belongs to which topic and level) is read
-// once; Read takes the learner's rows again, one row per exercise answered.
+// How far the learner is, from the mastery rows of the user database over the course: per topic
+// and per level, how many exercises there are, how many were answered (seen) and how many have a
+// right latest answer (mastered); and the exercises still to learn from a mistake. The course's
+// part (the number of exercises of each exam, the topic of each exam) is read once, from indexes
+// and the small tables; Read takes the learner's rows again, one per exercise answered, each
+// counted in the topic of the exam it was last answered in.
 //
 //     LearnerProgress progress(files);
 //     progress.Read();
@@ -25,7 +27,10 @@ public:
         int seen = 0;
         int mastered = 0;
 
-        float MasteredShare() const { return exercises ? float(mastered) / float(exercises) : 0.f; }
+        float MasteredShare() const
+        {
+            return exercises ? std::min(1.f, float(mastered) / float(exercises)) : 0.f;
+        }
     };
 
     explicit LearnerProgress(const AppFiles& files);
@@ -36,7 +41,7 @@ public:
     Count OfCourse() const { return course_; }
     // The exercises answered wrong and not yet right twice in a row since, in ExerciseID order.
     QList<int> MistakenExerciseIDs() const;
-    // The topic of an exercise of the course; 0 for none.
+    // The topic of an exercise answered; 0 for none.
     int TopicOf(int exerciseID) const { return topicOfExercise_.value(exerciseID); }
 
 private:
@@ -44,7 +49,7 @@ private:
 
     const AppFiles& files_;
     bool courseRead_ = false;
-    QHash<int, int> topicOfExercise_, levelOfTopic_;
+    QHash<int, int> exercisesOfExam_, topicOfExam_, levelOfTopic_, topicOfExercise_;
     QHash<int, Count> byTopic_, byLevel_;
     Count course_;
     QList<int> mistaken_;

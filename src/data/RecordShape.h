@@ -186,7 +186,7 @@ struct RecordShape<Table_Mastery_UserDB>
     using M = Table_Mastery_UserDB;
     static constexpr const char* table = "Table_Mastery_UserDB";
     static constexpr std::tuple fields{
-        PRACTICE_FIELD(M, ExerciseID), PRACTICE_FIELD(M, AnswerCount),
+        PRACTICE_FIELD(M, ExerciseID), PRACTICE_FIELD(M, ExamID), PRACTICE_FIELD(M, AnswerCount),
         PRACTICE_FIELD(M, WrongCount), PRACTICE_FIELD(M, RightInARow)};
 };
 

@@ -6,6 +6,9 @@
 struct Table_Mastery_UserDB
 {
     int ExerciseID = 0;
+    // The exam the exercise was in when last answered: the lists count it in that exam's topic
+    // and level without reading the exercises of the whole course.
+    int ExamID = 0;
     int AnswerCount = 0;
     int WrongCount = 0;
     // Right answers since the latest wrong one (or since the first answer): 0 when the latest

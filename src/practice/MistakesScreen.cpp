@@ -54,13 +54,20 @@ void MistakesScreen::OnLoadMistakesScreen()
         LanguageController::Text("mistakes"));
     GameController& game = *GameController::gameController;
     wrapMistakes.DestroyChildren();
-    const QList<int> ids =
+    const QList<int> mistaken =
         game.ReadLearnerProgress() ? game.learnerProgress.MistakenExerciseIDs() : QList<int>();
     const QHash<int, Table_Exercise> exercises =
-        DataService(game.Files(), DataService::ContentDatabase).GetDataExercisesByExerciseIDs(ids);
+        DataService(game.Files(), DataService::ContentDatabase)
+            .GetDataExercisesByExerciseIDs(mistaken);
+    // An exercise the course no longer has is not shown.
+    QList<int> ids;
     QHash<int, QList<int>> byTopic;
-    for (int id : ids)
+    for (int id : mistaken) {
+        if (!exercises.contains(id))
+            continue;
+        ids.append(id);
         byTopic[game.learnerProgress.TopicOf(id)].append(id);
+    }
     for (const ButtonTopicItemEntity& topic : game.myListAllTopic) {
         const QList<int> ofTopic = byTopic.value(topic._TopicID);
         if (ofTopic.isEmpty())
@@ -102,11 +109,19 @@ void MistakesScreen::StartMistakesTest(int topicID)
 {
     GameController& game = *GameController::gameController;
     QList<int> ids;
-    for (int id : game.learnerProgress.MistakenExerciseIDs()) {
-        if (ids.size() < TestSize && (topicID == -1 || game.learnerProgress.TopicOf(id) == topicID))
-            ids.append(id);
-    }
     try {
+        QList<int> candidates;
+        for (int id : game.learnerProgress.MistakenExerciseIDs()) {
+            if (topicID == -1 || game.learnerProgress.TopicOf(id) == topicID)
+                candidates.append(id);
+        }
+        const QHash<int, Table_Exercise> present =
+            DataService(game.Files(), DataService::ContentDatabase)
+                .GetDataExercisesByExerciseIDs(candidates);
+        for (int id : candidates) {
+            if (ids.size() < TestSize && present.contains(id))
+                ids.append(id);
+        }
         if (ids.isEmpty())
             throw std::runtime_error("there are no mistakes to practise");
         game.LoadExercisesByExerciseIDs(ids);

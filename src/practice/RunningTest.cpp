@@ -78,7 +78,7 @@ void RunningTest::Continue(const Interrupted& interrupted)
     failureTold_ = false;
 }
 
-void RunningTest::Record(int exerciseID, int optionID, bool right)
+void RunningTest::Record(int exerciseID, int examID, int optionID, bool right)
 {
     Table_Answer_UserDB answer;
     answer.ExerciseID = exerciseID;
@@ -89,7 +89,8 @@ void RunningTest::Record(int exerciseID, int optionID, bool right)
     answer.AnswerRight = right;
     answer.AnswerMoment = Now();
     try {
-        DataService(*services_.files, DataService::UserDatabase).InsertAnswer_UserDB(answer);
+        DataService(*services_.files, DataService::UserDatabase)
+            .InsertAnswer_UserDB(answer, examID);
     } catch (const std::exception& error) {
         Failed(error, "The answer could not be kept");
     }

@@ -167,5 +167,7 @@ bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
 
 void TestScreen::RecordAnswer(int optionID, bool right)
 {
-    runningTest.Record(GameController::gameController->tempCurrentExerciseID, optionID, right);
+    const GameController& game = *GameController::gameController;
+    runningTest.Record(game.tempCurrentExerciseID,
+                       game.myListExercise[game.tempCurrentExerciseNumb]._ExamID, optionID, right);
 }

@@ -19,12 +19,28 @@ Item {
 
     Repeater {
         model: 3
-        Rectangle {
+        Item {
+            id: guide
             required property int index
+            readonly property real share: index * 0.5
             width: root.width
-            height: 2
-            y: root.yAt(index / 2) - 1
-            color: Theme.divider
+            y: root.yAt(share)
+
+            Rectangle {
+                width: parent.width
+                height: 2
+                y: -1
+                color: Theme.divider
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.bottom: parent.top
+                anchors.bottomMargin: 6
+                text: Math.round(guide.share * 100) + " %"
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontCaption
+            }
         }
     }
     Shape {
