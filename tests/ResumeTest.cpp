@@ -262,6 +262,7 @@ TEST_F(Resume, ARepairedUserDatabaseKeepsTheAnswersAndTheStoppedTest)
     app.Frames(2);
     EXPECT_EQ(Answers().size(), 3);
     EXPECT_GE(app.LogCount("Kept 0 results, 0 favorites and 3 answers in the new UserDB.db"), 1);
+    EXPECT_EQ(DataService(app.App().Files(), "UserDB.db").GetDataAllMastery_UserDB().size(), 3);
     ASSERT_TRUE(Offered());
     app.Tap("buttonYes");
     app.Advance(0.3);

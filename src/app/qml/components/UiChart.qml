@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 
@@ -8,6 +9,7 @@ Item {
 
     property var points: []
     readonly property real dotRadius: 14
+    readonly property int maxDots: 31
 
     function xAt(index: int): real {
         return points.length < 2 ? width / 2
@@ -57,8 +59,9 @@ Item {
             }
         }
     }
+    // A dot per day while the days are few enough to tell apart; a long history is the line.
     Repeater {
-        model: root.points.length
+        model: root.points.length <= root.maxDots ? root.points.length : 0
         Rectangle {
             required property int index
             x: root.xAt(index) - root.dotRadius
