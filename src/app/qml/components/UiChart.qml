@@ -10,10 +10,13 @@ Item {
     property var points: []
     readonly property real dotRadius: 14
     readonly property int maxDots: 31
+    // The strip at the right that holds the guide lines' shares.
+    readonly property real gutter: 120
 
     function xAt(index: int): real {
-        return points.length < 2 ? width / 2
-                                  : dotRadius + index * (width - 2 * dotRadius) / (points.length - 1)
+        const span = width - gutter - 2 * dotRadius
+        return points.length < 2 ? dotRadius + span / 2
+                                  : dotRadius + index * span / (points.length - 1)
     }
     function yAt(value: real): real {
         return dotRadius + (1 - Math.max(0, Math.min(1, value))) * (height - 2 * dotRadius)
@@ -29,15 +32,15 @@ Item {
             y: root.yAt(share)
 
             Rectangle {
-                width: parent.width
-                height: 2
-                y: -1
+                width: parent.width - root.gutter
+                // Thick enough to stay a line once the canvas is scaled down to the window.
+                height: 4
+                y: -2
                 color: Theme.divider
             }
             Text {
                 anchors.right: parent.right
-                anchors.bottom: parent.top
-                anchors.bottomMargin: 6
+                anchors.verticalCenter: parent.top
                 text: Math.round(guide.share * 100) + " %"
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
