@@ -183,6 +183,10 @@ TEST_F(SearchOnTopicScreen, NoHitsAndBlankQueries)
     app.Advance(0.1);
     EXPECT_FALSE(app.IsActive("iconLoadingObject_TopicScreen"));
 
+    // What the learner types is shown as typed, never read as markup.
+    app.Type("searchInputField", "<i>a&b");
+    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>&lt;i&gt;a&amp;b</b>");
+
     app.Type("searchInputField", "   ");
     EXPECT_FALSE(app.IsActive("listSearchResult"));
     EXPECT_EQ(app.Find("iconButtonSearch").Picture(), "icon:search");

@@ -11,12 +11,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <SQLiteCpp/Transaction.h>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -107,6 +109,43 @@ QString DatabaseProblem(const QString& name, const QString& path)
     return {};
 }
 
+// The file's identity as the file system keeps it: any write, truncation or replacement changes
+// it. Empty when the file cannot be read.
+QByteArray FileIdentity(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(qint64(status.st_size)) + ' ' +
+           QByteArray::number(qint64(status.st_ino)) + ' ' +
+           QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(status.st_mtim.tv_nsec));
+}
+
+// Beside the content copy: the identity it had when it was last found sound. Checking a large
+// course in full takes most of a second, so a copy nothing has touched since is not read again.
+QString VerifiedMarkPath(const QString& path)
+{
+    return path + QStringLiteral(".verified");
+}
+
+bool VerifiedAsItIs(const QString& path)
+{
+    QFile mark(VerifiedMarkPath(path));
+    const QByteArray identity = FileIdentity(path);
+    return !identity.isEmpty() && mark.open(QIODevice::ReadOnly) && mark.readAll() == identity;
+}
+
+// A mark that cannot be written only costs the next start a full check.
+void MarkVerified(const QString& path)
+{
+    QSaveFile mark(VerifiedMarkPath(path));
+    if (mark.open(QIODevice::WriteOnly)) {
+        mark.write(FileIdentity(path));
+        mark.commit();
+    }
+}
+
 // Writes the bytes beside `path`, checks them to be a sound database, then renames them over
 // `path` in one step: a reader sees the old file or the new one, never a part.
 void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes)
@@ -136,6 +175,8 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
         QFile::remove(temporary);
         throw DataError(QStringLiteral("Could not move the copy of %1 into place").arg(path));
     }
+    if (name == DataService::ContentDatabase)
+        MarkVerified(path);
 }
 
 // The packaged bytes when they are another course than the copy at `path`, nothing when they
@@ -250,7 +291,9 @@ void DataService::RefreshContentCopy(const AppFiles& files)
     if (!QFile::exists(path))
         return; // the first open copies it
     // The copy is only ever read, so a damaged one is replaced; only the package can stop this.
-    if (const QString problem = DatabaseProblem(ContentDatabase, path); !problem.isEmpty()) {
+    const bool verified = VerifiedAsItIs(path);
+    const QString problem = verified ? QString() : DatabaseProblem(ContentDatabase, path);
+    if (!problem.isEmpty()) {
         DebugLog::Write(QStringLiteral("The copy of %1 is damaged (%2): copying it again")
                             .arg(ContentDatabase, problem));
         CloseConnection(files, path);
@@ -258,6 +301,8 @@ void DataService::RefreshContentCopy(const AppFiles& files)
             throw PackageUnreadable(ContentDatabase);
         return;
     }
+    if (!verified)
+        MarkVerified(path);
     try {
         const std::optional<QByteArray> package = ChangedPackage(files, ContentDatabase, path);
         if (!package)

@@ -48,7 +48,9 @@ public:
 
     // Run once at start-up, before Data.db is opened. The copy in the data folder is checked
     // first (quick_check, the content tables and, for a compiled course, its rows against its
-    // stamp): a damaged copy is copied again from the package, with a line saying why; only a
+    // stamp), unless nothing has written it since it was last found sound (its size, inode and
+    // modification time, kept in "Data.db.verified"): a damaged copy is copied again from the
+    // package, with a line saying why; only a
     // package that cannot be read or is damaged itself then raises an error, naming the file.
     // When the packaged course differs from a sound copy, the copy is replaced and one line
     // logged. Compiled courses are told apart by their stamp (ContentStamp), other files by
