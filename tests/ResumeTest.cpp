@@ -249,6 +249,35 @@ TEST_F(Resume, AnOlderUserDatabaseKeepsItsScoresAndFavoritesAndGainsTheAnswers)
     EXPECT_EQ(Answers().size(), 1);
 }
 
+TEST_F(Resume, PassesKeptBeforeTheirScoreColumnsExistedAreTakenUpAndScored)
+{
+    AnswerThreeOfTheFirstExam();
+    app.Shutdown();
+    {
+        // The passes table as the first version with answers made it.
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
+        for (const char* column : {"TestRunEnded", "TestRunScore", "TestRunCount"})
+            db.exec(std::string("alter table Table_TestRun_UserDB drop column ") + column);
+    }
+    app.Boot();
+    app.Frames(2);
+    EXPECT_TRUE(QDir(app.DataDir()).entryList({"*damaged*"}).isEmpty());
+    ASSERT_TRUE(Offered());
+    app.Tap("buttonYes");
+    app.Advance(0.3);
+    for (int i = 3; i < 10; ++i) {
+        Answer(app, 0);
+        Next(app);
+    }
+    ASSERT_TRUE(Stored(1));
+    EXPECT_EQ(Stored(1)->ExamScore, 9);
+    const QList<ScoreOfDay> days =
+        DataService(app.App().Files(), "UserDB.db").GetDataScoresByDay_UserDB();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].right, 9);
+    EXPECT_EQ(days[0].count, 10);
+}
+
 TEST_F(Resume, ARepairedUserDatabaseKeepsTheAnswersAndTheStoppedTest)
 {
     AnswerThreeOfTheFirstExam();

@@ -446,6 +446,30 @@ bool DataService::TableExists(const QString& table)
 }
 
 template <class Record>
+void DataService::AddMissingColumns()
+{
+    QStringList present;
+    {
+        DatabaseConnection::Prepared info =
+            _connection->Prepare("select name from pragma_table_info(?)");
+        info->bind(1, RecordShape<Record>::table);
+        while (info->executeStep())
+            present << QString::fromUtf8(info->getColumn(0).getText());
+    }
+    if (present.isEmpty())
+        return;
+    ForEachField<Record>([&](const auto& field) {
+        if (present.contains(QLatin1String(field.name)))
+            return;
+        constexpr bool isText = std::is_same_v<RecordSql::FieldValue<decltype(field)>, QString>;
+        _connection->Database().exec(
+            Utf8(QStringLiteral("alter table %1 add column %2 %3")
+                     .arg(RecordSql::Table<Record>(), RecordSql::Quoted(field.name),
+                          isText ? QStringLiteral("varchar") : QStringLiteral("integer"))));
+    });
+}
+
+template <class Record>
 void DataService::Create()
 {
     const QString table = QLatin1String(RecordShape<Record>::table);
@@ -685,6 +709,19 @@ void DataService::CreateMissingTables_UserDB()
     EnsureTable(
         QStringLiteral("Table_Mastery_UserDB"), [this] { TestDataMastery_UserDB(); },
         [this] { CreateDB_Mastery_UserDB(); });
+    // A table left without its new columns fails only the reads and writes of them, which say
+    // so; the start goes on.
+    try {
+        AddMissingColumns<Table_Exam_UserDB>();
+        AddMissingColumns<Table_Mixed_UserDB>();
+        AddMissingColumns<Table_Favorite_UserDB>();
+        AddMissingColumns<Table_Answer_UserDB>();
+        AddMissingColumns<Table_TestRun_UserDB>();
+        AddMissingColumns<Table_Mastery_UserDB>();
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("Could not add the new columns of the user tables: %1")
+                            .arg(QString::fromUtf8(error.what())));
+    }
     // Without an index the lists only load slower, so a failure here must not stop the start.
     try {
         CreateLookupIndexes_UserDB();

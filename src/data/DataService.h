@@ -116,7 +116,8 @@ public:
     // that exist. Files made before an index was added get it here; an existing one is kept.
     void CreateLookupIndexes_UserDB();
     // The start-up check of the user tables: each one missing is created, one that exists
-    // is left with its rows; then the lookup indexes are made.
+    // is left with its rows, and gets the columns added to its end since an earlier version made
+    // it (empty: 0 or null); then the lookup indexes are made.
     void CreateMissingTables_UserDB();
 
     void InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore);
@@ -188,6 +189,8 @@ private:
     void Insert(const Record& record);
     template <class Record>
     void Create();
+    template <class Record>
+    void AddMissingColumns();
 
     const AppFiles& files_;
     QString path_;

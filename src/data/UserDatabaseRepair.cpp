@@ -59,14 +59,15 @@ QStringList ShapeNames()
 }
 
 // A missing table is no damage (start-up creates it); one that exists must be as the app makes
-// it, its first column the only key, or every read and write of it fails or finds nothing.
+// it, or as an earlier version did (the app's first columns: start-up adds the others), its
+// first column the only key, or every read and write of it fails or finds nothing.
 template <class Record>
 QString ShapeProblem(SQLite::Database& db)
 {
     const TableColumns columns = ColumnsOf(db, TableName<Record>());
     const QStringList expected = ShapeNames<Record>();
-    if (columns.names.isEmpty() ||
-        (columns.names == expected && columns.keys == QStringList{expected.first()}))
+    if (columns.names.isEmpty() || (expected.mid(0, columns.names.size()) == columns.names &&
+                                    columns.keys == QStringList{expected.first()}))
         return {};
     return QStringLiteral("%1 has other columns than the app's").arg(TableName<Record>());
 }

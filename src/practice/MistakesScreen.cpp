@@ -132,7 +132,6 @@ void MistakesScreen::StartMistakesTest(int topicID)
         return;
     }
     game.typeTestScreen = QLatin1String(TestKind);
-    game.listRandomExerciseID = ids;
     UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
                                                               false);
 }
