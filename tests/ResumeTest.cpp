@@ -278,6 +278,34 @@ TEST_F(Resume, PassesKeptBeforeTheirScoreColumnsExistedAreTakenUpAndScored)
     EXPECT_EQ(days[0].count, 10);
 }
 
+TEST_F(Resume, AnswersKeptBeforeMasteryRowsExistedCountInTheProgress)
+{
+    // Exam 1 with its second and fifth answers wrong, kept by a version without mastery rows.
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    for (int i = 0; i < 10; ++i) {
+        Answer(app, i == 1 || i == 4 ? 1 : 0);
+        Next(app);
+    }
+    app.Shutdown();
+    {
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("drop table Table_Mastery_UserDB");
+    }
+    app.Boot();
+    app.Frames(2);
+    const QList<Table_Mastery_UserDB> rows =
+        DataService(app.App().Files(), "UserDB.db").GetDataAllMastery_UserDB();
+    ASSERT_EQ(rows.size(), 10);
+    int mastered = 0;
+    for (const Table_Mastery_UserDB& row : rows) {
+        EXPECT_EQ(row.ExamID, 1);
+        mastered += row.Mastered() ? 1 : 0;
+    }
+    EXPECT_EQ(mastered, 8);
+    EXPECT_EQ(app.Text("txtMistakesDescription_HomeScreen"), "2 questions to learn again");
+}
+
 TEST_F(Resume, ARepairedUserDatabaseKeepsTheAnswersAndTheStoppedTest)
 {
     AnswerThreeOfTheFirstExam();

@@ -845,16 +845,46 @@ void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int exa
             _connection->Prepare(Utf8(RecordSql::InsertStatement<Table_Answer_UserDB>(false)));
         RecordSql::Bind(*insert, answer, false);
         insert->exec();
-        DatabaseConnection::Prepared mastery = _connection->Prepare(
-            "insert into \"Table_Mastery_UserDB\"(\"ExerciseID\", \"ExamID\", \"AnswerCount\", "
-            "\"WrongCount\", \"RightInARow\") values (?1, ?3, 1, 1 - ?2, ?2) on "
-            "conflict(\"ExerciseID\") do update set \"ExamID\" = ?3, \"AnswerCount\" = "
-            "\"AnswerCount\" + 1, \"WrongCount\" = \"WrongCount\" + 1 - ?2, \"RightInARow\" = "
-            "(\"RightInARow\" + 1) * ?2");
-        mastery->bind(1, answer.ExerciseID);
-        mastery->bind(2, answer.AnswerRight ? 1 : 0);
-        mastery->bind(3, examID);
-        mastery->exec();
+        UpdateMastery(answer.ExerciseID, answer.AnswerRight, examID);
+    }
+    transaction.commit();
+}
+void DataService::UpdateMastery(int exerciseID, bool right, int examID)
+{
+    DatabaseConnection::Prepared mastery = _connection->Prepare(
+        "insert into \"Table_Mastery_UserDB\"(\"ExerciseID\", \"ExamID\", \"AnswerCount\", "
+        "\"WrongCount\", \"RightInARow\") values (?1, ?3, 1, 1 - ?2, ?2) on "
+        "conflict(\"ExerciseID\") do update set \"ExamID\" = ?3, \"AnswerCount\" = "
+        "\"AnswerCount\" + 1, \"WrongCount\" = \"WrongCount\" + 1 - ?2, \"RightInARow\" = "
+        "(\"RightInARow\" + 1) * ?2");
+    mastery->bind(1, exerciseID);
+    mastery->bind(2, right ? 1 : 0);
+    mastery->bind(3, examID);
+    mastery->exec();
+}
+QList<int> DataService::GetDataExercisesWithoutMastery_UserDB()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select distinct \"ExerciseID\" from \"Table_Answer_UserDB\" where not exists (select 1 "
+        "from \"Table_Mastery_UserDB\")");
+    QList<int> ids;
+    while (query->executeStep())
+        ids.append(query->getColumn(0).getInt());
+    return ids;
+}
+void DataService::RebuildMastery_UserDB(const QHash<int, int>& examOfExercise)
+{
+    SQLite::Transaction transaction(_connection->Database());
+    _connection->Database().exec("delete from \"Table_Mastery_UserDB\"");
+    {
+        DatabaseConnection::Prepared answers =
+            _connection->Prepare("select \"ExerciseID\", \"AnswerRight\" from "
+                                 "\"Table_Answer_UserDB\" order by \"AnswerID\"");
+        while (answers->executeStep()) {
+            const int exercise = answers->getColumn(0).getInt();
+            UpdateMastery(exercise, answers->getColumn(1).getInt() != 0,
+                          examOfExercise.value(exercise));
+        }
     }
     transaction.commit();
 }

@@ -157,6 +157,12 @@ public:
     QList<Table_Answer_UserDB> GetDataAnswersByTestRunID_UserDB(int testRunID);
     // One row per exercise ever answered.
     QList<Table_Mastery_UserDB> GetDataAllMastery_UserDB();
+    // Answers kept without their mastery rows (by a version that had none): the ExerciseIDs
+    // answered, none when every answer has its row.
+    QList<int> GetDataExercisesWithoutMastery_UserDB();
+    // The mastery rows made again from every answer in order, each exercise counted in its exam
+    // of `examOfExercise` (0 for one the course lacks), in one transaction.
+    void RebuildMastery_UserDB(const QHash<int, int>& examOfExercise);
     // The finished passes per local day of their end, oldest day first.
     QList<ScoreOfDay> GetDataScoresByDay_UserDB();
 
@@ -191,6 +197,8 @@ private:
     void Create();
     template <class Record>
     void AddMissingColumns();
+    // The mastery row of the exercise after one more answer.
+    void UpdateMastery(int exerciseID, bool right, int examID);
 
     const AppFiles& files_;
     QString path_;

@@ -6,6 +6,20 @@
 
 LearnerProgress::LearnerProgress(const AppFiles& files) : files_(files) {}
 
+void LearnerProgress::CatchUp(const AppFiles& files)
+{
+    DataService user(files, DataService::UserDatabase);
+    const QList<int> ids = user.GetDataExercisesWithoutMastery_UserDB();
+    if (ids.isEmpty())
+        return;
+    QHash<int, int> examOf;
+    const QHash<int, Table_Exercise> exercises =
+        DataService(files, DataService::ContentDatabase).GetDataExercisesByExerciseIDs(ids);
+    for (const Table_Exercise& exercise : exercises)
+        examOf.insert(exercise.ExerciseID, exercise.ExamID);
+    user.RebuildMastery_UserDB(examOf);
+}
+
 void LearnerProgress::ReadCourse()
 {
     DataService data(files_, DataService::ContentDatabase);

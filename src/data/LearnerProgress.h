@@ -35,6 +35,9 @@ public:
 
     explicit LearnerProgress(const AppFiles& files);
 
+    // Answers kept by a version without mastery rows get theirs, made from those answers.
+    static void CatchUp(const AppFiles& files);
+
     void Read();
     Count OfTopic(int topicID) const;
     Count OfLevel(int levelID) const;
