@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AnswersOfDay.h"
+#include "ProgressMerge.h"
 #include "RecordShape.h"
+#include "UserTables.h"
 
 #include <QHash>
 #include <QList>
@@ -151,6 +153,14 @@ public:
     // Answers per local day, oldest day first.
     QList<AnswersOfDay> CountAnswersByDay_UserDB();
 
+    // Progress files. Every row of the user tables, in key order, read in one transaction so
+    // that the tables agree.
+    UserTables GetDataAllUserTables_UserDB();
+    // Merges the rows of a progress file (ProgressMerge) in one transaction: the learner's rows
+    // are read and the merge worked out inside it, so what is written agrees with them. On any
+    // failure nothing is written. Returns what changed.
+    ProgressMerge ImportUserTables_UserDB(const UserTables& file);
+
     // The statements that create a user table and its key index.
     template <class Record>
     static QString CreateTableStatement();
@@ -177,7 +187,8 @@ private:
     template <class Record>
     QHash<int, Record> RowsByKeys(const QList<int>& keys);
     template <class Record>
-    void Insert(const Record& record);
+    void Insert(const Record& record, bool orReplace = false);
+    UserTables ReadAllUserTables();
     template <class Record>
     void Create();
 

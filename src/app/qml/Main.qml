@@ -99,6 +99,7 @@ Window {
         Part { objectName: "alertPopup"; anchors.fill: parent; source: "Popups/AlertPopup.qml" }
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }
         InAppBrowser { objectName: "inAppBrowser"; anchors.fill: parent }
+        Loader { objectName: "fileDialogHost"; active: false; source: "FileDialogHost.qml" }
 
         Pictures { }
     }
