@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "AppDriver.h"
+#include "platform/AnsweringFileChooser.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
 
@@ -141,12 +142,37 @@ const Step kSteps[] = {
          d.Tap("buttonSettingBackdrop");
          d.Tap(d.Find("starObject").Child(3));
      }},
+    {"19-export.png", "Export progress: scores, favorites, answers and settings in one file",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonNotNow");
+         d.Advance(0.4);
+         d.Tap("buttonSetting");
+         d.Tap("buttonExport_Setting");
+     }},
+};
+
+// A second device: the file exported above is imported into an empty data folder.
+const Step kNewDeviceSteps[] = {
+    {"20-import.png", "On another device, Import progress says what the file brings",
+     [](AppDriver& d, Application&) {
+         d.Advance(7.0);
+         d.Tap("buttonSetting");
+         d.Tap("buttonImport_Setting");
+     }},
+    {"21-imported.png", "The results came along",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonYes");
+         d.Tap("buttonSettingBackdrop");
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+         d.Advance(0.2);
+         d.Tap("buttonMixed_TopicScreen");
+     }},
 };
 
 // On the tour's own course: an exercise without option B, bookmarked on the test screen and
 // opened in the viewer, which marks its answer C and letters the last option D.
 const Step kSkippedColumnSteps[] = {
-    {"19-skipped-column.png",
+    {"22-skipped-column.png",
      "A favorite without option B: its answer C is marked, D keeps its letter",
      [](AppDriver& d, Application& app) {
          d.Advance(7.0);
@@ -172,13 +198,16 @@ const Step kSkippedColumnSteps[] = {
      }},
 };
 
-// Runs `steps` on a new app in a fresh data folder on the given course.
-void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps)
+// Runs `steps` on a new app in a fresh data folder on the given course. A file the app asks for
+// is `chooser`'s answer, with no dialog shown.
+void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps,
+          FileChooser& chooser)
 {
     QTemporaryDir data;
     ApplicationOptions options;
     options.dataDir = data.path();
     options.contentPath = contentPath;
+    options.fileChooser = &chooser;
     Application app(options);
     app.Load();
     AppDriver driver(app);
@@ -196,9 +225,13 @@ void Walk(const QString& outputDir, const QString& contentPath, std::span<const 
 int Tour::Run(const QString& outputDir, const QString& contentPath)
 {
     QDir().mkpath(outputDir);
+    QTemporaryDir carried;
+    AnsweringFileChooser chooser;
+    chooser.AnswerWith(carried.filePath(QStringLiteral("practice-progress.json")));
     try {
-        Walk(outputDir, contentPath, kSteps);
-        Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps);
+        Walk(outputDir, contentPath, kSteps, chooser);
+        Walk(outputDir, contentPath, kNewDeviceSteps, chooser);
+        Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps, chooser);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;
