@@ -123,6 +123,17 @@ QStringList Shown(AppHarness& app)
     rows("wrapButtonFavorites",
          {"txtButtonFavoritesName", "txtButtonFavoritesPath", "txtButtonFavoritesTime"});
     BackToHome(app);
+    shown << "mastery " + app.Find("wrapButtonLevel").Child(0).FindChild("txtMastery").Text()
+          << "mistakes " + app.Text("txtMistakesDescription_HomeScreen");
+    app.Tap("buttonMistakes_HomeScreen");
+    app.Advance(0.2);
+    rows("wrapMistakes", {"txtCategoryName", "txtMistakeQuestion", "txtMistakeAnswer"});
+    BackToHome(app);
+    app.Tap("buttonProgress_HomeScreen");
+    app.Advance(0.2);
+    rows("wrapProgressLevels", {"txtLevelProgressName", "txtLevelProgressCounts"});
+    shown << "chart " + app.Text("txtChartFirstDay") + " to " + app.Text("txtChartLastDay");
+    BackToHome(app);
     OpenSettings(app);
     shown << "sound " + app.Find("buttonSoundIcon").Picture()
           << "quick results " + app.Find("buttonQuickResultIcon").Picture();
@@ -367,6 +378,14 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
         rows.sort();
         return rows.join(", ").toStdString();
     };
+    const auto progress = [](AppHarness& app) {
+        app.Tap("buttonProgress_HomeScreen");
+        app.Advance(0.2);
+        const QString counts =
+            app.Find("wrapProgressLevels").Child(0).FindChild("txtLevelProgressCounts").Text();
+        BackToHome(app);
+        return counts.toStdString();
+    };
     const auto answerCount = [](AppHarness& app) {
         return DataService(app.App().Files(), DataService::UserDatabase)
             .GetDataAllUserTables_UserDB()
@@ -413,11 +432,11 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
     EXPECT_EQ(examRows(b), "90% 50% ");
     EXPECT_EQ(favoriteTimes(b), "E1 1 at 10:00 - 15/03/2026, E1 2 at 09:30 - 14/03/2026");
     EXPECT_EQ(answerCount(b), 31);
-    // The latest answer of an exercise is the latest given, wherever it was given.
-    const auto latest = DataService(b.App().Files(), DataService::UserDatabase)
-                            .GetDataLatestAnswerByExercise_UserDB();
-    for (const Table_Answer_UserDB& answer : latest)
-        EXPECT_TRUE(answer.AnswerMoment.startsWith("2026-03-15")) << answer.ExerciseID;
+    // The latest answer of a question is the latest given, wherever it was given: B's of the
+    // 15th, after A's of the 14th, though A's came in last. Questions 4 to 9 of exam 1, wrong
+    // on the 14th and right on the 15th, are mastered and still to learn again.
+    EXPECT_EQ(progress(b), "14 mastered · 6 seen · 9 not yet seen");
+    EXPECT_EQ(b.Text("txtMistakesDescription_HomeScreen"), "12 questions to learn again");
 
     // The same file again adds nothing.
     StartImport(b, fromA);
@@ -442,6 +461,7 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
     EXPECT_EQ(examRows(a), "90% 50% ");
     EXPECT_EQ(favoriteTimes(a), "E1 1 at 10:00 - 15/03/2026, E1 2 at 09:30 - 14/03/2026");
     EXPECT_EQ(answerCount(a), 31);
+    EXPECT_EQ(progress(a), "14 mastered · 6 seen · 9 not yet seen");
 }
 
 namespace {

@@ -3,9 +3,11 @@
 #include "AppDriver.h"
 #include "platform/AnsweringFileChooser.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SystemDevice.h"
 #include "shell/GameController.h"
 
 #include <QDir>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -39,13 +41,63 @@ void Next(AppDriver& d)
     d.Advance(0.3);
 }
 
-void FinishTest(AppDriver& d, Application& app)
+// Answers the questions on screen until `until` of them are answered, every fourth one wrong
+// (from the second on) unless `rightFrom` says from which on all are right.
+void AnswerUntil(AppDriver& d, Application& app, int until, int rightFrom = 1 << 30)
 {
-    while (app.Game().tempCurrentExerciseNumb < app.Game().tempCountExercise) {
-        Answer(d, app, app.Game().tempCurrentExerciseNumb % 4 != 1);
+    while (app.Game().tempCurrentExerciseNumb < until) {
+        const int n = app.Game().tempCurrentExerciseNumb;
+        Answer(d, app, n >= rightFrom || n % 4 != 1);
         Next(d);
     }
+}
+
+void FinishTest(AppDriver& d, Application& app, int rightFrom = 1 << 30)
+{
+    AnswerUntil(d, app, app.Game().tempCountExercise, rightFrom);
     d.Advance(2.0);
+}
+
+// The system clock moved back by some days, so that the tour's tests fall on days of their own.
+class TourDevice : public SystemDevice
+{
+public:
+    int daysAgo = 0;
+    QDateTime LocalNow() const override { return SystemDevice::LocalNow().addDays(-daysAgo); }
+};
+
+TourDevice& Clock()
+{
+    static TourDevice device;
+    return device;
+}
+
+void Back(AppDriver& d, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        d.Tap("buttonBack");
+        d.Advance(0.3);
+    }
+}
+
+// From the result screen back to the exam list.
+void QuitResult(AppDriver& d)
+{
+    d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+    d.Advance(0.4);
+    d.Tap("buttonQuit_Result");
+    d.Advance(0.3);
+}
+
+// Takes exam `index` of the exam list on screen, `daysAgo` days back.
+void TakeExam(AppDriver& d, Application& app, int index, int daysAgo, int rightFrom = 1 << 30)
+{
+    Clock().daysAgo = daysAgo;
+    d.Tap(d.Find("wrapButtonExam").Child(index));
+    d.Advance(0.4);
+    FinishTest(d, app, rightFrom);
+    QuitResult(d);
+    Clock().daysAgo = 0;
 }
 
 const Step kSteps[] = {
@@ -73,9 +125,11 @@ const Step kSteps[] = {
      }},
     {"07-wrong.png", "A wrong answer: the right option is marked too",
      [](AppDriver& d, Application& app) {
+         // Bookmarked first, so that its notice has gone from the header by the picture.
          Next(d);
-         Answer(d, app, false);
          d.Tap("buttonBookmark_TestScreen");
+         d.Advance(1.2);
+         Answer(d, app, false);
      }},
     {"08-result.png", "The result screen",
      [](AppDriver& d, Application& app) {
@@ -142,37 +196,13 @@ const Step kSteps[] = {
          d.Tap("buttonSettingBackdrop");
          d.Tap(d.Find("starObject").Child(3));
      }},
-    {"19-export.png", "Export progress: scores, favorites, answers and settings in one file",
-     [](AppDriver& d, Application&) {
-         d.Tap("buttonNotNow");
-         d.Advance(0.4);
-         d.Tap("buttonSetting");
-         d.Tap("buttonExport_Setting");
-     }},
-};
-
-// A second device: the file exported above is imported into an empty data folder.
-const Step kNewDeviceSteps[] = {
-    {"20-import.png", "On another device, Import progress says what the file brings",
-     [](AppDriver& d, Application&) {
-         d.Advance(7.0);
-         d.Tap("buttonSetting");
-         d.Tap("buttonImport_Setting");
-     }},
-    {"21-imported.png", "The results came along",
-     [](AppDriver& d, Application&) {
-         d.Tap("buttonYes");
-         d.Tap("buttonSettingBackdrop");
-         d.Tap(d.Find("wrapButtonLevel").Child(0));
-         d.Advance(0.2);
-         d.Tap("buttonMixed_TopicScreen");
-     }},
 };
 
 // On the tour's own course: an exercise without option B, bookmarked on the test screen and
-// opened in the viewer, which marks its answer C and letters the last option D.
+// opened in the viewer, which marks its answer C and letters the last option D; then a topic
+// with a long name and a long question.
 const Step kSkippedColumnSteps[] = {
-    {"22-skipped-column.png",
+    {"19-skipped-column.png",
      "A favorite without option B: its answer C is marked, D keeps its letter",
      [](AppDriver& d, Application& app) {
          d.Advance(7.0);
@@ -196,42 +226,161 @@ const Step kSkippedColumnSteps[] = {
          d.Advance(0.2);
          d.Tap(d.Find("wrapButtonFavorites").Child(0));
      }},
+    {"20-long-name.png", "A topic name of 121 characters, read in full in the topic list",
+     [](AppDriver& d, Application&) {
+         for (int i = 0; i < 2; ++i) {
+             d.Tap("buttonBack");
+             d.Advance(0.4);
+         }
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+     }},
+    {"21-long-question.png",
+     "A long question answered: the right option stays above the explanation",
+     [](AppDriver& d, Application& app) {
+         d.Tap(d.Find("wrapButtonTopic").Child(2));
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         Answer(d, app, true);
+     }},
+    {"22-tip.png", "A tip names an icon button under the pointer",
+     [](AppDriver& d, Application&) { d.Hover(d.Find("buttonShare"), 0.8); }},
 };
 
-// Runs `steps` on a new app in a fresh data folder on the given course. A file the app asks for
-// is `chooser`'s answer, with no dialog shown.
-void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps,
-          FileChooser& chooser)
+// What the kept answers give: tests on three days, the exam list offering the mistakes again,
+// the mastery bars, the mistakes, the progress screen; then a test stopped half-way.
+const Step kLearnerSteps[] = {
+    {"23-retry-mistakes.png", "After a test with mistakes, the exam list offers them again",
+     [](AppDriver& d, Application& app) {
+         d.Advance(7.0);
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonTopic").Child(1));
+         d.Advance(0.3);
+         TakeExam(d, app, 0, 2);
+     }},
+    {"24-topic-mastery.png", "Each topic row shows how much of it is mastered",
+     [](AppDriver& d, Application& app) {
+         TakeExam(d, app, 1, 1, 6);
+         TakeExam(d, app, 2, 0, 0);
+         Back(d, 1);
+     }},
+    {"25-home-mastery.png", "Home: mastery bars on the levels, the mistakes and the progress",
+     [](AppDriver& d, Application&) { Back(d, 1); }},
+    {"26-mistakes.png", "The questions to learn again, by topic, with answer and explanation",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonMistakes_HomeScreen");
+         d.Advance(0.3);
+     }},
+    {"27-progress.png", "Progress: scores by day, and each level mastered, seen, not yet seen",
+     [](AppDriver& d, Application&) {
+         Back(d, 1);
+         d.Tap("buttonProgress_HomeScreen");
+         d.Advance(0.3);
+     }},
+    {"28-stopped-test.png", "A test stopped at its fourth question: the app is closed here",
+     [](AppDriver& d, Application& app) {
+         Back(d, 1);
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonTopic").Child(2));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         AnswerUntil(d, app, 3);
+     }},
+};
+
+// The next launch on the same data folder.
+const Step kResumeSteps[] = {
+    {"29-resume-offer.png", "The next launch offers to continue the stopped test",
+     [](AppDriver& d, Application&) { d.Advance(1.0); }},
+    {"30-resumed.png", "Continued at its fourth question, with the answers so far",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonYes");
+         d.Advance(0.4);
+     }},
+    {"31-export.png", "Export progress: scores, favorites, answers and settings in one file",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonSetting");
+         d.Tap("buttonExport_Setting");
+     }},
+};
+
+// The other device: an empty data folder takes the exported file.
+const Step kNewDeviceSteps[] = {
+    {"32-import.png", "On another device, Import progress says what the file brings",
+     [](AppDriver& d, Application&) {
+         d.Advance(7.0);
+         d.Tap("buttonSetting");
+         d.Tap("buttonImport_Setting");
+     }},
+    {"33-imported.png", "The scores, mastery and mistakes came along",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonYes");
+         d.Tap("buttonSettingBackdrop");
+         d.Advance(0.4);
+         d.Tap("buttonProgress_HomeScreen");
+         d.Advance(0.3);
+     }},
+};
+
+// The canvas is drawn at its own size and the picture scaled down after: the software renderer
+// draws rounded shapes in pieces, and at a fractional scale their seams show as stray lines.
+constexpr int kCanvasWidth = 1080;
+constexpr int kCanvasHeight = 1920;
+constexpr int kShotWidth = 450;
+
+// A folder of its own inside `dataDir` for another walk; empty, for a fresh one, when it is.
+QString SubFolder(const QString& dataDir, const char* name)
 {
-    QTemporaryDir data;
+    return dataDir.isEmpty() ? dataDir : QDir(dataDir).filePath(QString::fromLatin1(name));
+}
+
+// Runs `steps` on a new app on the given course, in `dataDir` or a fresh folder when empty. A
+// file the app asks for is `chooser`'s answer, with no dialog shown.
+void Walk(const QString& outputDir, const QString& contentPath, const QString& dataDir,
+          std::span<const Step> steps, FileChooser& chooser)
+{
+    QTemporaryDir fresh;
     ApplicationOptions options;
-    options.dataDir = data.path();
+    options.dataDir = dataDir.isEmpty() ? fresh.path() : dataDir;
     options.contentPath = contentPath;
+    options.device = &Clock();
     options.fileChooser = &chooser;
+    QDir().mkpath(options.dataDir);
     Application app(options);
     app.Load();
+    app.Window()->resize(kCanvasWidth, kCanvasHeight);
     AppDriver driver(app);
     for (const Step& step : steps) {
         step.action(driver, app);
         driver.Advance(0.6);
         const QString path = QDir(outputDir).filePath(QString::fromLatin1(step.file));
-        if (!driver.SaveScreenshot(path))
+        if (!driver.SaveScreenshot(path, kShotWidth))
             throw std::runtime_error(("cannot write " + path).toStdString());
         std::printf("%s  %s\n", qPrintable(path), step.caption);
     }
 }
 } // namespace
 
-int Tour::Run(const QString& outputDir, const QString& contentPath)
+int Tour::Run(const QString& outputDir, const QString& contentPath, const QString& dataDir)
 {
     QDir().mkpath(outputDir);
+    // Where the exported progress is kept for the other device.
     QTemporaryDir carried;
     AnsweringFileChooser chooser;
     chooser.AnswerWith(carried.filePath(QStringLiteral("practice-progress.json")));
     try {
-        Walk(outputDir, contentPath, kSteps, chooser);
-        Walk(outputDir, contentPath, kNewDeviceSteps, chooser);
-        Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps, chooser);
+        Walk(outputDir, contentPath, dataDir, kSteps, chooser);
+        Walk(outputDir, QStringLiteral(":/tour/Data.db"), SubFolder(dataDir, "tour-course"),
+             kSkippedColumnSteps, chooser);
+        // A second launch on the first one's folder finds the test it stopped in.
+        QTemporaryDir fresh;
+        const QString learner = dataDir.isEmpty() ? fresh.path() : SubFolder(dataDir, "learner");
+        Walk(outputDir, contentPath, learner, kLearnerSteps, chooser);
+        Walk(outputDir, contentPath, learner, kResumeSteps, chooser);
+        Walk(outputDir, contentPath, SubFolder(dataDir, "other-device"), kNewDeviceSteps, chooser);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;

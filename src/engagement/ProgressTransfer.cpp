@@ -15,6 +15,7 @@
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
+#include <QSet>
 #include <QStringList>
 #include <utility>
 
@@ -225,8 +226,9 @@ void ProgressTransfer::ImportProgress()
     const QMap<QString, QVariant> settings =
         ChangedSettings(file).value_or(QMap<QString, QVariant>());
     try {
-        const ProgressMerge merge = DataService(*services_.files, DataService::UserDatabase)
-                                        .ImportUserTables_UserDB(file.tables);
+        const ProgressMerge merge =
+            DataService(*services_.files, DataService::UserDatabase)
+                .ImportUserTables_UserDB(file.tables, ExamOfEveryExercise(file));
         DebugLog::Write(QStringLiteral("Imported progress: %1 answers, %2 scores and %3 favorites "
                                        "added; %4 scores and %5 favorites newer")
                             .arg(merge.addedAnswers)
@@ -247,6 +249,22 @@ void ProgressTransfer::ImportProgress()
     WriteSettings(settings);
     RefreshAfterImport();
     GameController::gameController->ShowAlertPopup(LanguageController::Text("importDone"));
+}
+
+QHash<int, int> ProgressTransfer::ExamOfEveryExercise(const ProgressFile& file) const
+{
+    QSet<int> ids;
+    for (const Table_Answer_UserDB& answer : file.tables.answers)
+        ids.insert(answer.ExerciseID);
+    for (const Table_Mastery_UserDB& row :
+         DataService(*services_.files, DataService::UserDatabase).GetDataAllMastery_UserDB())
+        ids.insert(row.ExerciseID);
+    QHash<int, int> examOf;
+    for (const Table_Exercise& exercise :
+         DataService(*services_.files, DataService::ContentDatabase)
+             .GetDataExercisesByExerciseIDs(QList<int>(ids.begin(), ids.end())))
+        examOf.insert(exercise.ExerciseID, exercise.ExamID);
+    return examOf;
 }
 
 void ProgressTransfer::WriteSettings(const QMap<QString, QVariant>& settings)

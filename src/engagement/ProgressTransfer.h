@@ -5,6 +5,7 @@
 #include "platform/View.h"
 #include "shell/Controller.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -61,6 +62,9 @@ private:
     // The moving settings of the file that differ from the learner's; nothing when one has the
     // wrong kind of value.
     std::optional<QMap<QString, QVariant>> ChangedSettings(const ProgressFile& file) const;
+    // The exam of every exercise the answers name after the import, for their mastery rows;
+    // none for one the course lacks.
+    QHash<int, int> ExamOfEveryExercise(const ProgressFile& file) const;
     void WriteSettings(const QMap<QString, QVariant>& settings);
     QString Summary(const ProgressMerge& merge, int settings) const;
     void Refuse(const QString& path, ProgressFile::Refusal refusal, const QString& why);

@@ -23,6 +23,7 @@ std::vector<ViewWiring::Binding> Header::ViewBindings()
             {"buttonShare", &buttonShare},
             {"buttonSetting", &buttonSetting},
             {"iconButtonTranslate", &iconButtonTranslate},
+            {"txtSubtitle_Header", &txtSubtitle_Header},
             {"buttonSettingBackdrop", &buttonSettingBackdrop, "settingPopup"}};
 }
 
@@ -74,6 +75,8 @@ void Header::HideAllButtonHeader()
 {
     for (View* button : {&buttonBack, &buttonTheory, &buttonTranslate, &buttonTranslateChoose})
         button->SetActive(false);
+    // Every loader calls this first, so only a screen that names its context keeps a subtitle.
+    txtSubtitle_Header.SetText(QStringLiteral(""));
 }
 
 void Header::ButtonBackClick()
@@ -84,8 +87,10 @@ void Header::ButtonBackClick()
 void Header::ButtonTheoryClick()
 {
     GameController& game = *GameController::gameController;
+    // Tests drawn across topics open the theory list, a topic's exam its own notes.
     if (game.typeTestScreen == QLatin1String("randomTest") ||
-        game.typeTestScreen == QLatin1String("mixedTest"))
+        game.typeTestScreen == QLatin1String("mixedTest") ||
+        game.typeTestScreen == QLatin1String("mistakesTest"))
         game.ShowHideTheoryPopup();
     else
         game.ShowTheoryTopic(game.tempTopicID);

@@ -45,7 +45,10 @@ UiButton {
             width: parent.width
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
-            maximumLineCount: 3
+        }
+        UiMasteryBar {
+            objectName: "wrapMastery"
+            width: parent.width
         }
     }
     UiImage {

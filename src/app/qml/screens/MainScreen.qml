@@ -3,7 +3,8 @@ import QtQuick
 import Practice.Components
 import Practice.Items
 
-// Home: the random test and favorites up top, then one card per level.
+// Home: the random test and favorites up top, mistakes and progress below, then one card per
+// level.
 UiScreen {
     id: root
 
@@ -20,13 +21,21 @@ UiScreen {
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
 
+            // Room for the greeting while it shows, so that it covers no card.
+            Item {
+                width: parent.width
+                height: Math.max(0, Greeting.bottom - Theme.spacing)
+                visible: height > 0
+            }
             Row {
                 width: parent.width
                 spacing: Theme.spacing
 
                 UiShortcutCard {
+                    id: randomCard
                     objectName: "buttonTestRandom_HomeScreen"
                     width: (parent.width - Theme.spacing) / 2
+                    height: Math.max(naturalHeight, favoritesCard.naturalHeight)
                     icon: "shuffle"
                     tint: Theme.accent
                     titleObjectName: "txtRandomTest_HomeScreen"
@@ -75,13 +84,38 @@ UiScreen {
                     }
                 }
                 UiShortcutCard {
+                    id: favoritesCard
                     objectName: "buttonFavorites_HomeScreen"
                     width: (parent.width - Theme.spacing) / 2
+                    height: Math.max(naturalHeight, randomCard.naturalHeight)
                     icon: "bookmarks"
                     tint: Theme.warning
                     foreground: Theme.textOnWarning
                     titleObjectName: "txtFavorites_HomeScreen"
                     descriptionObjectName: "txtFavoriteDescription_HomeScreen"
+                }
+            }
+
+            // What the learner's answers tell: the questions to learn again, and how far they are.
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+
+                UiShortcutCard {
+                    objectName: "buttonMistakes_HomeScreen"
+                    width: (parent.width - Theme.spacing) / 2
+                    icon: "replay"
+                    tint: Theme.danger
+                    titleObjectName: "txtMistakes_HomeScreen"
+                    descriptionObjectName: "txtMistakesDescription_HomeScreen"
+                }
+                UiShortcutCard {
+                    objectName: "buttonProgress_HomeScreen"
+                    width: (parent.width - Theme.spacing) / 2
+                    icon: "insights"
+                    tint: Theme.accentDark
+                    titleObjectName: "txtProgress_HomeScreen"
+                    descriptionObjectName: "txtProgressDescription_HomeScreen"
                 }
             }
 

@@ -50,7 +50,7 @@ UiScreen {
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
-            wrapMode: Text.NoWrap
+            maximumLineCount: 2
         }
         Row {
             id: actions
@@ -290,6 +290,7 @@ UiScreen {
             width: (parent.width - 3 * Theme.spacing) / 2
             outlined: true
             icon: "chevron_left"
+            captionObjectName: "txtPrev_ViewFavorites"
         }
         UiPillButton {
             objectName: "buttonNext_ViewFavorites"
@@ -298,6 +299,8 @@ UiScreen {
             anchors.verticalCenter: parent.verticalCenter
             width: (parent.width - 3 * Theme.spacing) / 2
             icon: "chevron_right"
+            iconAfter: true
+            captionObjectName: "txtNext_ViewFavorites"
         }
     }
 }
