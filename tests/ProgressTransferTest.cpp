@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <SQLiteCpp/Database.h>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -519,4 +520,47 @@ TEST(ProgressTransfer, TheSkinsFileDialogAsksAndItsAnswerIsTaken)
     AnswerDialog(dialog, path);
     app.Frames(1);
     EXPECT_EQ(app.Text("txtAlertPopup"), "Everything in this file is already here.");
+}
+
+TEST(ProgressTransfer, AnImportThatCannotWriteChangesNeitherTheTablesNorTheSettings)
+{
+    const std::shared_ptr<FixtureCourse> course = TransferCourse();
+    QTemporaryDir files;
+    const QString path = files.filePath("progress.json");
+    {
+        AppHarness from(course);
+        from.Boot();
+        OpenTopic(from, 1);
+        TakeExam(from, 0, 8, {1});
+        BackToHome(from);
+        from.App().Preferences().SetInt("settingSoundOnOff", 0);
+        Export(from, path);
+    }
+    AppHarness app(course);
+    app.Boot();
+    const QByteArray tables = Tables(app);
+    const QByteArray settings = Bytes(app.DataFile("preferences.ini"));
+    StartImport(app, path);
+    ASSERT_EQ(app.Text("txtConfirmContent"),
+              "Adds 10 answers, 1 score and 1 favorite. 1 setting is taken from the file.");
+    {
+        // Another writer holds the database while the learner says yes.
+        SQLite::Database other(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("begin immediate");
+        app.Tap("buttonYes");
+        app.Frames(1);
+        other.exec("rollback");
+    }
+    EXPECT_EQ(app.Text("txtAlertPopup"),
+              "Your progress could not be imported, and nothing was changed. Please try again.");
+    EXPECT_EQ(Tables(app), tables);
+    EXPECT_EQ(Bytes(app.DataFile("preferences.ini")), settings);
+
+    // Once the database is free, the same file goes in.
+    CloseSettings(app);
+    StartImport(app, path);
+    app.Tap("buttonYes");
+    app.Frames(1);
+    EXPECT_EQ(app.Text("txtAlertPopup"), "Your progress was imported.");
+    EXPECT_EQ(app.App().Preferences().GetInt("settingSoundOnOff", 1), 0);
 }
