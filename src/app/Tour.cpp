@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "AppDriver.h"
+#include "engagement/SettingPopup.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
 
@@ -172,20 +173,35 @@ const Step kSkippedColumnSteps[] = {
      }},
 };
 
+// The look a walk is seen in: the settings it starts with and what its file names end with.
+struct Look
+{
+    int theme;
+    int textSize;
+    const char* suffix;
+};
+constexpr Look kDefaultLook{int(SettingPopup::Theme::Light), 100, ""};
+constexpr Look kDarkLargeLook{int(SettingPopup::Theme::Dark), 150, "-dark-150"};
+
 // Runs `steps` on a new app in a fresh data folder on the given course.
-void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps)
+void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps,
+          const Look& look)
 {
     QTemporaryDir data;
     ApplicationOptions options;
     options.dataDir = data.path();
     options.contentPath = contentPath;
     Application app(options);
+    app.Preferences().SetInt(QStringLiteral("settingTheme"), look.theme);
+    app.Preferences().SetInt(QStringLiteral("settingTextSize"), look.textSize);
     app.Load();
     AppDriver driver(app);
     for (const Step& step : steps) {
         step.action(driver, app);
         driver.Advance(0.6);
-        const QString path = QDir(outputDir).filePath(QString::fromLatin1(step.file));
+        QString file = QString::fromLatin1(step.file);
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1String(look.suffix));
+        const QString path = QDir(outputDir).filePath(file);
         if (!driver.SaveScreenshot(path))
             throw std::runtime_error(("cannot write " + path).toStdString());
         std::printf("%s  %s\n", qPrintable(path), step.caption);
@@ -197,8 +213,10 @@ int Tour::Run(const QString& outputDir, const QString& contentPath)
 {
     QDir().mkpath(outputDir);
     try {
-        Walk(outputDir, contentPath, kSteps);
-        Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps);
+        for (const Look& look : {kDefaultLook, kDarkLargeLook}) {
+            Walk(outputDir, contentPath, kSteps, look);
+            Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps, look);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;

@@ -155,6 +155,7 @@ private:
     View ListOfRow() const;
 
     QVariant Read(const char* property) const;
+    bool HasProperty(const char* property) const;
     void Write(const char* property, const QVariant& value);
     void Listen(const char* signal, std::function<void()> callback);
 

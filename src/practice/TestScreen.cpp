@@ -177,7 +177,7 @@ void TestScreen::LoadTestScreen()
     bodyTestScreen.SetActive(true);
     bodyResultScreen.SetActive(false);
     bodyBackground.SetActive(false);
-    bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
+    bodyViewport.SetColor(Palette::Current().surface);
     header.HideAllButtonHeader();
     header.buttonBack.SetActive(true);
     header.buttonTranslate.SetActive(Translate::IsConfigured(*services_.config));
@@ -372,7 +372,7 @@ void TestScreen::ShowAllButtonTranslate()
 void TestScreen::HideAllButtonTranslate()
 {
     TranslateMode::HideButtons(*this);
-    Header::header->iconButtonTranslate.SetColor(Rgba::FromBytes(255, 255, 255));
+    Header::header->iconButtonTranslate.SetColor(Palette::Current().textOnAccent);
 }
 
 QString TestScreen::TranslatableText(int button) const

@@ -5,7 +5,7 @@ Item {
     id: root
 
     property bool interactable: true
-    property color pressedTint: Qt.rgba(0, 0, 0, 0.06)
+    property color pressedTint: Theme.pressedTint
     property real radius: 0
     property real disabledOpacity: 0.45
     signal tapped()

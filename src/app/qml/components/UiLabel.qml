@@ -1,9 +1,15 @@
 import QtQuick
 
-// Label facet: text, color, bold, richText.
+// Label facet: text, color, colorRole, bold, richText.
 Text {
+    id: label
+
     property bool bold: false
     property bool richText: false
+    // The palette role of the colour the logic set: the colour follows it when the theme changes.
+    property string colorRole: ""
+    readonly property color roleColor: colorRole !== "" ? Theme[colorRole] : "transparent"
+    onRoleColorChanged: if (colorRole !== "") label.color = roleColor
 
     color: Theme.text
     font.family: Theme.fontFamily

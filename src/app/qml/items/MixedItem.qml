@@ -127,7 +127,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         bold: true
                         color: Theme.accent
-                        font.pixelSize: 34
+                        font.pixelSize: Theme.fontNote
                         wrapMode: Text.NoWrap
                     }
                 }
@@ -144,7 +144,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         bold: true
                         color: Theme.danger
-                        font.pixelSize: 34
+                        font.pixelSize: Theme.fontNote
                         wrapMode: Text.NoWrap
                     }
                 }
@@ -163,7 +163,7 @@ Item {
                     objectName: "txtButtonMixedScore"
                     anchors.centerIn: parent
                     bold: true
-                    font.pixelSize: 34
+                    font.pixelSize: Theme.fontNote
                     wrapMode: Text.NoWrap
                 }
             }

@@ -14,7 +14,7 @@ UiButton {
         objectName: "backgroundButton"
         anchors.fill: parent
         radius: 30
-        color: "white"
+        color: Theme.surface
     }
     // The edge darkens whatever colour the entry takes, so white entries read on the panel.
     Rectangle {

@@ -3,7 +3,7 @@ import Practice.Components
 
 // A full-screen page with an HTML text, a title and a close button.
 Rectangle {
-    color: "white"
+    color: Theme.surface
     visible: false
 
     MouseArea { anchors.fill: parent }

@@ -167,7 +167,7 @@ UiScreen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 220; height: 220
                     picture: "icon:bookmark_border"
-                    color: Qt.rgba(210 / 255, 210 / 255, 210 / 255, 1)
+                    color: Theme.outline
                 }
                 UiLabel {
                     objectName: "txtEmptyFavorites_FavoritesScreen"

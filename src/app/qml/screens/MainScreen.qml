@@ -59,7 +59,7 @@ UiScreen {
                             x: 28
                             anchors.verticalCenter: parent.verticalCenter
                             width: levelsChip.width - 104
-                            color: "white"
+                            color: Theme.textOnAccent
                             bold: true
                             font.pixelSize: Theme.fontCaption
                             wrapMode: Text.NoWrap
@@ -70,7 +70,7 @@ UiScreen {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 48; height: 48
                             picture: "icon:expand_more"
-                            color: "white"
+                            color: Theme.textOnAccent
                         }
                     }
                 }

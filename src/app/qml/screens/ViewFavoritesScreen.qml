@@ -17,7 +17,7 @@ UiScreen {
     UiImage {
         objectName: "bodyViewport_ViewFavoritesScreen"
         anchors.fill: parent
-        color: "white"
+        color: Theme.surface
     }
     Rectangle {
         objectName: "bodyBackground_ViewFavoritesScreen"
