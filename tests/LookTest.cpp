@@ -2,9 +2,13 @@
 #include "data/DataService.h"
 #include "engagement/SettingPopup.h"
 #include "platform/PreferenceStore.h"
+#include "shell/GameController.h"
 #include "shell/Palette.h"
 
 #include <QColor>
+#include <QFont>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -152,4 +156,127 @@ TEST(LookOfPages, TheTheoryPageIsDrawnInTheDarkPalette)
     const qsizetype style = dark.indexOf("body, p, li, td { color: #e8e8e8; }");
     ASSERT_GE(style, 0) << dark.toStdString();
     EXPECT_LT(style, dark.indexOf("<body>"));
+}
+
+TEST_F(Look, TheTextSizeStepsFrom85To150AtOnceAndSurvivesARestart)
+{
+    app.Boot();
+    const auto bodySize = [this] { return app.App().Theme()->property("fontBody").toInt(); };
+    const auto labelSize = [this] {
+        return app.Find("txtSound_Setting").Object()->property("font").value<QFont>().pixelSize();
+    };
+    app.Tap("buttonSetting");
+    EXPECT_EQ(app.Text("txtTextSizeValue_Setting"), "100%");
+    EXPECT_EQ(labelSize(), 42);
+    for (const auto& [percent, size] : {std::pair{115, 48}, {130, 55}, {150, 63}}) {
+        app.Tap("buttonTextLarger_Setting");
+        EXPECT_EQ(app.Text("txtTextSizeValue_Setting"), QStringLiteral("%1%").arg(percent));
+        EXPECT_EQ(bodySize(), size);
+        EXPECT_EQ(labelSize(), size);
+    }
+    EXPECT_FALSE(app.Find("buttonTextLarger_Setting").IsInteractable());
+    EXPECT_EQ(app.App().Preferences().GetInt("settingTextSize", 100), 150);
+
+    app.Boot();
+    EXPECT_EQ(bodySize(), 63);
+    app.Tap("buttonSetting");
+    EXPECT_EQ(app.Text("txtTextSizeValue_Setting"), "150%");
+    for (int i = 0; i < 5; ++i)
+        app.Tap("buttonTextSmaller_Setting");
+    EXPECT_EQ(app.Text("txtTextSizeValue_Setting"), "85%");
+    EXPECT_EQ(bodySize(), 36);
+    EXPECT_FALSE(app.Find("buttonTextSmaller_Setting").IsInteractable());
+    EXPECT_TRUE(app.Find("buttonTextLarger_Setting").IsInteractable());
+
+    // A stored size between the steps (an edited file) reads as the nearest step.
+    app.App().Preferences().SetInt("settingTextSize", 120);
+    app.Boot();
+    EXPECT_EQ(bodySize(), 48);
+}
+
+namespace {
+// The labels on screen that are cut short (elided or out of lines), each by the names of the
+// items above it.
+QSet<QString> CutLabels(AppHarness& app)
+{
+    QSet<QString> cut;
+    const std::function<void(QQuickItem*, const QString&)> walk = [&](QQuickItem* item,
+                                                                      const QString& path) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        const QString here = item->objectName().isEmpty() ? path : path + "/" + item->objectName();
+        if (item->property("truncated").toBool())
+            cut.insert(here + " \"" + item->property("text").toString() + "\"");
+        for (QQuickItem* child : item->childItems())
+            walk(child, here);
+    };
+    walk(app.App().Window()->contentItem(), QString());
+    return cut;
+}
+
+// Home, a level, a topic's exams, a question answered, the result, the settings, the
+// favorites, a favorite and the mixed tests: what is cut at each step.
+QList<QSet<QString>> WalkCutting(int textSize)
+{
+    AppHarness app;
+    app.Boot();
+    app.App().Preferences().SetInt("settingTextSize", textSize);
+    app.Boot();
+    QList<QSet<QString>> steps;
+    const auto step = [&] {
+        app.Advance(0.6);
+        EXPECT_TRUE(app.AwaitReal([] { return true; }, 0.2));
+        steps << CutLabels(app);
+    };
+    app.Advance(8.0);
+    step();
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    step();
+    app.Tap(app.Find("wrapButtonTopic").Child(1));
+    step();
+    app.Tap(ExamRow(app, 0));
+    step();
+    Answer(app, 0);
+    app.Tap("buttonBookmark_TestScreen");
+    step();
+    GameController& game = app.App().Game();
+    while (game.tempCurrentExerciseNumb < game.tempCountExercise) {
+        Next(app);
+        if (game.tempCurrentExerciseNumb < game.tempCountExercise)
+            Answer(app, 1);
+    }
+    app.Advance(2.0);
+    step();
+    ScrollResultsToEnd(app);
+    step();
+    app.Tap("buttonSetting");
+    step();
+    app.Tap("buttonSettingBackdrop");
+    QuitResultToHome(app);
+    app.Tap("buttonFavorites_HomeScreen");
+    step();
+    app.Tap(app.Find("wrapButtonFavorites").Child(0));
+    step();
+    for (int i = 0; i < 2; ++i) {
+        app.PressBack();
+        app.Advance(0.3);
+    }
+    OpenMixed(app);
+    step();
+    return steps;
+}
+} // namespace
+
+// Larger text wraps and its rows grow: nothing readable at the normal size is cut at 150%.
+TEST(LookOfText, WhatIsWholeAtTheNormalSizeStaysWholeAt150)
+{
+    const QList<QSet<QString>> normal = WalkCutting(100);
+    const QList<QSet<QString>> large = WalkCutting(150);
+    ASSERT_EQ(normal.size(), large.size());
+    for (int i = 0; i < normal.size(); ++i) {
+        const QSet<QString> newlyCut = large[i] - normal[i];
+        EXPECT_TRUE(newlyCut.isEmpty())
+            << "step " << i << ": "
+            << QStringList(newlyCut.begin(), newlyCut.end()).join("\n").toStdString();
+    }
 }

@@ -25,6 +25,8 @@ Rectangle {
         color: Theme.textOnAccent
         bold: true
         font.pixelSize: Theme.fontTitle
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontCaption + 6
         maximumLineCount: 1
         text: qsTr("Grammar Practice")
     }

@@ -10,7 +10,8 @@ UiButton {
     property alias titleObjectName: title.objectName
     property alias descriptionObjectName: description.objectName
 
-    height: 330
+    // Grows with its text, so large text is not cut.
+    height: Math.max(330, description.y + description.implicitHeight + 36)
     radius: Theme.radius
 
     Rectangle {

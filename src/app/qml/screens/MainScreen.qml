@@ -20,13 +20,17 @@ UiScreen {
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
 
-            Row {
+            // Side by side; one above the other once large text would not fit in half a row.
+            Grid {
+                id: shortcuts
                 width: parent.width
+                columns: Theme.textScale > 1.2 ? 1 : 2
                 spacing: Theme.spacing
+                readonly property real cardWidth: columns === 1 ? width : (width - spacing) / 2
 
                 UiShortcutCard {
                     objectName: "buttonTestRandom_HomeScreen"
-                    width: (parent.width - Theme.spacing) / 2
+                    width: shortcuts.cardWidth
                     icon: "shuffle"
                     tint: Theme.accent
                     titleObjectName: "txtRandomTest_HomeScreen"
@@ -76,7 +80,7 @@ UiScreen {
                 }
                 UiShortcutCard {
                     objectName: "buttonFavorites_HomeScreen"
-                    width: (parent.width - Theme.spacing) / 2
+                    width: shortcuts.cardWidth
                     icon: "bookmarks"
                     tint: Theme.warning
                     foreground: Theme.textOnWarning

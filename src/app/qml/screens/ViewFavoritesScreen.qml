@@ -30,7 +30,7 @@ UiScreen {
     Item {
         id: topRow
         width: parent.width
-        height: 170
+        height: Math.max(170, path.implicitHeight + 40)
 
         UiLabel {
             id: countNumber
@@ -42,6 +42,7 @@ UiScreen {
             wrapMode: Text.NoWrap
         }
         UiLabel {
+            id: path
             objectName: "TextPathExercise"
             anchors.left: countNumber.right
             anchors.leftMargin: 32
@@ -50,7 +51,7 @@ UiScreen {
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
-            wrapMode: Text.NoWrap
+            maximumLineCount: 2
         }
         Row {
             id: actions
