@@ -479,6 +479,14 @@ bool View::HasFocus() const
     return Read(ViewContract::InputFocus).toBool();
 }
 
+void View::TakeFocus()
+{
+    if (row_ >= 0)
+        Fail(QStringLiteral("view '%1' of a list row cannot take the focus").arg(Name()));
+    if (Item())
+        QMetaObject::invokeMethod(Item(), "forceActiveFocus");
+}
+
 void View::SetOptions(const QStringList& options)
 {
     Write(ViewContract::Options, options);

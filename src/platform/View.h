@@ -122,6 +122,8 @@ public:
     void OnEdited(std::function<void()> callback);
     void OnFocusChanged(std::function<void()> callback);
     bool HasFocus() const;
+    // Gives the field the keyboard's focus, as a tap into it does.
+    void TakeFocus();
 
     // Drop-down list.
     void SetOptions(const QStringList& options);

@@ -15,7 +15,8 @@ ButtonChoiceItem::ButtonChoiceItem(View item) : btnChoiceItem(item)
                       {"iconTrueFalse_Object", &iconTrueFalse_Object},
                       {"iconTrueFalse_Text", &iconTrueFalse_Text},
                       {"buttonChoiceText_Object", &buttonChoiceText_Object},
-                      {"iconTrueFalse_Image", &iconTrueFalse_Image}});
+                      {"iconTrueFalse_Image", &iconTrueFalse_Image},
+                      {"keyHint_Choice", &keyHint_Choice}});
     item.OnTap([this] { ClickButtonChoiceItem(); });
 }
 
@@ -23,6 +24,7 @@ void ButtonChoiceItem::Reset()
 {
     const GameController& game = *GameController::gameController;
     iconTrueFalse_Text.SetActive(true);
+    keyHint_Choice.SetActive(true);
     iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
     const Palette& palette = Palette::Current();
     iconTrueFalse_Object.SetColor(palette.surface);
@@ -52,6 +54,9 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
     if (screen.tempStatusChoice || screen.buttonTranslateStatus)
         return;
     game.tempUserChoices_Exam[game.tempCurrentExerciseNumb] = buttonChoiceID;
+    // Answered: the keys choose nothing more.
+    for (const View& button : game.listButtonChoices)
+        button.Attached<ButtonChoiceItem>().keyHint_Choice.SetActive(false);
     const bool right = game.CheckQuestionChoices(buttonChoiceID);
     SoundController& sound = *SoundController::soundcontroller;
     if (right) {

@@ -19,7 +19,7 @@ public:
     void ShowMarked(bool right);
 
     View txtButtonChoiceName, btnChoiceItem, iconTrueFalse_Object, iconTrueFalse_Text,
-        buttonChoiceText_Object, iconTrueFalse_Image;
+        keyHint_Choice, buttonChoiceText_Object, iconTrueFalse_Image;
     QString buttonChoiceName;
     int buttonChoiceID = 0;
 };

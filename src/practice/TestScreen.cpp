@@ -9,6 +9,7 @@
 #include "language/TranslateMode.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
+#include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
 #include "shell/GameController.h"
@@ -109,6 +110,24 @@ void TestScreen::OnCreate()
     Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
                                        Header::TranslateTargetOf(*this));
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
+    for (int position = 0; position < 4; ++position)
+        navigator.RegisterKey(UIScreenController::TestScreenId,
+                              KeyCommand(int(KeyCommand::Option1) + position),
+                              [this, position] { KeyChooseOption(position); });
+    navigator.RegisterKey(UIScreenController::TestScreenId, KeyCommand::Next, [this] {
+        if (bodyTestScreen.IsActive())
+            buttonNext.Tap();
+    });
+}
+
+// A key is a finger on the option at that position: a hidden one, or one that takes no taps
+// (answered, translating), does nothing.
+void TestScreen::KeyChooseOption(int position)
+{
+    const QList<View>& choices = GameController::gameController->listButtonChoices;
+    if (bodyTestScreen.IsActive() && position < choices.size() &&
+        choices[position].IsShownOnScreen())
+        View(choices[position]).Tap();
 }
 
 void TestScreen::OnViewsCreated(const char* /*part*/)

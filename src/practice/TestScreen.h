@@ -23,6 +23,7 @@ public:
     const char* Part() const override { return "testScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void KeyChooseOption(int position);
     void OnViewsCreated(const char* part) override;
 
     // Assembly.

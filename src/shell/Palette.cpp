@@ -43,6 +43,8 @@ constexpr Role kRoles[] = {
     {"filterText", &Palette::filterText},
     {"notice", &Palette::notice},
     {"translatingIcon", &Palette::translatingIcon},
+    {"focusRing", &Palette::focusRing},
+    {"focusHalo", &Palette::focusHalo},
 };
 } // namespace
 
@@ -92,6 +94,8 @@ const Palette& Palette::Light()
         .filterText = Rgba::FromBytes(88, 88, 88),
         .notice = Rgba::FromBytes(40, 40, 40, 235),
         .translatingIcon = Rgba::FromBytes(255, 255, 255, 171),
+        .focusRing = Rgba::FromBytes(20, 20, 20),
+        .focusHalo = Rgba::FromBytes(255, 255, 255),
     });
     return light;
 }
@@ -131,6 +135,8 @@ const Palette& Palette::Dark()
         .filterText = Rgba::FromBytes(204, 204, 204),
         .notice = Rgba::FromBytes(236, 236, 236, 240),
         .translatingIcon = Rgba::FromBytes(16, 20, 14, 171),
+        .focusRing = Rgba::FromBytes(245, 245, 245),
+        .focusHalo = Rgba::FromBytes(0, 0, 0),
     });
     return dark;
 }
@@ -218,5 +224,10 @@ QList<ContrastPair> Palette::ContrastPairs() const
         {QStringLiteral("favorites filter level"), textMuted, surface},
         {QStringLiteral("chosen favorites filter entry"), textOnAccent, selection},
         {QStringLiteral("alert notice"), textOnAccent, notice},
+        {QStringLiteral("focus ring on a card"), focusRing, surface, Use::Graphic},
+        {QStringLiteral("focus ring on the page"), focusRing, background, Use::Graphic},
+        {QStringLiteral("focus ring's halo on the header and coloured cards"), focusHalo, accent,
+         Use::Graphic},
+        {QStringLiteral("focus ring against its halo"), focusRing, focusHalo, Use::Graphic},
     };
 }

@@ -65,6 +65,8 @@ struct Palette
     Rgba filterText;
     Rgba notice;          // the alert notice
     Rgba translatingIcon; // the header's translate icon while translate mode is on
+    Rgba focusRing;       // the ring round the control that has the keyboard's focus
+    Rgba focusHalo;       // its inner edge, for fills the ring alone does not stand out on
 
     // Every role by the name the skin's Theme gives it.
     QList<std::pair<QString, Rgba>> Roles() const;

@@ -36,6 +36,8 @@ QtObject {
     property color filterText: Qt.rgba(88 / 255, 88 / 255, 88 / 255, 1)
     property color notice: Qt.rgba(40 / 255, 40 / 255, 40 / 255, 235 / 255)
     property color translatingIcon: Qt.rgba(1, 1, 1, 171 / 255)
+    property color focusRing: Qt.rgba(20 / 255, 20 / 255, 20 / 255, 1)
+    property color focusHalo: "#ffffff"
 
     // The dark palette is shown; pictures drawn for a light page dim themselves by it.
     property bool dark: false

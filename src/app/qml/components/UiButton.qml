@@ -11,6 +11,26 @@ Item {
     signal tapped()
 
     opacity: interactable ? 1 : disabledOpacity
+    // On a desktop Tab and the arrow keys move between controls; Enter or Space taps the one
+    // with the focus, which a ring shows.
+    activeFocusOnTab: Theme.keyboard && interactable
+
+    function activates(key: int): bool {
+        return key === Qt.Key_Return || key === Qt.Key_Enter || key === Qt.Key_Space
+    }
+    Keys.onShortcutOverride: (event) => event.accepted = root.activates(event.key)
+    Keys.onPressed: (event) => {
+        if (root.activates(event.key)) {
+            root.tapped()
+        } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Right) {
+            root.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        } else if (event.key === Qt.Key_Up || event.key === Qt.Key_Left) {
+            root.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+        } else {
+            return
+        }
+        event.accepted = true
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -18,6 +38,25 @@ Item {
         color: root.pressedTint
         visible: area.pressed && root.interactable
         z: 100
+    }
+    // A ring and its halo, so the focus shows on white, on the page and on coloured fills alike.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -10
+        radius: root.radius + 10
+        color: "transparent"
+        border.width: 6
+        border.color: Theme.focusRing
+        visible: root.activeFocus
+        z: 101
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 6
+            radius: Math.max(0, parent.radius - 6)
+            color: "transparent"
+            border.width: 4
+            border.color: Theme.focusHalo
+        }
     }
     MouseArea {
         id: area

@@ -185,10 +185,10 @@ Item {
                         width: parent.width - (optionTranslates.anyShown ? optionTranslates.width + 16 : 0)
                         spacing: 28
 
-                        ChoiceItem { id: choice1; letter: "A" }
-                        ChoiceItem { id: choice2; letter: "B" }
-                        ChoiceItem { id: choice3; letter: "C" }
-                        ChoiceItem { id: choice4; letter: "D" }
+                        ChoiceItem { id: choice1; letter: "A"; keyHint: "1" }
+                        ChoiceItem { id: choice2; letter: "B"; keyHint: "2" }
+                        ChoiceItem { id: choice3; letter: "C"; keyHint: "3" }
+                        ChoiceItem { id: choice4; letter: "D"; keyHint: "4" }
                     }
                     Item {
                         id: optionTranslates
