@@ -33,7 +33,7 @@ Window {
         enabled: Theme.keyboard
         onActivated: window.app.PressKey(4)
     }
-    Shortcut { sequences: [StandardKey.Find]; enabled: Theme.keyboard; onActivated: window.app.PressKey(5) }
+    Shortcut { sequences: ["Ctrl+F"]; enabled: Theme.keyboard; onActivated: window.app.PressKey(5) }
 
     Item {
         id: canvas
