@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "browse/ButtonLevelItem.h"
 #include "browse/ButtonTopicItem.h"
+#include "language/LanguageController.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
@@ -146,7 +147,8 @@ TEST_F(SearchOnTopicScreen, GroupsHitsByLevelAndNumbersThemAcrossGroups)
     app.Type("searchInputField", "  Topic ");
     EXPECT_TRUE(app.IsActive("listSearchResult"));
     EXPECT_EQ(app.Find("iconButtonSearch").Picture(), "icon:close");
-    EXPECT_EQ(app.Text("textSearchResults"), "3 results for <b>topic</b>");
+    // Four rows: the theory notes of topic one have a row of their own.
+    EXPECT_EQ(app.Text("textSearchResults"), "4 results for <b>topic</b>");
 
     const View results = app.Find("wrapButtonTopicSearch");
     const QStringList rows = app.Rows("wrapButtonTopicSearch", [](const View& row) {
@@ -179,7 +181,8 @@ TEST_F(SearchOnTopicScreen, NoHitsAndBlankQueries)
     app.Type("searchInputField", "zz");
     EXPECT_TRUE(app.IsActive("listSearchResult"));
     EXPECT_EQ(app.Find("wrapButtonTopicSearch").ChildCount(), 0);
-    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>zz</b>");
+    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>zz</b>" + QStringLiteral("<br>") +
+                                                 LanguageController::Text("noSearchResultsHint"));
     app.Advance(0.1);
     EXPECT_FALSE(app.IsActive("iconLoadingObject_TopicScreen"));
 

@@ -6,6 +6,7 @@
 #include "shell/GameController.h"
 
 #include <QDir>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -145,7 +146,8 @@ const Step kSteps[] = {
 };
 
 // On the tour's own course: an exercise without option B, bookmarked on the test screen and
-// opened in the viewer, which marks its answer C and letters the last option D.
+// opened in the viewer, which marks its answer C and letters the last option D; then a topic
+// with a long name and a long question.
 const Step kSkippedColumnSteps[] = {
     {"19-skipped-column.png",
      "A favorite without option B: its answer C is marked, D keeps its letter",
@@ -171,6 +173,25 @@ const Step kSkippedColumnSteps[] = {
          d.Advance(0.2);
          d.Tap(d.Find("wrapButtonFavorites").Child(0));
      }},
+    {"20-long-name.png", "A topic name of 121 characters, read in full in the topic list",
+     [](AppDriver& d, Application&) {
+         for (int i = 0; i < 2; ++i) {
+             d.Tap("buttonBack");
+             d.Advance(0.4);
+         }
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+     }},
+    {"21-long-question.png",
+     "A long question answered: the right option stays above the explanation",
+     [](AppDriver& d, Application& app) {
+         d.Tap(d.Find("wrapButtonTopic").Child(2));
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         Answer(d, app, true);
+     }},
+    {"22-tip.png", "A tip names an icon button under the pointer",
+     [](AppDriver& d, Application&) { d.Hover(d.Find("buttonShare"), 0.8); }},
 };
 
 // The look a walk is seen in: the settings it starts with and what its file names end with.
@@ -183,18 +204,26 @@ struct Look
 constexpr Look kDefaultLook{int(SettingPopup::Theme::Light), 100, ""};
 constexpr Look kDarkLargeLook{int(SettingPopup::Theme::Dark), 150, "-dark-150"};
 
-// Runs `steps` on a new app in a fresh data folder on the given course.
-void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps,
-          const Look& look)
+// The canvas is drawn at its own size and the picture scaled down after: the software renderer
+// draws rounded shapes in pieces, and at a fractional scale their seams show as stray lines.
+constexpr int kCanvasWidth = 1080;
+constexpr int kCanvasHeight = 1920;
+constexpr int kShotWidth = 450;
+
+// Runs `steps` on a new app on the given course, in `dataDir` or a fresh folder when empty.
+void Walk(const QString& outputDir, const QString& contentPath, const QString& dataDir,
+          std::span<const Step> steps, const Look& look)
 {
-    QTemporaryDir data;
+    QTemporaryDir fresh;
     ApplicationOptions options;
-    options.dataDir = data.path();
+    options.dataDir = dataDir.isEmpty() ? fresh.path() : dataDir;
     options.contentPath = contentPath;
+    QDir().mkpath(options.dataDir);
     Application app(options);
     app.Preferences().SetInt(QStringLiteral("settingTheme"), look.theme);
     app.Preferences().SetInt(QStringLiteral("settingTextSize"), look.textSize);
     app.Load();
+    app.Window()->resize(kCanvasWidth, kCanvasHeight);
     AppDriver driver(app);
     for (const Step& step : steps) {
         step.action(driver, app);
@@ -202,20 +231,27 @@ void Walk(const QString& outputDir, const QString& contentPath, std::span<const 
         QString file = QString::fromLatin1(step.file);
         file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1String(look.suffix));
         const QString path = QDir(outputDir).filePath(file);
-        if (!driver.SaveScreenshot(path))
+        if (!driver.SaveScreenshot(path, kShotWidth))
             throw std::runtime_error(("cannot write " + path).toStdString());
         std::printf("%s  %s\n", qPrintable(path), step.caption);
     }
 }
 } // namespace
 
-int Tour::Run(const QString& outputDir, const QString& contentPath)
+int Tour::Run(const QString& outputDir, const QString& contentPath, const QString& dataDir)
 {
     QDir().mkpath(outputDir);
     try {
         for (const Look& look : {kDefaultLook, kDarkLargeLook}) {
-            Walk(outputDir, contentPath, kSteps, look);
-            Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps, look);
+            // Each look keeps its results and settings in a folder of its own.
+            const QString lookDir = dataDir.isEmpty() || !*look.suffix
+                                        ? dataDir
+                                        : QDir(dataDir).filePath(QLatin1String(look.suffix + 1));
+            Walk(outputDir, contentPath, lookDir, kSteps, look);
+            Walk(outputDir, QStringLiteral(":/tour/Data.db"),
+                 lookDir.isEmpty() ? lookDir
+                                   : QDir(lookDir).filePath(QStringLiteral("tour-course")),
+                 kSkippedColumnSteps, look);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());

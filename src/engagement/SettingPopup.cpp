@@ -148,9 +148,13 @@ void SettingPopup::ShowLook()
     if (textSizeValue.IsDeferred())
         return;
     for (ThemeChoice& choice : themeChoices) {
-        const View& mark = choice.theme == ChosenTheme() ? iconRadioOn : iconRadioOff;
+        const bool chosen = choice.theme == ChosenTheme();
+        const View& mark = chosen ? iconRadioOn : iconRadioOff;
         choice.icon.SetPicture(mark.Picture());
         choice.icon.SetColor(mark.Color());
+        choice.button.SetLabel(chosen ? choice.label.Text() + QStringLiteral(", ") +
+                                            LanguageController::Text("choiceSelected")
+                                      : choice.label.Text());
     }
     const int percent = TextSizePercent();
     textSizeValue.SetText(QStringLiteral("%1%").arg(percent));

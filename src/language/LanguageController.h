@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <map>
+#include <string>
 #include <vector>
 
 // Every interface text comes from one XML language pack, read once when the controller is
@@ -70,7 +72,8 @@ public:
         txtReplay_ResultScreen, txtNextExercise_ResultScreen, txtPullToRefresh_FavoriteScreen,
         txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback,
         txtTranslate_TranslatePopup, txtNo, txtYes, txtRate, txtLater, txtNever, txtRateTitle,
-        txtRateContent, txtYesShowAd;
+        txtRateContent, txtYesShowAd, txtTitle_TheoryPopup, txtPrev_ViewFavorites,
+        txtNext_ViewFavorites;
     View txtConfirmTitle, txtConfirmContent;
 
     QList<Dictionary> languages;
@@ -93,12 +96,18 @@ private:
         const char* name;
         // The screen or popup made when first needed that holds the label; none: the frame.
         const char* part = nullptr;
+        // What the text fills: a label's text, or a button's or field's name (View::SetLabel).
+        void (View::*fill)(const QString&) = &View::SetText;
     };
     bool ReadPack();
     static QString PluralCategory(int count);
     void FillLabels();
     void FillLabel(const LabelRow& row);
     std::vector<LabelRow> LabelRows();
+    // The rows of the buttons that show only a picture and of the search fields.
+    std::vector<LabelRow> ControlNameRows();
 
     QString packError_;
+    // The views that ControlNameRows names, by their view names.
+    std::map<std::string, View> controlNames_;
 };

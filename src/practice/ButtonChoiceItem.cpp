@@ -2,6 +2,7 @@
 
 #include "TestScreen.h"
 #include "engagement/SoundController.h"
+#include "language/LanguageController.h"
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
 #include "shell/Palette.h"
@@ -31,6 +32,16 @@ void ButtonChoiceItem::Reset()
     buttonChoiceText_Object.SetPicture(game.bgButtonChoice.Picture());
     buttonChoiceText_Object.SetColor(palette.surface);
     txtButtonChoiceName.SetColor(palette.text);
+}
+
+void ButtonChoiceItem::ShowName(bool chosen, std::optional<bool> right)
+{
+    QStringList parts{iconTrueFalse_Text.Text(), buttonChoiceName};
+    if (chosen)
+        parts << LanguageController::Text("choiceSelected");
+    if (right)
+        parts << LanguageController::Text(*right ? "choiceRight" : "choiceWrong");
+    btnChoiceItem.SetLabel(parts.join(QStringLiteral(", ")));
 }
 
 void ButtonChoiceItem::ShowMarked(bool right)
@@ -68,6 +79,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
     }
     if (game.CheckShowQuickResult()) {
         ShowMarked(right);
+        ShowName(true, right);
         if (right) {
             sound.PlaySoundTrue();
             screen.ShowComplimentTrue();
@@ -83,6 +95,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
         // Recorded only: the learner sees which option was chosen, not whether it was right.
         buttonChoiceText_Object.SetPicture(game.bgButtonChoice_Choose.Picture());
         buttonChoiceText_Object.SetColor(Palette::Current().quickMark);
+        ShowName(true, std::nullopt);
         if (right)
             screen.ShowComplimentTrue();
         else

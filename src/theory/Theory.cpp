@@ -27,7 +27,7 @@ void GameController::ShowTheoryTopic(int topicID)
                                                       CustomDecode(topic->TopicTheory) +
                                                       CustomDecode(frame->SettingB));
     services_.browser->Open(
-        page, QStringLiteral(""),
+        page, CustomDecode(topic->TopicName),
         LanguageController::languageController->GetText(QStringLiteral("close")));
 }
 

@@ -1,12 +1,16 @@
 import QtQuick
 
-// Button facet: interactable, tapped(). Children are the button's face.
+// Button facet: interactable, label, tapped(). Children are the button's face. The label names
+// the button for assistive technology and, when the face does not show it (labelShown false),
+// is the tip the window shows while a pointer rests on the button.
 Item {
     id: root
 
     property bool interactable: true
     property color pressedTint: Theme.pressedTint
     property real radius: 0
+    property string label: ""
+    property bool labelShown: false
     property real disabledOpacity: 0.45
     signal tapped()
 
@@ -31,6 +35,41 @@ Item {
         }
         event.accepted = true
     }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label.length > 0 ? label : faceText(root)
+
+    // A button without a label is named by the texts its face shows, in their order.
+    function faceText(item: Item): string {
+        const parts = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            const shown = child["text"]
+            if (typeof shown === "string" && child["font"] !== undefined) {
+                if (shown.length > 0)
+                    parts.push(shown.replace(/<[^>]*>/g, ""))
+            } else {
+                const inner = faceText(child)
+                if (inner.length > 0)
+                    parts.push(inner)
+            }
+        }
+        return parts.join(", ")
+    }
+    Accessible.onPressAction: if (interactable) tapped()
+
+    function pointTip(hovered: bool) {
+        if (hovered && !labelShown && label.length > 0) {
+            HoverTip.text = label
+            HoverTip.button = root
+        } else if (HoverTip.button === root) {
+            HoverTip.button = null
+        }
+    }
+    Component.onDestruction: pointTip(false)
+    onVisibleChanged: if (!visible) pointTip(false)
 
     Rectangle {
         anchors.fill: parent
@@ -62,6 +101,11 @@ Item {
         id: area
         anchors.fill: parent
         enabled: root.interactable
-        onClicked: root.tapped()
+        hoverEnabled: true
+        onContainsMouseChanged: root.pointTip(containsMouse)
+        onClicked: {
+            root.pointTip(false)
+            root.tapped()
+        }
     }
 }

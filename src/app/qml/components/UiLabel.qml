@@ -11,6 +11,10 @@ Text {
     readonly property color roleColor: colorRole !== "" ? Theme[colorRole] : "transparent"
     onRoleColorChanged: if (colorRole !== "") label.color = roleColor
 
+    // Read as it shows, without the tags of rich text.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: richText ? text.replace(/<[^>]*>/g, "") : text
+
     color: Theme.text
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody

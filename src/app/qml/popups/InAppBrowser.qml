@@ -19,11 +19,17 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 48
             anchors.right: close.left
+            anchors.rightMargin: 24
             anchors.verticalCenter: parent.verticalCenter
+            height: parent.height - 24
+            verticalAlignment: Text.AlignVCenter
             color: Theme.textOnAccent
             bold: true
             font.pixelSize: Theme.fontLarge
-            maximumLineCount: 1
+            // A long title takes a second line, then a smaller size, before it is cut.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.fontSmall
+            maximumLineCount: 2
         }
         UiButton {
             id: close

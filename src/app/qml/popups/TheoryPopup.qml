@@ -7,9 +7,12 @@ import Practice.Items
 UiPopup {
     id: root
 
+    // A tap beside the panel closes it, as its close button does, which is the one read out.
     UiButton {
         anchors.fill: parent
         pressedTint: "transparent"
+        activeFocusOnTab: false
+        Accessible.ignored: true
         onTapped: closeButton.tapped()
         UiImage {
             objectName: "backgroundTransfarent_TheoryPopup"
@@ -41,6 +44,18 @@ UiPopup {
                 width: 76; height: 76
                 picture: "icon:menu_book"
                 color: Theme.textOnAccent
+            }
+            UiLabel {
+                objectName: "txtTitle_TheoryPopup"
+                anchors.left: barIcon.right
+                anchors.leftMargin: 32
+                anchors.right: closeButton.left
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.textOnAccent
+                bold: true
+                font.pixelSize: Theme.fontTitle
+                maximumLineCount: 1
             }
             UiIconButton {
                 id: closeButton

@@ -20,7 +20,14 @@ UiScreen {
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
 
-            // Side by side; one above the other once large text would not fit in half a row.
+            // Room for the greeting while it shows, so that it covers no card.
+            Item {
+                width: parent.width
+                height: Math.max(0, Greeting.bottom - Theme.spacing)
+                visible: height > 0
+            }
+            // Side by side, as tall as each other; one above the other once large text would not
+            // fit in half a row.
             Grid {
                 id: shortcuts
                 width: parent.width
@@ -29,8 +36,11 @@ UiScreen {
                 readonly property real cardWidth: columns === 1 ? width : (width - spacing) / 2
 
                 UiShortcutCard {
+                    id: randomCard
                     objectName: "buttonTestRandom_HomeScreen"
                     width: shortcuts.cardWidth
+                    height: shortcuts.columns === 1 ? naturalHeight
+                                                    : Math.max(naturalHeight, favoritesCard.naturalHeight)
                     icon: "shuffle"
                     tint: Theme.accent
                     titleObjectName: "txtRandomTest_HomeScreen"
@@ -79,8 +89,11 @@ UiScreen {
                     }
                 }
                 UiShortcutCard {
+                    id: favoritesCard
                     objectName: "buttonFavorites_HomeScreen"
                     width: shortcuts.cardWidth
+                    height: shortcuts.columns === 1 ? naturalHeight
+                                                    : Math.max(naturalHeight, randomCard.naturalHeight)
                     icon: "bookmarks"
                     tint: Theme.warning
                     foreground: Theme.textOnWarning

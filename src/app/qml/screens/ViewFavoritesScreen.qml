@@ -291,6 +291,7 @@ UiScreen {
             width: (parent.width - 3 * Theme.spacing) / 2
             outlined: true
             icon: "chevron_left"
+            captionObjectName: "txtPrev_ViewFavorites"
         }
         UiPillButton {
             objectName: "buttonNext_ViewFavorites"
@@ -299,6 +300,8 @@ UiScreen {
             anchors.verticalCenter: parent.verticalCenter
             width: (parent.width - 3 * Theme.spacing) / 2
             icon: "chevron_right"
+            iconAfter: true
+            captionObjectName: "txtNext_ViewFavorites"
         }
     }
 }
