@@ -106,7 +106,19 @@ TEST_F(Look, ADarkThemeTakesEffectAtOnceOnEveryViewAndSurvivesARestart)
     ShowExams(app, 1);
     EXPECT_EQ(Shown(app, "imageIconExam"), Colours({dark.accent, dark.divider}));
 
+    // An item outside lists that the logic coloured: the right answer's explanation panel.
+    app.Tap(ExamRow(app, 0));
+    app.Advance(0.3);
+    Answer(app, 0);
+    EXPECT_EQ(app.Find("wrapExplanation").Object()->property("color").value<QColor>(),
+              AsQColor(dark.accentSoft));
     ChooseTheme(app, "buttonThemeLight_Setting");
+    EXPECT_EQ(app.Find("wrapExplanation").Object()->property("color").value<QColor>(),
+              AsQColor(Palette::Light().accentSoft));
+    app.PressBack();
+    app.Advance(0.2);
+    app.Tap("buttonYes");
+    app.Advance(0.3);
     EXPECT_EQ(&Palette::Current(), &Palette::Light());
     EXPECT_EQ(ThemeColour(app, "background"), AsQColor(Palette::Light().background));
     EXPECT_EQ(Shown(app, "imageIconExam"),
@@ -153,7 +165,8 @@ TEST(LookOfPages, TheTheoryPageIsDrawnInTheDarkPalette)
     EXPECT_FALSE(light.contains("#e8e8e8")) << light.toStdString();
     ChooseTheme(app, "buttonThemeDark_Setting");
     const QString dark = openPage();
-    const qsizetype style = dark.indexOf("body, p, li, td { color: #e8e8e8; }");
+    const qsizetype style =
+        dark.indexOf("html body, html p, html li, table td { color: #e8e8e8; }");
     ASSERT_GE(style, 0) << dark.toStdString();
     EXPECT_LT(style, dark.indexOf("<body>"));
 }

@@ -206,8 +206,12 @@ void Application::ShowLook()
     theme->setProperty("dark", &palette == &Palette::Dark());
     theme->setProperty("textScale", SettingPopup::settingPopup->TextScale());
     theme->setProperty("keyboard", SettingPopup::settingPopup->KeyboardHints());
-    // Items follow their colour roles themselves; the records of list rows are told.
+    // What the logic coloured by role takes the role's new colour: items, and the records of
+    // list rows with their items on screen.
     const std::function<void(QQuickItem*)> follow = [&](QQuickItem* item) {
+        const QString role = item->property(ViewContract::ColorRole).toString();
+        if (!role.isEmpty())
+            item->setProperty(ViewContract::Color, colours.value(role));
         if (auto* rows =
                 qobject_cast<ListRows*>(item->property(ViewContract::RowModel).value<QObject*>()))
             rows->FollowRoles([&colours](const QString& role) { return colours.value(role); });

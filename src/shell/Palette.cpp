@@ -159,11 +159,13 @@ QString Palette::StylePage(QString html) const
         return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
     };
     const QString style =
-        QStringLiteral("<style>body, p, li, td { color: %1; } h1, h2, h3, h4 { color: %2; } "
-                       "th { background-color: %3; color: %1; } "
-                       "td { border-bottom: 1px solid %4; } a { color: %5; }</style>")
+        QStringLiteral("<style>html body, html p, html li, table td { color: %1; } "
+                       "html h1, html h2, html h3, html h4 { color: %2; } "
+                       "table th { background-color: %3; color: %1; } "
+                       "table td { border-color: %4; } html a { color: %5; }</style>")
             .arg(css(text), css(accentDark), css(accentSoft), css(divider), css(accent));
-    // Rich text reads style sheets only in the head; later rules win.
+    // Rich text reads style sheets only in the head; the rules name their element's parent, so
+    // they outweigh the frame's whatever their order.
     const qsizetype head = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
     if (head >= 0)
         return html.insert(head, style);

@@ -10,10 +10,9 @@ Item {
 
     property string picture: ""
     property color color: "white"
-    // The palette role of the colour the logic set: the colour follows it when the theme changes.
+    // The palette role of the colour the logic set: the app gives the image the role's colour
+    // when the theme changes.
     property string colorRole: ""
-    readonly property color roleColor: colorRole !== "" ? Theme[colorRole] : "transparent"
-    onRoleColorChanged: if (colorRole !== "") root.color = roleColor
     property real fillAmount: 1
     property bool imageEnabled: true
     property string fillMethod: "none"

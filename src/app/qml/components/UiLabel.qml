@@ -6,10 +6,9 @@ Text {
 
     property bool bold: false
     property bool richText: false
-    // The palette role of the colour the logic set: the colour follows it when the theme changes.
+    // The palette role of the colour the logic set: the app gives the label the role's colour
+    // when the theme changes.
     property string colorRole: ""
-    readonly property color roleColor: colorRole !== "" ? Theme[colorRole] : "transparent"
-    onRoleColorChanged: if (colorRole !== "") label.color = roleColor
 
     // Read as it shows, without the tags of rich text.
     Accessible.role: Accessible.StaticText

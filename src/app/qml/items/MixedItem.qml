@@ -2,12 +2,13 @@ import QtQuick
 import Practice.Components
 
 // One step of the mixed-test path: the status circle on the line that runs down to the next
-// step, and the test's card beside it. The row height is fixed; list heights are counted in rows.
+// step, and the test's card beside it. All rows are as tall, taller for large text; list heights
+// are counted in rows.
 Item {
     id: root
 
     width: parent ? parent.width : 0
-    height: 225
+    height: Math.round(225 * Math.max(1, Theme.textScale))
 
     readonly property real railX: 110
 
