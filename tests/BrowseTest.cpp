@@ -181,10 +181,15 @@ TEST_F(SearchOnTopicScreen, NoHitsAndBlankQueries)
     app.Type("searchInputField", "zz");
     EXPECT_TRUE(app.IsActive("listSearchResult"));
     EXPECT_EQ(app.Find("wrapButtonTopicSearch").ChildCount(), 0);
-    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>zz</b>" + QStringLiteral("<br>") +
-                                                 LanguageController::Text("noSearchResultsHint"));
+    // An empty result says what to try on a second line.
+    const QString hint = "<br>" + LanguageController::Text("noSearchResultsHint");
+    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>zz</b>" + hint);
     app.Advance(0.1);
     EXPECT_FALSE(app.IsActive("iconLoadingObject_TopicScreen"));
+
+    // What the learner types is shown as typed, never read as markup.
+    app.Type("searchInputField", "<i>a&b");
+    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>&lt;i&gt;a&amp;b</b>" + hint);
 
     app.Type("searchInputField", "   ");
     EXPECT_FALSE(app.IsActive("listSearchResult"));

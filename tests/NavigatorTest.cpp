@@ -276,13 +276,6 @@ TEST_F(Navigator, TheBackKeyClosesEachPopupAloneAndLeavesTheScreen)
              a.Advance(0.3);
          },
          "mainScreen"},
-        {"confirmPopup",
-         [](AppHarness& a) {
-             OpenExam(a);
-             Answer(a);
-             Back(a);
-         },
-         "testScreen"},
         {"favoritesFilterPopup",
          [](AppHarness& a) {
              BookmarkAQuestion(a);
@@ -290,7 +283,15 @@ TEST_F(Navigator, TheBackKeyClosesEachPopupAloneAndLeavesTheScreen)
              a.Tap("filterBox");
              a.Advance(0.3);
          },
-         "favoritescreen"}};
+         "favoritescreen"},
+        // Last: the test it leaves under way is offered again at the next start.
+        {"confirmPopup",
+         [](AppHarness& a) {
+             OpenExam(a);
+             Answer(a);
+             Back(a);
+         },
+         "testScreen"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popup);
         app.Boot();

@@ -70,7 +70,9 @@ TEST(NothingCoversTheAnswer, TheMarkedOptionsStayAboveTheExplanationOnALongQuest
         int tapped;
         QList<int> shown; // the options that must be on screen, right one first
     };
-    for (const Case& c : {Case{"right", 3, {3}}, Case{"wrong", 0, {3}}}) {
+    // A wrong choice far from the right one leaves the right one on screen; one beside it, both.
+    for (const Case& c :
+         {Case{"right", 3, {3}}, Case{"wrong, far", 0, {3}}, Case{"wrong, beside", 2, {3, 2}}}) {
         SCOPED_TRACE(c.name);
         AppHarness app(LongQuestionCourse());
         app.Boot();

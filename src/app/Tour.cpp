@@ -74,9 +74,11 @@ const Step kSteps[] = {
      }},
     {"07-wrong.png", "A wrong answer: the right option is marked too",
      [](AppDriver& d, Application& app) {
+         // Bookmarked first, so that its notice has gone from the header by the picture.
          Next(d);
-         Answer(d, app, false);
          d.Tap("buttonBookmark_TestScreen");
+         d.Advance(1.2);
+         Answer(d, app, false);
      }},
     {"08-result.png", "The result screen",
      [](AppDriver& d, Application& app) {

@@ -27,7 +27,8 @@ bool GameController::MatchesSearch(const QString& query, const QString& text)
 QString GameController::SearchResultLine(int count, const QString& query)
 {
     const LanguageController& language = *LanguageController::languageController;
-    const QString bold = QStringLiteral(" <b>") + query + QStringLiteral("</b>");
+    // The line is rich text; the query is the learner's own and must not become markup.
+    const QString bold = QStringLiteral(" <b>") + query.toHtmlEscaped() + QStringLiteral("</b>");
     if (count > 0)
         return language.CountText(count, QStringLiteral("searchResultsFor")) + bold;
     return language.GetText(QStringLiteral("noSearchResultsFor")) + bold + QStringLiteral("<br>") +

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <SQLiteCpp/Transaction.h>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -221,7 +222,11 @@ QString IndexStatement(const QString& table, const QString& column, bool unique)
 
 // The user-table columns besides the keys that queries filter by; each has an index.
 constexpr std::pair<const char*, const char*> kLookupIndexes[] = {
-    {"Table_Mixed_UserDB", "LevelID"}};
+    {"Table_Mixed_UserDB", "LevelID"},
+    {"Table_Answer_UserDB", "ExerciseID"},
+    {"Table_Answer_UserDB", "AnswerMoment"},
+    {"Table_Answer_UserDB", "TestRunID"},
+    {"Table_TestRun_UserDB", "TestRunState"}};
 } // namespace
 
 template <class Record>
@@ -243,6 +248,10 @@ template QString DataService::CreateTableStatement<Table_Favorite_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Exam_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Mixed_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Favorite_UserDB>();
+template QString DataService::CreateTableStatement<Table_Answer_UserDB>();
+template QString DataService::CreateTableStatement<Table_TestRun_UserDB>();
+template QString DataService::CreateIndexStatement<Table_Answer_UserDB>();
+template QString DataService::CreateIndexStatement<Table_TestRun_UserDB>();
 
 DataService::DataService(const AppFiles& files, const QString& DatabaseName)
     : files_(files), path_(PathOf(files, DatabaseName))
@@ -580,6 +589,14 @@ std::optional<Table_Favorite_UserDB> DataService::TestDataFavorite_UserDB()
 {
     return First<Table_Favorite_UserDB>(nullptr, 0);
 }
+std::optional<Table_Answer_UserDB> DataService::TestDataAnswer_UserDB()
+{
+    return First<Table_Answer_UserDB>(nullptr, 0);
+}
+std::optional<Table_TestRun_UserDB> DataService::TestDataTestRun_UserDB()
+{
+    return First<Table_TestRun_UserDB>(nullptr, 0);
+}
 void DataService::CreateDB_Exam_UserDB()
 {
     Create<Table_Exam_UserDB>();
@@ -591,6 +608,14 @@ void DataService::CreateDB_Mixed_UserDB()
 void DataService::CreateDB_Favorites_UserDB()
 {
     Create<Table_Favorite_UserDB>();
+}
+void DataService::CreateDB_Answer_UserDB()
+{
+    Create<Table_Answer_UserDB>();
+}
+void DataService::CreateDB_TestRun_UserDB()
+{
+    Create<Table_TestRun_UserDB>();
 }
 
 // A table is created only when it is really missing. Any other failure of its probe (a busy or
@@ -621,6 +646,12 @@ void DataService::CreateMissingTables_UserDB()
     EnsureTable(
         QStringLiteral("Table_Favorite_UserDB"), [this] { TestDataFavorite_UserDB(); },
         [this] { CreateDB_Favorites_UserDB(); });
+    EnsureTable(
+        QStringLiteral("Table_Answer_UserDB"), [this] { TestDataAnswer_UserDB(); },
+        [this] { CreateDB_Answer_UserDB(); });
+    EnsureTable(
+        QStringLiteral("Table_TestRun_UserDB"), [this] { TestDataTestRun_UserDB(); },
+        [this] { CreateDB_TestRun_UserDB(); });
     // Without an index the lists only load slower, so a failure here must not stop the start.
     try {
         CreateLookupIndexes_UserDB();
@@ -698,4 +729,92 @@ void DataService::DeleteFavoriteByExerciseID_UserDB(int exerciseID)
 void DataService::DeleteAllFavorite_UserDB()
 {
     _connection->Database().exec("delete from \"Table_Favorite_UserDB\"");
+}
+
+int DataService::StartTestRun_UserDB(const Table_TestRun_UserDB& run)
+{
+    SQLite::Transaction transaction(_connection->Database());
+    {
+        DatabaseConnection::Prepared leave = _connection->Prepare(
+            "update \"Table_TestRun_UserDB\" set \"TestRunState\" = ? where \"TestRunState\" = ?");
+        leave->bind(1, Table_TestRun_UserDB::Left);
+        leave->bind(2, Table_TestRun_UserDB::Running);
+        leave->exec();
+        DatabaseConnection::Prepared insert =
+            _connection->Prepare(Utf8(RecordSql::InsertStatement<Table_TestRun_UserDB>(false)));
+        RecordSql::Bind(*insert, run, false);
+        insert->exec();
+    }
+    const int id = int(_connection->Database().getLastInsertRowid());
+    transaction.commit();
+    return id;
+}
+void DataService::UpdateTestRunState_UserDB(int testRunID, int state)
+{
+    DatabaseConnection::Prepared update = _connection->Prepare(
+        "update \"Table_TestRun_UserDB\" set \"TestRunState\" = ? where \"TestRunID\" = ?");
+    update->bind(1, state);
+    update->bind(2, testRunID);
+    update->exec();
+}
+std::optional<Table_TestRun_UserDB> DataService::GetDataRunningTest_UserDB()
+{
+    DatabaseConnection::Prepared query =
+        _connection->Prepare(Utf8(RecordSql::Select<Table_TestRun_UserDB>("TestRunState") +
+                                  QStringLiteral(" order by \"TestRunID\" desc limit 1")));
+    query->bind(1, Table_TestRun_UserDB::Running);
+    if (!query->executeStep())
+        return std::nullopt;
+    return RecordSql::Read<Table_TestRun_UserDB>(*query);
+}
+void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer)
+{
+    DatabaseConnection::Prepared insert =
+        _connection->Prepare(Utf8(RecordSql::InsertStatement<Table_Answer_UserDB>(false)));
+    RecordSql::Bind(*insert, answer, false);
+    insert->exec();
+}
+QList<Table_Answer_UserDB> DataService::GetDataAnswersByTestRunID_UserDB(int testRunID)
+{
+    return Rows<Table_Answer_UserDB>("TestRunID", testRunID, "\"AnswerID\"");
+}
+QHash<int, Table_Answer_UserDB> DataService::GetDataLatestAnswerByExercise_UserDB()
+{
+    // The ExerciseID index holds the AnswerID (the rowid), so the latest ones come from it alone.
+    DatabaseConnection::Prepared query =
+        _connection->Prepare(Utf8(RecordSql::Select<Table_Answer_UserDB>(nullptr) +
+                                  QStringLiteral(" where \"AnswerID\" in (select max(\"AnswerID\") "
+                                                 "from \"Table_Answer_UserDB\" group by "
+                                                 "\"ExerciseID\")")));
+    QHash<int, Table_Answer_UserDB> latest;
+    while (query->executeStep()) {
+        const Table_Answer_UserDB answer = RecordSql::Read<Table_Answer_UserDB>(*query);
+        latest.insert(answer.ExerciseID, answer);
+    }
+    return latest;
+}
+QList<Table_Answer_UserDB> DataService::GetDataRecentAnswers_UserDB(int perExercise)
+{
+    const QString columns = RecordSql::ColumnList<Table_Answer_UserDB>();
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        Utf8(QStringLiteral("select %1 from (select %1, row_number() over (partition by "
+                            "\"ExerciseID\" order by \"AnswerID\" desc) as \"Recent\" from %2) "
+                            "where \"Recent\" <= ? order by \"ExerciseID\", \"AnswerID\" desc")
+                 .arg(columns, RecordSql::Table<Table_Answer_UserDB>())));
+    query->bind(1, perExercise);
+    QList<Table_Answer_UserDB> rows;
+    while (query->executeStep())
+        rows.append(RecordSql::Read<Table_Answer_UserDB>(*query));
+    return rows;
+}
+QList<AnswersOfDay> DataService::CountAnswersByDay_UserDB()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select substr(\"AnswerMoment\", 1, 10) as \"Day\", count(*), sum(\"AnswerRight\") from "
+        "\"Table_Answer_UserDB\" group by \"Day\" order by \"Day\"");
+    QList<AnswersOfDay> days;
+    while (query->executeStep())
+        days.append({QString::fromUtf8(query->getColumn(0).getText()), query->getColumn(1).getInt(),
+                     query->getColumn(2).getInt()});
+    return days;
 }

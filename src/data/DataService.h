@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswersOfDay.h"
 #include "RecordShape.h"
 
 #include <QHash>
@@ -93,16 +94,20 @@ public:
     std::optional<Table_Exam_UserDB> TestDataExam_UserDB();
     std::optional<Table_Mixed_UserDB> TestDataMixed_UserDB();
     std::optional<Table_Favorite_UserDB> TestDataFavorite_UserDB();
+    std::optional<Table_Answer_UserDB> TestDataAnswer_UserDB();
+    std::optional<Table_TestRun_UserDB> TestDataTestRun_UserDB();
     // Drop and create empty, with the key's unique index. A table that holds rows is never
     // dropped: that raises an error instead.
     void CreateDB_Exam_UserDB();
     void CreateDB_Mixed_UserDB();
     void CreateDB_Favorites_UserDB();
+    void CreateDB_Answer_UserDB();
+    void CreateDB_TestRun_UserDB();
     bool TableExists(const QString& table);
     // The indexes of the columns other than the keys that queries filter by, on the user tables
     // that exist. Files made before an index was added get it here; an existing one is kept.
     void CreateLookupIndexes_UserDB();
-    // The start-up check of the three user tables: each one missing is created, one that exists
+    // The start-up check of the user tables: each one missing is created, one that exists
     // is left with its rows; then the lookup indexes are made.
     void CreateMissingTables_UserDB();
 
@@ -120,6 +125,31 @@ public:
     void InsertFavorite_UserDB(const Table_Favorite_UserDB& favorite);
     void DeleteFavoriteByExerciseID_UserDB(int exerciseID);
     void DeleteAllFavorite_UserDB();
+
+    // Answers and passes of tests. A pass is started before its first question; each answer is
+    // one insert; the pass ends finished or left.
+    //
+    //     const int run = user.StartTestRun_UserDB(pass);       // any pass still running is left
+    //     user.InsertAnswer_UserDB(answer);                     // answer.TestRunID = run
+    //     user.UpdateTestRunState_UserDB(run, Table_TestRun_UserDB::Finished);
+    //
+    // Stores the pass (its TestRunID is given by the database and returned) in one write that
+    // also leaves every pass still running: only one runs at a time.
+    int StartTestRun_UserDB(const Table_TestRun_UserDB& run);
+    void UpdateTestRunState_UserDB(int testRunID, int state);
+    // The latest pass still running, if any.
+    std::optional<Table_TestRun_UserDB> GetDataRunningTest_UserDB();
+    // Stores one answer; its AnswerID is given by the database.
+    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer);
+    // The answers of one pass, in the order given.
+    QList<Table_Answer_UserDB> GetDataAnswersByTestRunID_UserDB(int testRunID);
+    // The latest answer of every exercise ever answered, by ExerciseID.
+    QHash<int, Table_Answer_UserDB> GetDataLatestAnswerByExercise_UserDB();
+    // Up to `perExercise` latest answers of every exercise answered, by ExerciseID ascending,
+    // each exercise's newest first.
+    QList<Table_Answer_UserDB> GetDataRecentAnswers_UserDB(int perExercise);
+    // Answers per local day, oldest day first.
+    QList<AnswersOfDay> CountAnswersByDay_UserDB();
 
     // The statements that create a user table and its key index.
     template <class Record>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Table_Answer_UserDB.h"
 #include "Table_Exam.h"
 #include "Table_Exam_UserDB.h"
 #include "Table_Exercise.h"
@@ -8,6 +9,7 @@
 #include "Table_Mixed.h"
 #include "Table_Mixed_UserDB.h"
 #include "Table_Settings.h"
+#include "Table_TestRun_UserDB.h"
 #include "Table_Topic.h"
 
 #include <QString>
@@ -150,6 +152,29 @@ struct RecordShape<Table_Favorite_UserDB>
                                        PRACTICE_FIELD(F, LevelName),
                                        PRACTICE_FIELD(F, ExercisePath),
                                        PRACTICE_FIELD(F, ExerciseDate)};
+};
+
+template <>
+struct RecordShape<Table_Answer_UserDB>
+{
+    using A = Table_Answer_UserDB;
+    static constexpr const char* table = "Table_Answer_UserDB";
+    static constexpr std::tuple fields{
+        PRACTICE_FIELD(A, AnswerID),    PRACTICE_FIELD(A, ExerciseID),
+        PRACTICE_FIELD(A, TestKind),    PRACTICE_FIELD(A, TestID),
+        PRACTICE_FIELD(A, TestRunID),   PRACTICE_FIELD(A, AnswerOption),
+        PRACTICE_FIELD(A, AnswerRight), PRACTICE_FIELD(A, AnswerMoment)};
+};
+
+template <>
+struct RecordShape<Table_TestRun_UserDB>
+{
+    using R = Table_TestRun_UserDB;
+    static constexpr const char* table = "Table_TestRun_UserDB";
+    static constexpr std::tuple fields{
+        PRACTICE_FIELD(R, TestRunID),    PRACTICE_FIELD(R, TestKind),
+        PRACTICE_FIELD(R, TestID),       PRACTICE_FIELD(R, TestExerciseIDs),
+        PRACTICE_FIELD(R, TestRunState), PRACTICE_FIELD(R, TestRunMoment)};
 };
 
 #undef PRACTICE_FIELD

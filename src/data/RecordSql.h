@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <type_traits>
+#include <utility>
 
 // SQL built from a record's shape, so column lists are written once: in RecordShape.h.
 namespace RecordSql {
@@ -79,22 +80,33 @@ Record Read(SQLite::Statement& query)
     return record;
 }
 
-// "insert into <table>(<all columns>) values (?, ...)", for Bind.
+// "insert into <table>(<all columns>) values (?, ...)", for Bind. Without `withKey` the first
+// column (an integer key) is left out, and the database gives it the next rowid.
 template <class Record>
-QString InsertStatement()
+QString InsertStatement(bool withKey = true)
 {
-    QStringList marks;
-    ForEachField<Record>([&](const auto&) { marks << QStringLiteral("?"); });
+    QStringList columns, marks;
+    bool key = true;
+    ForEachField<Record>([&](const auto& field) {
+        if (std::exchange(key, false) && !withKey)
+            return;
+        columns << Quoted(field.name);
+        marks << QStringLiteral("?");
+    });
     return QStringLiteral("insert into %1(%2) values (%3)")
-        .arg(Table<Record>(), ColumnList<Record>(), marks.join(QLatin1Char(',')));
+        .arg(Table<Record>(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
 
-// Binds every field of the record, in column order; a null text binds NULL.
+// Binds every field of the record, in column order (the key only `withKey`, as the statement
+// of InsertStatement); a null text binds NULL.
 template <class Record>
-void Bind(SQLite::Statement& statement, const Record& record)
+void Bind(SQLite::Statement& statement, const Record& record, bool withKey = true)
 {
     int index = 1;
+    bool key = true;
     ForEachField<Record>([&](const auto& field) {
+        if (std::exchange(key, false) && !withKey)
+            return;
         const auto& value = record.*field.member;
         if constexpr (std::is_same_v<FieldValue<decltype(field)>, QString>) {
             if (value.isNull())

@@ -242,9 +242,10 @@ std::optional<UserDatabaseRepair::Kept> UserDatabaseRepair::Run()
     if (!QFile::rename(repaired, path_))
         throw DataError(QStringLiteral("Could not move the repaired %1 into place from %2")
                             .arg(path_, repaired));
-    DebugLog::Write(QStringLiteral("Kept %1 results and %2 favorites in the new %3")
+    DebugLog::Write(QStringLiteral("Kept %1 results, %2 favorites and %3 answers in the new %4")
                         .arg(kept.results)
                         .arg(kept.favorites)
+                        .arg(kept.answers)
                         .arg(DataService::UserDatabase));
     return kept;
 }
@@ -262,7 +263,8 @@ QString UserDatabaseRepair::Problem() const
             return QStringLiteral("quick_check: %1").arg(QString::fromStdString(check));
         for (const QString& problem :
              {ShapeProblem<Table_Exam_UserDB>(db), ShapeProblem<Table_Mixed_UserDB>(db),
-              ShapeProblem<Table_Favorite_UserDB>(db)})
+              ShapeProblem<Table_Favorite_UserDB>(db), ShapeProblem<Table_Answer_UserDB>(db),
+              ShapeProblem<Table_TestRun_UserDB>(db)})
             if (!problem.isEmpty())
                 return problem;
     } catch (const SQLite::Exception& error) {
@@ -287,6 +289,9 @@ UserDatabaseRepair::Kept UserDatabaseRepair::WriteRescued(const QString& target)
     kept.results = Carry<Table_Exam_UserDB>(source, repaired);
     kept.results += Carry<Table_Mixed_UserDB>(source, repaired);
     kept.favorites = Carry<Table_Favorite_UserDB>(source, repaired);
+    // Carried with their keys, so answers keep their order and their passes.
+    kept.answers = Carry<Table_Answer_UserDB>(source, repaired);
+    Carry<Table_TestRun_UserDB>(source, repaired);
     transaction.commit();
     return kept;
 }

@@ -17,12 +17,13 @@ class AppFiles;
 class UserDatabaseRepair
 {
 public:
-    // What a repair carried into the new database: results of exams and mixed tests, and
-    // favorites.
+    // What a repair carried into the new database: results of exams and mixed tests,
+    // favorites and answers.
     struct Kept
     {
         int results = 0;
         int favorites = 0;
+        int answers = 0;
     };
 
     explicit UserDatabaseRepair(const AppFiles& files);

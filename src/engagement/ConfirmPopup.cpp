@@ -21,7 +21,8 @@ const Question kQuestions[] = {
     {"ConfirmUpdate", &ConfirmPopup::OnLoadPopupScreen_ConfirmUpdate},
     {"ConfirmDeleteAllFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmDeleteAllFavorites},
     {"ConfirmSendEmailFeedback", &ConfirmPopup::OnLoadPopupScreen_ConfirmSendEmailFeedback},
-    {"ConfirmMaxFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites}};
+    {"ConfirmMaxFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites},
+    {"ConfirmResumeTest", &ConfirmPopup::OnLoadPopupScreen_ConfirmResumeTest}};
 
 const Question* QuestionOf(const QString& type)
 {
@@ -81,6 +82,14 @@ void ConfirmPopup::RegisterYes(const QString& type, std::function<void()> action
     yesActions_.insert(type, std::move(action));
 }
 
+void ConfirmPopup::RegisterNo(const QString& type, std::function<void()> action)
+{
+    if (!QuestionOf(type))
+        throw std::logic_error(
+            QStringLiteral("The confirm popup has no question \"%1\"").arg(type).toStdString());
+    noActions_.insert(type, std::move(action));
+}
+
 void ConfirmPopup::Open(const QString& type)
 {
     const Question* question = QuestionOf(type);
@@ -135,6 +144,11 @@ void ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites()
     Fill(Buttons::YesOnly, "alertMaxFavorites", false, "");
 }
 
+void ConfirmPopup::OnLoadPopupScreen_ConfirmResumeTest()
+{
+    Fill(Buttons::YesNo, "confirmTitleResume", false, "confirmContentResume");
+}
+
 void ConfirmPopup::OnLoadPopupScreen_ConfirmViewAdToShowExplanation()
 {
     Fill(Buttons::Advert, "confirmTitleExplanation", true, "confirmContentExplanation");
@@ -157,7 +171,10 @@ void ConfirmPopup::ButtonYES()
 
 void ConfirmPopup::ButtonNO()
 {
+    const std::function<void()> action = noActions_.value(typeConfirmPopup);
     ClosePopupScreen();
+    if (action)
+        action();
 }
 
 void ConfirmPopup::ButtonYESshowAd()

@@ -28,6 +28,8 @@ public:
     void OnStart() override;
 
     void RegisterYes(const QString& type, std::function<void()> action);
+    // What "no" does besides closing, for a question whose no is an answer too.
+    void RegisterNo(const QString& type, std::function<void()> action);
     // Shows the question of `type`, its buttons and texts; an unknown type is an error.
     void Open(const QString& type);
 
@@ -36,6 +38,7 @@ public:
     void OnLoadPopupScreen_ConfirmDeleteAllFavorites();
     void OnLoadPopupScreen_ConfirmSendEmailFeedback();
     void OnLoadPopupScreen_ConfirmMaxFavorites();
+    void OnLoadPopupScreen_ConfirmResumeTest();
     void OnLoadPopupScreen_ConfirmViewAdToShowExplanation();
     void OnLoadPopupScreen_ConfirmViewAdToUnlockLevel();
     void ButtonYES();
@@ -57,4 +60,5 @@ private:
     void Fill(Buttons buttons, const char* titleKey, bool upperTitle, const char* contentKey);
 
     QHash<QString, std::function<void()>> yesActions_;
+    QHash<QString, std::function<void()>> noActions_;
 };

@@ -69,6 +69,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
     for (const View& button : game.listButtonChoices)
         button.Attached<ButtonChoiceItem>().keyHint_Choice.SetActive(false);
     const bool right = game.CheckQuestionChoices(buttonChoiceID);
+    screen.RecordAnswer(buttonChoiceID, right);
     SoundController& sound = *SoundController::soundcontroller;
     if (right) {
         ++screen.countTrueChoices;

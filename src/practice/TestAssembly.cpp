@@ -80,15 +80,8 @@ bool GameController::LoadDataRandomExercises()
             if (!listRandomExerciseID.contains(id))
                 listRandomExerciseID.append(id);
         }
-        myListExercise.clear();
         try {
-            for (int id : listRandomExerciseID) {
-                const std::optional<Table_Exercise> row = data.GetDataExerciseByExerciseID(id);
-                if (!row)
-                    throw std::runtime_error("a drawn exercise is missing");
-                myListExercise.append(Exercise(*row, CustomDecode(row->ExerciseRequirement),
-                                               CustomDecode(row->ExerciseExplanation)));
-            }
+            LoadExercisesByExerciseIDs(listRandomExerciseID);
             return true;
         } catch (const std::exception&) {
             DebugLog::Write(QStringLiteral("Error, Reload"));
@@ -98,6 +91,20 @@ bool GameController::LoadDataRandomExercises()
     listRandomExerciseID.clear();
     tempCountExercise = 0;
     return false;
+}
+
+void GameController::LoadExercisesByExerciseIDs(const QList<int>& ids)
+{
+    DataService data(*services_.files, DataService::ContentDatabase);
+    myListExercise.clear();
+    for (int id : ids) {
+        const std::optional<Table_Exercise> row = data.GetDataExerciseByExerciseID(id);
+        if (!row)
+            throw std::runtime_error("an exercise of the test is missing");
+        myListExercise.append(Exercise(*row, CustomDecode(row->ExerciseRequirement),
+                                       CustomDecode(row->ExerciseExplanation)));
+    }
+    tempCountExercise = int(myListExercise.size());
 }
 
 QList<int> GameController::RandomTestLevelIDs() const

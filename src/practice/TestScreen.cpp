@@ -24,7 +24,16 @@ namespace {
 constexpr float kExplanationHidden = -1000.0f;
 } // namespace
 
-TestScreen::TestScreen(Services& services) : routines(*services.loop), services_(services) {}
+TestScreen::TestScreen(Services& services)
+    : routines(*services.loop),
+      runningTest(services,
+                  [](StorageProblem::Kind kind) {
+                      GameController& game = *GameController::gameController;
+                      game.ShowAlertPopup(game.WriteFailureLine("answerNotSaved", kind));
+                  }),
+      services_(services)
+{
+}
 
 std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
 {
@@ -104,9 +113,14 @@ void TestScreen::OnCreate()
             ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmExitTest"));
         return underWay;
     });
-    ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmExitTest"), [] {
+    ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmExitTest"), [this] {
+        runningTest.End(Table_TestRun_UserDB::Left);
         UIScreenController::uIScreenController->ConfirmButtonBackClick_TestScreen();
     });
+    ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmResumeTest"),
+                                            [this] { ResumeTest(); });
+    ConfirmPopup::confirmPopup->RegisterNo(QStringLiteral("ConfirmResumeTest"),
+                                           [this] { DiscardInterrupted(); });
     Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
                                        Header::TranslateTargetOf(*this));
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
@@ -169,18 +183,21 @@ void TestScreen::OnLoadTestScreen()
         return;
     }
     LoadTestScreen();
-    game.ProcessExerciseItem();
+    StartPass();
 }
 
 void TestScreen::OnLoadedTestScreen()
 {
     LoadTestScreen();
-    GameController::gameController->ProcessExerciseItem();
+    StartPass();
 }
 
 void TestScreen::AbandonTest(const QString& why)
 {
     DebugLog::Write(QStringLiteral("The test cannot be shown: %1").arg(why));
+    // A stopped test that cannot be shown any more is not offered again.
+    if (const std::optional<RunningTest::Interrupted> left = std::exchange(resumed_, {}))
+        runningTest.Discard(*left);
     bodyTestScreenStatus = false;
     UIScreenController::uIScreenController->CancelScreen();
     GameController::gameController->ShowAlertPopup(LanguageController::Text("testLoadError"));

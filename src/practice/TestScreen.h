@@ -1,10 +1,12 @@
 #pragma once
 
+#include "RunningTest.h"
 #include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
+#include <optional>
 #include <vector>
 
 struct Services;
@@ -23,6 +25,7 @@ public:
     const char* Part() const override { return "testScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnStart() override;
     void KeyChooseOption(int position);
     void OnViewsCreated(const char* part) override;
 
@@ -50,6 +53,12 @@ public:
     // The text behind translate button i: question, requirement, options 1-4, explanation.
     QString TranslatableText(int button) const;
     void ButtonReport();
+    // Keeps the learner's answer to the question on screen (option column `optionID`).
+    void RecordAnswer(int optionID, bool right);
+
+    // A test the app was stopped in: offered once the app has started, taken up on yes.
+    void OfferResume();
+    void ResumeTest();
 
     // Results.
     void OnLoadShowResultScreen();
@@ -88,6 +97,7 @@ public:
         TextIncorrect_Result, TextNumbIncorrect_Result, TextPercentScore_Result,
         TextCongralution_Result, TextNotSaved_Result;
     RoutineOwner routines;
+    RunningTest runningTest;
 
 private:
     Routine ProcessButtonNextQuestion();
@@ -104,6 +114,17 @@ private:
     // A new test leaves the result part: a count-up or bar still running from it would paint
     // the last result over the next one.
     void StopResultAnimations();
+    // After LoadTestScreen: the pass is recorded from its first question, or a resumed one
+    // gets its answers back; then its next question shows (the result when all are answered).
+    void StartPass();
+    bool TakeUpAnswers(const RunningTest::Interrupted& interrupted);
+    // Sets the working state a test of this kind and id is started with; false when the course
+    // no longer holds it.
+    bool RestorePlace(const Table_TestRun_UserDB& run);
+    void DiscardInterrupted();
+
+    // The stopped pass on offer, and the one being taken up until its screen shows.
+    std::optional<RunningTest::Interrupted> interrupted_, resumed_;
 
     std::vector<RoutineHandle> resultAnimations_;
     Services& services_;

@@ -19,6 +19,7 @@ void TestScreen::OnLoadShowResultScreen()
 {
     GameController& game = *GameController::gameController;
     const LanguageController& language = *LanguageController::languageController;
+    runningTest.End(Table_TestRun_UserDB::Finished);
     bodyTestScreen.SetActive(false);
     bodyTestScreenStatus = false;
     bodyResultScreen.SetActive(true);

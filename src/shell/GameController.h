@@ -147,6 +147,9 @@ public:
     void LoadAllExerciseItem();
     // False when no random test can be drawn (no exercises, or rows that never read).
     bool LoadDataRandomExercises();
+    // The exercises of `ids` in that order, as a random test shows them; raises an error when
+    // one is missing or does not decode.
+    void LoadExercisesByExerciseIDs(const QList<int>& ids);
     // The levels the learner chose for random tests that the course still has, in level order;
     // empty for the whole course.
     QList<int> RandomTestLevelIDs() const;

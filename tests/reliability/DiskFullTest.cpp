@@ -97,6 +97,10 @@ TEST_F(DiskFull, TheResultScreenStaysCompleteTellsWhyAndTheNextWriteAfterFreeing
     }
     disk->Fill();
     Answer(app, 0);
+    // The answer is not kept; the learner is told and goes on.
+    EXPECT_EQ(
+        app.Text("txtAlertPopup").toStdString(),
+        ("Your answers could not be saved, but you can finish the test. " + Full()).toStdString());
     Next(app);
 
     ExpectCompleteResult("100%");
@@ -130,6 +134,10 @@ TEST_F(DiskFull, TheResultScreenStaysCompleteTellsWhyAndTheNextWriteAfterFreeing
     EXPECT_EQ(QuickCheck(app.DataFile("UserDB.db")), "ok");
     app.Boot();
     EXPECT_EQ(app.App().Preferences().GetInt("settingSoundOnOff", 1), 1);
+    // The end of that test could not be kept either, so it is offered again; no declines it.
+    app.Frames(2);
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    app.Tap("buttonNo");
 
     // With space again, every write goes through.
     OpenTopic(app, 1);

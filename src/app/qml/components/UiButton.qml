@@ -37,7 +37,9 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: label.length > 0 ? label : faceText(root)
+    Accessible.name: label.length > 0 ? label : faceText(face)
+    // What the button shows: itself, or the item it lies over.
+    property Item face: root
 
     // A button without a label is named by the texts its face shows, in their order.
     function faceText(item: Item): string {

@@ -210,6 +210,7 @@ Item {
     // button's own dimming would wash them out further.
     UiButton {
         objectName: "btnMixedItem"
+        face: card
         x: card.x
         y: card.y
         width: card.width

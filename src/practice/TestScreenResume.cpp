@@ -1,0 +1,168 @@
+#include "TestRow.h"
+#include "TestScreen.h"
+#include "data/DataService.h"
+#include "engagement/ConfirmPopup.h"
+#include "language/LanguageController.h"
+#include "platform/DebugLog.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+#include "shell/UIScreenController.h"
+
+#include <algorithm>
+#include <utility>
+
+// Keeping the pass on screen answer by answer, and taking up a pass the app was stopped in.
+
+namespace {
+template <class Row>
+QList<int> IDsOf(const QList<Row>& rows, int Row::*key)
+{
+    QList<int> ids;
+    for (const Row& row : rows)
+        ids.append(row.*key);
+    return ids;
+}
+
+bool RestoreLevel(GameController& game, int levelID)
+{
+    const auto level =
+        std::find_if(game.myListAllLevel.begin(), game.myListAllLevel.end(),
+                     [&](const LevelItemEntity& l) { return l._LevelID == levelID; });
+    if (level == game.myListAllLevel.end())
+        return false;
+    game.tempLevelID = levelID;
+    game.tempLevelMixedID = levelID;
+    game.tempLevelName = level->_LevelName;
+    return true;
+}
+} // namespace
+
+void TestScreen::OnStart()
+{
+    // Once every start step has run, so that the user tables exist and no step hides the offer.
+    GameController::gameController->StartDelayed(
+        routines, 0.0, [this] { OfferResume(); }, "OfferResumeTest");
+}
+
+void TestScreen::OfferResume()
+{
+    // A test begun before the offer came has left the stopped one already.
+    if (runningTest.Started())
+        return;
+    interrupted_ = runningTest.FindInterrupted();
+    if (interrupted_)
+        ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmResumeTest"));
+}
+
+void TestScreen::DiscardInterrupted()
+{
+    if (const std::optional<RunningTest::Interrupted> left = std::exchange(interrupted_, {}))
+        runningTest.Discard(*left);
+}
+
+void TestScreen::ResumeTest()
+{
+    if (!interrupted_)
+        return;
+    GameController& game = *GameController::gameController;
+    const Table_TestRun_UserDB run = interrupted_->run;
+    const bool random = run.TestKind == QLatin1String("randomTest");
+    try {
+        if (!RestorePlace(run))
+            throw std::runtime_error("its exam or mixed test is no longer in the course");
+        if (random) {
+            game.listRandomExerciseID = interrupted_->exerciseIDs;
+            game.LoadExercisesByExerciseIDs(game.listRandomExerciseID);
+        }
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("The test left running cannot be taken up: %1")
+                            .arg(QString::fromUtf8(error.what())));
+        DiscardInterrupted();
+        game.ShowAlertPopup(LanguageController::Text("testLoadError"));
+        return;
+    }
+    resumed_ = std::exchange(interrupted_, {});
+    // A random test is shown as drawn; the others load their exercises as when they start.
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
+                                                              !random);
+}
+
+bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)
+{
+    GameController& game = *GameController::gameController;
+    DataService data(*services_.files, DataService::ContentDatabase);
+    game.typeTestScreen = run.TestKind;
+    if (run.TestKind == QLatin1String("topicTest")) {
+        const std::optional<Table_Exam> exam = data.GetDataExamByExamID(run.TestID);
+        const auto topic = std::find_if(
+            game.myListAllTopic.begin(), game.myListAllTopic.end(),
+            [&](const ButtonTopicItemEntity& t) { return exam && t._TopicID == exam->TopicID; });
+        if (topic == game.myListAllTopic.end() || !RestoreLevel(game, topic->_LevelID))
+            return false;
+        game.tempTopicID = topic->_TopicID;
+        game.tempTopicName = topic->_TopicName;
+        game.listExamID = IDsOf(data.GetDataExamByTopicID(topic->_TopicID), &Table_Exam::ExamID);
+        game.tempExamID = run.TestID;
+        game.tempExamNumb = int(game.listExamID.indexOf(run.TestID));
+        game.tempExamName = NameOfExam(*exam, game.tempExamNumb);
+        game.tempExerciseTopicOrMixed = true;
+    } else if (run.TestKind == QLatin1String("mixedTest")) {
+        const std::optional<Table_Mixed> mixed = data.GetDataMixedByMixedID(run.TestID);
+        if (!mixed || !RestoreLevel(game, mixed->LevelID))
+            return false;
+        game.listMixedID = IDsOf(data.GetDataMixedByLevelID(mixed->LevelID), &Table_Mixed::MixedID);
+        game.tempMixedID = run.TestID;
+        game.tempMixedNumb = int(game.listMixedID.indexOf(run.TestID));
+        game.tempMixedName = TestName(QString(), game.tempMixedNumb);
+        game.tempExerciseTopicOrMixed = false;
+    }
+    return true;
+}
+
+void TestScreen::StartPass()
+{
+    GameController& game = *GameController::gameController;
+    const std::optional<RunningTest::Interrupted> resumed = std::exchange(resumed_, {});
+    if (!resumed || !TakeUpAnswers(*resumed)) {
+        // Another test begun while the offer was open leaves the stopped one.
+        interrupted_.reset();
+        const int testID = game.typeTestScreen == QLatin1String("topicTest")   ? game.tempExamID
+                           : game.typeTestScreen == QLatin1String("mixedTest") ? game.tempMixedID
+                                                                               : -1;
+        runningTest.Begin(game.typeTestScreen, testID,
+                          IDsOf(game.myListExercise, &ExerciseEntity::_ExerciseID));
+    }
+    if (game.tempCurrentExerciseNumb < game.tempCountExercise)
+        game.ProcessExerciseItem();
+    else
+        OnLoadShowResultScreen();
+}
+
+bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
+{
+    GameController& game = *GameController::gameController;
+    if (IDsOf(game.myListExercise, &ExerciseEntity::_ExerciseID) != interrupted.exerciseIDs)
+        return false;
+    for (int i = 0; i < interrupted.answers.size(); ++i) {
+        const Table_Answer_UserDB& answer = interrupted.answers[i];
+        game.tempUserChoices_Exam[i] = answer.AnswerOption - 1;
+        if (answer.AnswerRight) {
+            ++countTrueChoices;
+            ++countComboTrue;
+        } else {
+            ++countFalseChoices;
+            countComboTrue = 0;
+        }
+    }
+    game.tempCurrentExerciseNumb = int(interrupted.answers.size());
+    fillAmountProcessBarCountTrue =
+        float(game.tempCurrentExerciseNumb) / float(game.tempCountExercise);
+    processBarCountTrue.SetFillAmount(fillAmountProcessBarCountTrue);
+    runningTest.Continue(interrupted);
+    return true;
+}
+
+void TestScreen::RecordAnswer(int optionID, bool right)
+{
+    runningTest.Record(GameController::gameController->tempCurrentExerciseID, optionID, right);
+}
