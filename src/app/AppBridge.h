@@ -5,7 +5,8 @@
 
 class FrameLoop;
 
-// What the skin may call into: only the back key, which the frame loop reads on its next frame.
+// What the skin may call into: the back key and the command keys of a keyboard, which the frame
+// loop reads on its next frame.
 // The window receives the application's one instance as its required property.
 class AppBridge : public QObject
 {
@@ -15,6 +16,8 @@ class AppBridge : public QObject
 public:
     explicit AppBridge(FrameLoop& loop) : loop_(loop) {}
     Q_INVOKABLE void PressBack();
+    // `command` is a KeyCommand by its number; any other number is ignored.
+    Q_INVOKABLE void PressKey(int command);
 
 private:
     FrameLoop& loop_;

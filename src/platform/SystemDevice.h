@@ -11,4 +11,6 @@ public:
     QString LanguageName() const override;
     QString ApplicationVersion() const override;
     int RandomRange(int minInclusive, int maxExclusive) override;
+    bool PrefersDarkLook() const override;
+    bool HasKeyboard() const override;
 };

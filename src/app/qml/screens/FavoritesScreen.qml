@@ -27,7 +27,9 @@ UiScreen {
             UiButton {
                 id: filterBox
                 objectName: "filterBox"
-                Layout.preferredWidth: 330
+                // Wide enough for its caption in large text, up to half the bar.
+                Layout.preferredWidth: Math.max(330, Math.min(filterCaption.implicitWidth + 140,
+                                                              parent.width / 2))
                 Layout.fillHeight: true
                 radius: height / 2
 
@@ -48,6 +50,7 @@ UiScreen {
                     color: Theme.accentDark
                 }
                 UiLabel {
+                    id: filterCaption
                     objectName: "textFilterBox"
                     anchors.left: filterIcon.right
                     anchors.leftMargin: 16
@@ -168,7 +171,7 @@ UiScreen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 220; height: 220
                     picture: "icon:bookmark_border"
-                    color: Qt.rgba(210 / 255, 210 / 255, 210 / 255, 1)
+                    color: Theme.outline
                 }
                 UiLabel {
                     objectName: "txtEmptyFavorites_FavoritesScreen"

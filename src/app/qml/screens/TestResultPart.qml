@@ -35,6 +35,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSmall
+                // A long word in large text fits its box a little smaller, not cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontCaption
                 maximumLineCount: 1
             }
             UiLabel {
