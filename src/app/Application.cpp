@@ -129,8 +129,8 @@ void Application::CreateControllers()
     const std::optional<QByteArray> pack = files_->ReadPackageAsset(QStringLiteral("language.xml"));
     if (!pack)
         DebugLog::Write(QStringLiteral("Language pack error: the package has no language.xml"));
-    controllers_.push_back(
-        std::make_unique<LanguageController>(QString::fromUtf8(pack.value_or(""))));
+    controllers_.push_back(std::make_unique<LanguageController>(
+        QString::fromUtf8(pack.value_or("")), preferences_.get(), services_.device));
     controllers_.push_back(std::make_unique<UIScreenController>(services_));
     controllers_.push_back(std::make_unique<Header>());
     controllers_.push_back(std::make_unique<MainScreen>(loop));
