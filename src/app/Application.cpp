@@ -18,6 +18,7 @@
 #include "favorites/FavoritesScreen.h"
 #include "favorites/ViewFavoritesScreen.h"
 #include "language/LanguageController.h"
+#include "language/LanguageSetting.h"
 #include "language/TranslatePopup.h"
 #include "platform/AppConfig.h"
 #include "platform/BuiltInAdvertNetwork.h"
@@ -114,6 +115,12 @@ void Application::Load()
     parts_->Wire(controllers_);
     for (const auto& controller : controllers_)
         controller->OnCreate();
+    LanguageController& language = *LanguageController::languageController;
+    const auto followDirection = [this, &language] {
+        bridge_->SetRightToLeft(language.IsRightToLeft());
+    };
+    followDirection();
+    language.OnLanguageChanged(followDirection);
     for (const auto& controller : controllers_)
         controller->OnStart();
 }
@@ -144,6 +151,7 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<AlertPopup>(loop));
     controllers_.push_back(std::make_unique<WelcomePopup>(loop));
     controllers_.push_back(std::make_unique<SettingPopup>(*preferences_));
+    controllers_.push_back(std::make_unique<LanguageSetting>());
     controllers_.push_back(std::make_unique<SoundController>(*services_.audio, *preferences_));
     controllers_.push_back(std::make_unique<TheoryPopup>(loop));
     controllers_.push_back(std::make_unique<TranslatePopup>(services_));

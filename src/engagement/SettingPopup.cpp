@@ -32,9 +32,8 @@ std::vector<ViewWiring::Binding> SettingPopup::ViewBindings()
 
 void SettingPopup::OnViewsCreated(const char* /*part*/)
 {
-    const LanguageController& language = *LanguageController::languageController;
-    soundLabel.SetText(language.GetText(QStringLiteral("soundSetting")));
-    quickResultLabel.SetText(language.GetText(QStringLiteral("quickResultSetting")));
+    FillLabels();
+    LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
     UpdateSoundButton_Setting();
     UpdateQuickResultButton_Setting();
     buttonSound.OnTap([this] { SoundButton_Setting(); });
@@ -43,6 +42,12 @@ void SettingPopup::OnViewsCreated(const char* /*part*/)
     buttonRate.OnTap([this] { RateGameButton_Setting(); });
     buttonShare.OnTap([this] { ShareGameButton_Setting(); });
     buttonFeedback.OnTap([this] { FeedbackGameButton_Setting(); });
+}
+
+void SettingPopup::FillLabels()
+{
+    soundLabel.SetText(LanguageController::Text("soundSetting"));
+    quickResultLabel.SetText(LanguageController::Text("quickResultSetting"));
 }
 
 void SettingPopup::OnQuickResultChanged(std::function<void()> listener)

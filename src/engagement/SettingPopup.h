@@ -40,6 +40,7 @@ public:
     View soundLabel, quickResultLabel;
 
 private:
+    void FillLabels();
     void ShowSwitch(View& icon, const char* key);
 
     std::vector<std::function<void()>> quickResultListeners_;

@@ -255,6 +255,55 @@ LanguageController::PhraseLists LanguageController::ReadPhrases(const pugi::xml_
     return lists;
 }
 
+QList<QPair<QString, qsizetype>> LanguageController::PhraseLists::Sizes() const
+{
+    return {{QStringLiteral("remind"), remind.size()},
+            {QStringLiteral("welcomeMorning"), welcomeMorning.size()},
+            {QStringLiteral("welcomeAfternoon"), welcomeAfternoon.size()},
+            {QStringLiteral("welcomeEvening"), welcomeEvening.size()},
+            {QStringLiteral("complimentTrue"), complimentTrue.size()},
+            {QStringLiteral("complimentFalse"), complimentFalse.size()},
+            {QStringLiteral("complimentComboTrue"), complimentComboTrue.size()},
+            {QStringLiteral("complimentHightScore"), complimentHightScore.size()},
+            {QStringLiteral("congratulationGood"), congratulationGood.size()},
+            {QStringLiteral("congratulationBad"), congratulationBad.size()}};
+}
+
+QStringList LanguageController::MissingTexts(const QString& code) const
+{
+    int index = -1;
+    for (int i = 0; i < infos_.size() && index < 0; ++i)
+        index = infos_[i].code == code ? i : -1;
+    if (index < 0)
+        return {QStringLiteral("language ") + code};
+    const Dictionary& first = languages.first();
+    const Dictionary& own = languages.at(index);
+    QStringList missing;
+    const QString one = QStringLiteral(".one");
+    for (auto it = first.constBegin(); it != first.constEnd(); ++it) {
+        const QString& key = it.key();
+        // A counted word's forms are the ones its language's numbers take, checked below.
+        if (key.endsWith(one) && first.contains(key.chopped(one.size())))
+            continue;
+        if (!own.contains(key))
+            missing << QStringLiteral("key ") + key;
+        if (!first.contains(key + one))
+            continue;
+        for (const QString& category : PluralCategories(code)) {
+            if (!own.contains(key + QLatin1Char('.') + category))
+                missing << QStringLiteral("plural %1.%2").arg(key, category);
+        }
+    }
+    const auto firstSizes = infos_.first().phrases.Sizes();
+    const auto ownSizes = infos_[index].phrases.Sizes();
+    for (int i = 0; i < firstSizes.size(); ++i) {
+        if (firstSizes[i].second > 0 && ownSizes[i].second == 0)
+            missing << QStringLiteral("list ") + firstSizes[i].first;
+    }
+    missing.sort();
+    return missing;
+}
+
 int LanguageController::StartLanguage() const
 {
     if (preferences_) {

@@ -94,6 +94,9 @@ public:
     void OnLanguageChanged(std::function<void()> listener);
     // The pack language a device locale ("pt_BR", "zh_Hans_CN", "de") stands for, or -1.
     int LanguageForLocale(const QString& locale) const;
+    // What language `code` lacks of the first: keys ("key next"), phrase lists ("list
+    // welcomeMorning") and the plural forms its numbers take ("plural questions.few").
+    QStringList MissingTexts(const QString& code) const;
     // The CLDR plural categories (besides "other") the integers take in language `code`.
     static QStringList PluralCategories(const QString& code);
     // The CLDR plural category of `count` in language `code`: "zero", "one", "two", "few",
@@ -131,6 +134,8 @@ private:
         QStringList welcomeMorning, welcomeAfternoon, welcomeEvening;
         QStringList complimentTrue, complimentFalse, complimentComboTrue, complimentHightScore;
         QStringList congratulationGood, congratulationBad;
+        // How many entries each list has, by name.
+        QList<QPair<QString, qsizetype>> Sizes() const;
     };
     // What the pack says of a language besides its keys.
     struct LanguageInfo

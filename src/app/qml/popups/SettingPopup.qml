@@ -94,6 +94,32 @@ UiPopup {
                     color: Theme.accent
                 }
             }
+            // The interface language, each by its own name.
+            Item {
+                width: parent.width
+                height: 150
+
+                UiImage {
+                    id: languageIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 72; height: 72
+                    picture: "icon:language"
+                    color: Theme.accent
+                }
+                UiDropdown {
+                    objectName: "dropdownLanguage_Setting"
+                    anchors.left: languageIcon.right
+                    anchors.leftMargin: 40
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 120
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width; height: 2
+                    color: Theme.divider
+                }
+            }
             Row_ { objectName: "buttonRate_Setting"; icon: "star_rate"; labelObjectName: "txtRateUs" }
             Row_ { objectName: "buttonShare_Setting"; icon: "share"; labelObjectName: "txtShare" }
             Row_ { objectName: "buttonMore_Setting"; icon: "apps"; labelObjectName: "txtMore" }
