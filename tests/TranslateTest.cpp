@@ -390,3 +390,43 @@ TEST(TranslationFonts, EveryTargetLanguageIsDrawnWithoutBoxes)
             << name.toStdString() << " drawn with " << drawing.families.join(", ").toStdString();
     }
 }
+
+TEST(TranslationTarget, ByDefaultTheInterfaceLanguageWhichItFollowsUntilTheLearnerChooses)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* deviceLanguage;
+        const char* target;
+    };
+    // The interface language when the list has it and it is not English, else the device's.
+    for (const Case& c : {Case{"pt_BR", "Portuguese", "pt"}, Case{"zh_CN", "Chinese", "zh-CN"},
+                          Case{"ja_JP", "Japanese", "ja"}, Case{"fa_IR", "Persian", "en"},
+                          Case{"de_DE", "Klingon", "de"}, Case{"en_US", "Swahili", "sw"}}) {
+        AppHarness app;
+        app.Device().locale = c.locale;
+        app.Device().language = c.deviceLanguage;
+        app.Boot();
+        EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseKey", ""), c.target)
+            << c.locale;
+    }
+
+    AppHarness app;
+    app.Boot();
+    PreferenceStore& preferences = app.App().Preferences();
+    ASSERT_EQ(preferences.GetString("languageTranslateChooseKey", ""), "en");
+    const auto chooseInterface = [&app](const QString& name) {
+        app.Tap("buttonSetting");
+        View dropdown = app.Find("dropdownLanguage_Setting");
+        dropdown.SetValue(int(dropdown.Options().indexOf(name)));
+        app.Tap("buttonSettingBackdrop");
+    };
+    chooseInterface("Italiano");
+    EXPECT_EQ(preferences.GetString("languageTranslateChooseKey", ""), "it");
+    // A target the learner chose stays whatever the interface speaks.
+    TranslatePopup::translatePopup->SaveChooseLanguage("Welsh");
+    chooseInterface("Deutsch");
+    EXPECT_EQ(preferences.GetString("languageTranslateChooseKey", ""), "cy");
+    app.Boot();
+    EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseKey", ""), "cy");
+}
