@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "AppDriver.h"
+#include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
 
@@ -172,20 +173,56 @@ const Step kSkippedColumnSteps[] = {
      }},
 };
 
-// Runs `steps` on a new app in a fresh data folder on the given course.
-void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps)
+// The first screens again in another interface language.
+const Step kLanguageSteps[] = {
+    {"01-home.png", "Home", [](AppDriver& d, Application&) { d.Advance(7.0); }},
+    {"02-topics.png", "A level",
+     [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonLevel").Child(0)); }},
+    {"06-right.png", "A right answer with its explanation",
+     [](AppDriver& d, Application& app) {
+         d.Tap(d.Find("wrapButtonTopic").Child(1));
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         Answer(d, app, true);
+     }},
+    {"08-result.png", "The result screen",
+     [](AppDriver& d, Application& app) {
+         Next(d);
+         FinishTest(d, app);
+     }},
+    {"17-settings.png", "The settings, the interface language among them",
+     [](AppDriver& d, Application&) {
+         d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+         d.Advance(0.4);
+         d.Tap("buttonQuit_Result");
+         d.Advance(0.3);
+         d.Tap("buttonSetting");
+     }},
+};
+
+// Runs `steps` on a new app in a fresh data folder on the given course, in the interface
+// language `language`; a language other than English names each picture ("01-home-ar.png").
+void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps,
+          const QString& language = QStringLiteral("en"))
 {
     QTemporaryDir data;
     ApplicationOptions options;
     options.dataDir = data.path();
     options.contentPath = contentPath;
     Application app(options);
+    // Whatever the machine's own language.
+    app.Preferences().SetString(LanguageController::kChosenLanguageKey, language);
     app.Load();
     AppDriver driver(app);
+    const QString suffix =
+        language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
     for (const Step& step : steps) {
         step.action(driver, app);
         driver.Advance(0.6);
-        const QString path = QDir(outputDir).filePath(QString::fromLatin1(step.file));
+        const QString file = QString::fromLatin1(step.file).replace(
+            QStringLiteral(".png"), suffix + QStringLiteral(".png"));
+        const QString path = QDir(outputDir).filePath(file);
         if (!driver.SaveScreenshot(path))
             throw std::runtime_error(("cannot write " + path).toStdString());
         std::printf("%s  %s\n", qPrintable(path), step.caption);
@@ -199,6 +236,9 @@ int Tour::Run(const QString& outputDir, const QString& contentPath)
     try {
         Walk(outputDir, contentPath, kSteps);
         Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps);
+        // Arabic is mirrored; Japanese and German are the widest and the tallest scripts.
+        for (const char* language : {"ar", "ja", "de"})
+            Walk(outputDir, contentPath, kLanguageSteps, QString::fromLatin1(language));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;

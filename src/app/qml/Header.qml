@@ -25,6 +25,9 @@ Rectangle {
         color: Theme.textOnAccent
         bold: true
         font.pixelSize: Theme.fontTitle
+        // A long title takes a smaller size before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontLarge - 6
         maximumLineCount: 1
         text: qsTr("Grammar Practice")
     }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A wide card with an icon, a title and a line of description (random test, favorites).
+// A wide card with an icon, a title and a description (random test, favorites). A row of cards
+// gives each the tallest naturalHeight, so no description is cut.
 UiButton {
     id: root
 
@@ -10,7 +11,8 @@ UiButton {
     property alias titleObjectName: title.objectName
     property alias descriptionObjectName: description.objectName
 
-    height: 330
+    readonly property real naturalHeight: Math.max(330, description.y + description.height + 40)
+    height: naturalHeight
     radius: Theme.radius
 
     Rectangle {
@@ -49,6 +51,5 @@ UiButton {
         anchors.topMargin: 6
         color: root.foreground
         font.pixelSize: Theme.fontCaption
-        maximumLineCount: 2
     }
 }

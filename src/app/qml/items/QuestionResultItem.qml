@@ -13,7 +13,8 @@ Item {
 
     UiImage {
         objectName: "imgTrueFalseBackground"
-        x: 22
+        anchors.left: parent.left
+        anchors.leftMargin: 22
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: 44
@@ -57,9 +58,10 @@ Item {
 
     Column {
         id: body
-        x: 60
+        anchors.left: parent.left
+        anchors.leftMargin: 60
         y: 48
-        width: root.width - x - 44
+        width: root.width - 60 - 44
         spacing: 24
 
         UiLabel {

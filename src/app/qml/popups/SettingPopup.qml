@@ -17,6 +17,7 @@ UiPopup {
 
         UiImage {
             id: rowIcon
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: 72; height: 72
             picture: "icon:" + row.icon
@@ -101,6 +102,7 @@ UiPopup {
 
                 UiImage {
                     id: languageIcon
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: 72; height: 72
                     picture: "icon:language"

@@ -27,7 +27,8 @@ UiScreen {
             UiButton {
                 id: filterBox
                 objectName: "filterBox"
-                Layout.preferredWidth: 330
+                // Wide enough for "All topics" in every language; a longer topic name is cut.
+                Layout.preferredWidth: Math.max(330, Math.min(Math.ceil(filterText.implicitWidth) + 140, 470))
                 Layout.fillHeight: true
                 radius: height / 2
 
@@ -48,6 +49,7 @@ UiScreen {
                     color: Theme.accentDark
                 }
                 UiLabel {
+                    id: filterText
                     objectName: "textFilterBox"
                     anchors.left: filterIcon.right
                     anchors.leftMargin: 16

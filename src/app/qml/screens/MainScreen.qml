@@ -25,8 +25,10 @@ UiScreen {
                 spacing: Theme.spacing
 
                 UiShortcutCard {
+                    id: randomCard
                     objectName: "buttonTestRandom_HomeScreen"
                     width: (parent.width - Theme.spacing) / 2
+                    height: Math.max(naturalHeight, favoritesCard.naturalHeight)
                     icon: "shuffle"
                     tint: Theme.accent
                     titleObjectName: "txtRandomTest_HomeScreen"
@@ -40,7 +42,8 @@ UiScreen {
                         anchors.rightMargin: 28
                         anchors.top: parent.top
                         anchors.topMargin: 38
-                        width: Math.min(levelsCaption.implicitWidth + 104, parent.width - 180)
+                        // As wide as the card's icon leaves room for.
+                        width: Math.min(Math.ceil(levelsCaption.implicitWidth) + 104, parent.width - 172)
                         height: 88
                         radius: height / 2
                         pressedTint: Qt.rgba(0, 0, 0, 0.12)
@@ -62,6 +65,9 @@ UiScreen {
                             color: "white"
                             bold: true
                             font.pixelSize: Theme.fontCaption
+                            // A longer caption takes a smaller size before it is cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 24
                             wrapMode: Text.NoWrap
                         }
                         UiImage {
@@ -75,8 +81,10 @@ UiScreen {
                     }
                 }
                 UiShortcutCard {
+                    id: favoritesCard
                     objectName: "buttonFavorites_HomeScreen"
                     width: (parent.width - Theme.spacing) / 2
+                    height: Math.max(naturalHeight, randomCard.naturalHeight)
                     icon: "bookmarks"
                     tint: Theme.warning
                     foreground: Theme.textOnWarning

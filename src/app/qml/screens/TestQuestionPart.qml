@@ -35,7 +35,8 @@ Item {
 
         UiLabel {
             objectName: "TextCountNumber"
-            x: Theme.spacing
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
             anchors.verticalCenter: bookmark.verticalCenter
             bold: true
             font.pixelSize: Theme.fontLarge
@@ -129,9 +130,10 @@ Item {
                     UiLabel {
                         id: requirementText
                         objectName: "TextRequirement"
-                        x: 36
+                        anchors.left: parent.left
+                        anchors.leftMargin: 36
                         y: 30
-                        width: parent.width - x - (translateRequirement.visible ? 130 : 36)
+                        width: parent.width - 36 - (translateRequirement.visible ? 130 : 36)
                         font.pixelSize: Theme.fontSmall
                     }
                     UiRoundButton {
@@ -156,9 +158,10 @@ Item {
                     UiLabel {
                         id: questionText
                         objectName: "TextQuestion"
-                        x: 48
+                        anchors.left: parent.left
+                        anchors.leftMargin: 48
                         y: 48
-                        width: parent.width - x - (translateQuestion.visible ? 136 : 48)
+                        width: parent.width - 48 - (translateQuestion.visible ? 136 : 48)
                         font.pixelSize: Theme.fontLarge
                     }
                     UiRoundButton {
@@ -276,7 +279,8 @@ Item {
             UiImage {
                 id: avatar
                 objectName: "avatarBook"
-                x: 36
+                anchors.left: parent.left
+                anchors.leftMargin: 36
                 y: 36
                 width: 150; height: 150
                 picture: "emoji:😀"
