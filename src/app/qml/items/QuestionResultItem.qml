@@ -67,6 +67,8 @@ Item {
         UiLabel {
             id: requirement
             objectName: "txtRequirementResultItem"
+            // On the reading start, clear of the corner buttons.
+            anchors.left: parent.left
             width: parent.width - actions.width
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
@@ -74,6 +76,7 @@ Item {
         UiLabel {
             objectName: "txtQuestionResultItem"
             // Clear of the corner buttons when it is the first line.
+            anchors.left: parent.left
             width: requirement.visible ? parent.width : parent.width - actions.width
             bold: true
             font.pixelSize: Theme.fontBody

@@ -132,7 +132,7 @@ UiPopup {
                 bold: true
                 color: Theme.accentDark
                 font.pixelSize: Theme.fontSmall
-                font.letterSpacing: 3
+                font.letterSpacing: LayoutMirroring.enabled ? 0 : 3 // spacing would break up a joined script
             }
             UiLabel {
                 objectName: "txtAboutText"

@@ -59,7 +59,8 @@ UiScreen {
                         UiLabel {
                             id: levelsCaption
                             objectName: "txtRandomLevels_HomeScreen"
-                            x: 28
+                            anchors.left: parent.left
+                            anchors.leftMargin: 28
                             anchors.verticalCenter: parent.verticalCenter
                             width: levelsChip.width - 104
                             color: "white"

@@ -185,6 +185,7 @@ Item {
                     Column {
                         id: choices
                         objectName: "wrapButtonChoices_TestScreen"
+                        anchors.left: parent.left
                         width: parent.width - (optionTranslates.anyShown ? optionTranslates.width + 16 : 0)
                         spacing: 28
 

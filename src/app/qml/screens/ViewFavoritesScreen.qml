@@ -167,6 +167,7 @@ UiScreen {
                 Column {
                     id: choices
                     objectName: "wrapButtonChoices_ViewFavorites"
+                    anchors.left: parent.left
                     width: parent.width - (optionTranslates.anyShown ? optionTranslates.width + 16 : 0)
                     spacing: 28
 
@@ -234,7 +235,7 @@ UiScreen {
                             bold: true
                             color: Theme.accentDark
                             font.pixelSize: Theme.fontSmall
-                            font.letterSpacing: 3
+                            font.letterSpacing: LayoutMirroring.enabled ? 0 : 3 // spacing would break up a joined script
                             wrapMode: Text.NoWrap
                         }
                     }
