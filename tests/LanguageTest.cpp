@@ -1,7 +1,9 @@
 #include "AppHarness.h"
+#include "PracticeFixtures.h"
 #include "TestFiles.h"
 #include "language/LanguageController.h"
 #include "platform/SettingsPreferenceStore.h"
+#include "shell/GameController.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -565,4 +567,38 @@ TEST(InterfaceLanguage, TheDevicesLanguageLeadsAndRightToLeftMirrorsTheLayout)
     app.Advance(0.2);
     EXPECT_EQ(CanvasX(app, "buttonSetting"), settingsLeftToRight);
     EXPECT_EQ(app.Text("txtRandomTest_HomeScreen"), "Random test");
+}
+
+TEST(InterfaceLanguage, ATestUnderWayGoesOnInTheNewLanguage)
+{
+    const QString next = PackText("de", "next"), finish = PackText("de", "finish"),
+                  correct = PackText("de", "correct");
+    AppHarness app{FixtureCourse::FromText({{"01.level", PracticeFixtures::Course()}})};
+    app.Boot();
+    app.Advance(8.0);
+    PracticeFixtures::OpenTopic(app, 1);
+    app.Tap(PracticeFixtures::ExamRow(app, 2)); // seven questions
+    app.Advance(0.3);
+    for (int i = 0; i < 6; ++i) {
+        PracticeFixtures::Answer(app, 0);
+        app.Tap("buttonNext");
+        app.Advance(0.3);
+    }
+    ASSERT_EQ(app.App().Game().tempCurrentExerciseNumb, 6);
+    ASSERT_EQ(app.Text("txtNext_TestScreen"), "Finish");
+
+    app.Tap("buttonSetting");
+    View dropdown = app.Find("dropdownLanguage_Setting");
+    dropdown.SetValue(int(dropdown.Options().indexOf("Deutsch")));
+    app.Tap("buttonSettingBackdrop");
+    // The same question of the same pass, its button in German.
+    EXPECT_EQ(app.App().Game().tempCurrentExerciseNumb, 6);
+    EXPECT_EQ(app.Text("TextCountNumber"), "7/7");
+    EXPECT_EQ(app.Text("txtNext_TestScreen"), finish);
+    EXPECT_NE(finish, next);
+
+    PracticeFixtures::Answer(app, 0);
+    app.Tap("buttonNext");
+    app.Advance(2.0);
+    EXPECT_EQ(app.Text("TextCorrect_Result"), correct);
 }
