@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "browse/ButtonLevelItem.h"
 #include "browse/ButtonTopicItem.h"
+#include "language/LanguageController.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
@@ -146,7 +147,8 @@ TEST_F(SearchOnTopicScreen, GroupsHitsByLevelAndNumbersThemAcrossGroups)
     app.Type("searchInputField", "  Topic ");
     EXPECT_TRUE(app.IsActive("listSearchResult"));
     EXPECT_EQ(app.Find("iconButtonSearch").Picture(), "icon:close");
-    EXPECT_EQ(app.Text("textSearchResults"), "3 results for <b>topic</b>");
+    // Four rows: the theory notes of topic one have a row of their own.
+    EXPECT_EQ(app.Text("textSearchResults"), "4 results for <b>topic</b>");
 
     const View results = app.Find("wrapButtonTopicSearch");
     const QStringList rows = app.Rows("wrapButtonTopicSearch", [](const View& row) {
@@ -179,13 +181,15 @@ TEST_F(SearchOnTopicScreen, NoHitsAndBlankQueries)
     app.Type("searchInputField", "zz");
     EXPECT_TRUE(app.IsActive("listSearchResult"));
     EXPECT_EQ(app.Find("wrapButtonTopicSearch").ChildCount(), 0);
-    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>zz</b>");
+    // An empty result says what to try on a second line.
+    const QString hint = "<br>" + LanguageController::Text("noSearchResultsHint");
+    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>zz</b>" + hint);
     app.Advance(0.1);
     EXPECT_FALSE(app.IsActive("iconLoadingObject_TopicScreen"));
 
     // What the learner types is shown as typed, never read as markup.
     app.Type("searchInputField", "<i>a&b");
-    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>&lt;i&gt;a&amp;b</b>");
+    EXPECT_EQ(app.Text("textSearchResults"), "No results for <b>&lt;i&gt;a&amp;b</b>" + hint);
 
     app.Type("searchInputField", "   ");
     EXPECT_FALSE(app.IsActive("listSearchResult"));

@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "data/DataService.h"
 #include "favorites/ViewFavoritesScreen.h"
+#include "language/LanguageController.h"
 #include "shell/GameController.h"
 #include "shell/Palette.h"
 #include "shell/UIScreenController.h"
@@ -224,7 +225,10 @@ TEST_F(Favorites, FilterAndSearchShowResultsOverTheList)
     for (const Case& c :
          {Case{"Cat", {"1 a cat sat", "2 the cat sat", "3 cat sat"}, "3 results for <b>cat</b>"},
           Case{"at", {"1 a cat sat"}, "1 result for <b>at</b>"},
-          Case{"zebra", {}, "No results for <b>zebra</b>"}}) {
+          Case{"zebra",
+               {},
+               "No results for <b>zebra</b>" + QStringLiteral("<br>") +
+                   LanguageController::Text("noSearchResultsHint")}}) {
         app.Type("searchInputField_Favorites", c.query);
         EXPECT_EQ(Items("wrapButtonFavoritesSearchFilter"), c.hits) << c.query.toStdString();
         EXPECT_EQ(app.Text("textCountResults"), c.line);

@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "LoopbackServer.h"
 #include "TestFiles.h"
+#include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "platform/InAppBrowser.h"
 #include "shell/GameController.h"
@@ -81,10 +82,12 @@ TEST_F(Theory, SearchingShowsOnlyMatchingTheoryTopics)
     EXPECT_EQ(Entries("wrapButtonTheorySearch"), QStringList({"# L2", "1 T4"}));
     EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "1 result for <b>t4</b>");
     app.Type("searchInputField_TheoryPopup", "t2");
-    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "No results for <b>t2</b>");
+    const QString none = "No results for <b>t2</b>" + QStringLiteral("<br>") +
+                         LanguageController::Text("noSearchResultsHint");
+    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), none);
     app.Type("searchInputField_TheoryPopup", "   ");
     EXPECT_FALSE(app.IsActive("listSearchResult_TheoryPopup"));
-    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), "No results for <b>t2</b>");
+    EXPECT_EQ(app.Text("textSearchResults_TheoryPopup"), none);
 
     // Closed with results shown, the panel opens again on the whole list and an empty field.
     app.Type("searchInputField_TheoryPopup", "t");
@@ -105,7 +108,8 @@ TEST_F(Theory, ATopicsPageIsItsNotesInTheFrame)
     EXPECT_TRUE(page.contains("<h3>T3</h3>"));
     EXPECT_FALSE(page.contains("T1"));
     EXPECT_EQ(app.Text("txtClose_InAppBrowser"), "Close");
-    EXPECT_EQ(app.Text("txtTitle_InAppBrowser"), "");
+    // The topic's name heads the page.
+    EXPECT_EQ(app.Text("txtTitle_InAppBrowser"), "T3");
     // The back key closes the page first, and only the page.
     app.PressBack();
     app.Frames(1);

@@ -3,8 +3,12 @@
 #include "SkinParts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <stdexcept>
 
 void AppDriver::ProcessEvents()
@@ -60,8 +64,26 @@ void AppDriver::Type(const QString& name, const QString& text)
     ProcessEvents();
 }
 
-bool AppDriver::SaveScreenshot(const QString& path)
+void AppDriver::Hover(const View& view, double realSeconds)
+{
+    const auto* item = qobject_cast<const QQuickItem*>(view.Object());
+    if (!item || !view.IsShownOnScreen())
+        throw std::runtime_error(("cannot point at the hidden view " + view.Name()).toStdString());
+    const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QMouseEvent move(QEvent::MouseMove, point, point, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app_.Window(), &move);
+    // Events only, no frames: virtual time stands still while the pointer rests.
+    QElapsedTimer resting;
+    resting.start();
+    while (resting.elapsed() < qint64(realSeconds * 1000)) {
+        ProcessEvents();
+        QThread::msleep(5);
+    }
+}
+
+bool AppDriver::SaveScreenshot(const QString& path, int width)
 {
     ProcessEvents();
-    return app_.Window()->grabWindow().save(path);
+    const QImage shot = app_.Window()->grabWindow();
+    return (width > 0 ? shot.scaledToWidth(width, Qt::SmoothTransformation) : shot).save(path);
 }

@@ -26,7 +26,11 @@ public:
     void Tap(const View& view);
     void Tap(const QString& name) { Tap(Find(name)); }
     void Type(const QString& name, const QString& text);
-    bool SaveScreenshot(const QString& path);
+    // A pointer comes to rest on the middle of the view, and stays for `realSeconds` of
+    // wall-clock time: the skin's tips wait for a rest in real time.
+    void Hover(const View& view, double realSeconds);
+    // The window as drawn, scaled to `width` pixels wide when that is given.
+    bool SaveScreenshot(const QString& path, int width = 0);
 
     static void ProcessEvents();
 

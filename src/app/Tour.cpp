@@ -6,6 +6,7 @@
 #include "shell/GameController.h"
 
 #include <QDir>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -73,9 +74,11 @@ const Step kSteps[] = {
      }},
     {"07-wrong.png", "A wrong answer: the right option is marked too",
      [](AppDriver& d, Application& app) {
+         // Bookmarked first, so that its notice has gone from the header by the picture.
          Next(d);
-         Answer(d, app, false);
          d.Tap("buttonBookmark_TestScreen");
+         d.Advance(1.2);
+         Answer(d, app, false);
      }},
     {"08-result.png", "The result screen",
      [](AppDriver& d, Application& app) {
@@ -145,7 +148,8 @@ const Step kSteps[] = {
 };
 
 // On the tour's own course: an exercise without option B, bookmarked on the test screen and
-// opened in the viewer, which marks its answer C and letters the last option D.
+// opened in the viewer, which marks its answer C and letters the last option D; then a topic
+// with a long name and a long question.
 const Step kSkippedColumnSteps[] = {
     {"19-skipped-column.png",
      "A favorite without option B: its answer C is marked, D keeps its letter",
@@ -171,6 +175,25 @@ const Step kSkippedColumnSteps[] = {
          d.Advance(0.2);
          d.Tap(d.Find("wrapButtonFavorites").Child(0));
      }},
+    {"20-long-name.png", "A topic name of 121 characters, read in full in the topic list",
+     [](AppDriver& d, Application&) {
+         for (int i = 0; i < 2; ++i) {
+             d.Tap("buttonBack");
+             d.Advance(0.4);
+         }
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+     }},
+    {"21-long-question.png",
+     "A long question answered: the right option stays above the explanation",
+     [](AppDriver& d, Application& app) {
+         d.Tap(d.Find("wrapButtonTopic").Child(2));
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         Answer(d, app, true);
+     }},
+    {"22-tip.png", "A tip names an icon button under the pointer",
+     [](AppDriver& d, Application&) { d.Hover(d.Find("buttonShare"), 0.8); }},
 };
 
 // The first screens again in another interface language.
@@ -201,19 +224,28 @@ const Step kLanguageSteps[] = {
      }},
 };
 
-// Runs `steps` on a new app in a fresh data folder on the given course, in the interface
-// language `language`; a language other than English names each picture ("01-home-ar.png").
-void Walk(const QString& outputDir, const QString& contentPath, std::span<const Step> steps,
-          const QString& language = QStringLiteral("en"))
+// The canvas is drawn at its own size and the picture scaled down after: the software renderer
+// draws rounded shapes in pieces, and at a fractional scale their seams show as stray lines.
+constexpr int kCanvasWidth = 1080;
+constexpr int kCanvasHeight = 1920;
+constexpr int kShotWidth = 450;
+
+// Runs `steps` on a new app on the given course, in `dataDir` or a fresh folder when empty, in
+// the interface language `language`; a language other than English names each picture
+// ("01-home-ar.png").
+void Walk(const QString& outputDir, const QString& contentPath, const QString& dataDir,
+          std::span<const Step> steps, const QString& language = QStringLiteral("en"))
 {
-    QTemporaryDir data;
+    QTemporaryDir fresh;
     ApplicationOptions options;
-    options.dataDir = data.path();
+    options.dataDir = dataDir.isEmpty() ? fresh.path() : dataDir;
     options.contentPath = contentPath;
+    QDir().mkpath(options.dataDir);
     Application app(options);
     // Whatever the machine's own language.
     app.Preferences().SetString(LanguageController::kChosenLanguageKey, language);
     app.Load();
+    app.Window()->resize(kCanvasWidth, kCanvasHeight);
     AppDriver driver(app);
     const QString suffix =
         language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
@@ -223,22 +255,27 @@ void Walk(const QString& outputDir, const QString& contentPath, std::span<const 
         const QString file = QString::fromLatin1(step.file).replace(
             QStringLiteral(".png"), suffix + QStringLiteral(".png"));
         const QString path = QDir(outputDir).filePath(file);
-        if (!driver.SaveScreenshot(path))
+        if (!driver.SaveScreenshot(path, kShotWidth))
             throw std::runtime_error(("cannot write " + path).toStdString());
         std::printf("%s  %s\n", qPrintable(path), step.caption);
     }
 }
 } // namespace
 
-int Tour::Run(const QString& outputDir, const QString& contentPath)
+int Tour::Run(const QString& outputDir, const QString& contentPath, const QString& dataDir)
 {
     QDir().mkpath(outputDir);
     try {
-        Walk(outputDir, contentPath, kSteps);
-        Walk(outputDir, QStringLiteral(":/tour/Data.db"), kSkippedColumnSteps);
+        const auto folder = [&dataDir](const char* name) {
+            return dataDir.isEmpty() ? dataDir : QDir(dataDir).filePath(QString::fromLatin1(name));
+        };
+        Walk(outputDir, contentPath, dataDir, kSteps);
+        Walk(outputDir, QStringLiteral(":/tour/Data.db"), folder("tour-course"),
+             kSkippedColumnSteps);
         // Arabic is mirrored; Japanese and German are the widest and the tallest scripts.
         for (const char* language : {"ar", "ja", "de"})
-            Walk(outputDir, contentPath, kLanguageSteps, QString::fromLatin1(language));
+            Walk(outputDir, contentPath, folder(language), kLanguageSteps,
+                 QString::fromLatin1(language));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;

@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     parser.addOptions({dataDir, content, selfTest, tour});
     parser.process(qtApp);
     if (parser.isSet(tour))
-        return Tour::Run(parser.value(tour), parser.value(content));
+        return Tour::Run(parser.value(tour), parser.value(content), parser.value(dataDir));
 
     ApplicationOptions options;
     options.dataDir = parser.value(dataDir);

@@ -66,6 +66,16 @@ void TopicScreen::LoadTopicScreen()
     iconLoadingObject.SetActive(false);
     LanguageController::languageController->txtName_Header.SetText(
         GameController::gameController->tempLevelName);
+    ShowSearchSpan(searchLevels_);
+}
+
+void TopicScreen::ShowSearchSpan(int levels)
+{
+    // The title names one level; hits from others are said under it.
+    searchLevels_ = levels;
+    Header::header->txtSubtitle_Header.SetText(
+        levels > 1 ? LanguageController::Text("searchSpansLevels").arg(levels)
+                   : QStringLiteral(""));
 }
 
 void TopicScreen::ButtonMixed()

@@ -24,7 +24,12 @@ public:
     void OnLoadedTopicScreen();
     void LoadTopicScreen();
     void ButtonMixed();
+    // Under the title, whether the search shows topics of `levels` levels.
+    void ShowSearchSpan(int levels);
 
     View txtButtonMixedName, txtButtonMixedInfo, textSearchResults, listSearchResult,
         buttonMixedEntry;
+
+private:
+    int searchLevels_ = 0;
 };

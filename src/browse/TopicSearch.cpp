@@ -31,7 +31,8 @@ QString GameController::SearchResultLine(int count, const QString& query)
     const QString bold = QStringLiteral(" <b>") + query.toHtmlEscaped() + QStringLiteral("</b>");
     if (count > 0)
         return language.CountText(count, QStringLiteral("searchResultsFor")) + bold;
-    return language.GetText(QStringLiteral("noSearchResultsFor")) + bold;
+    return language.GetText(QStringLiteral("noSearchResultsFor")) + bold + QStringLiteral("<br>") +
+           language.GetText(QStringLiteral("noSearchResultsHint"));
 }
 
 QString GameController::GetLevelNameByLevelID(int levelID) const
@@ -81,7 +82,8 @@ void GameController::SearchTopicsByLevel(
                     addRow(topic);
             }
         }
-        return int(listTopicIDSearch.size());
+        // The count line counts the rows shown: a topic may bring a row for its theory notes.
+        return list.ChildCount() - int(listLevelIdInListTopicIDSearch.size());
     });
 }
 
@@ -120,4 +122,5 @@ void GameController::ProcessSearchTopic(const QString& txtInputSearch)
                 theory.typeButtonTopic = QStringLiteral("theory");
             }
         });
+    TopicScreen::topicScreen->ShowSearchSpan(int(listLevelIdInListTopicIDSearch.size()));
 }

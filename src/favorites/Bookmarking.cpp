@@ -70,16 +70,23 @@ bool GameController::CheckFavoriteID(int exerciseID)
     return userDB.GetDataFavoriteByExerciseID_UserDB(exerciseID).has_value();
 }
 
+QString GameController::BookmarkLabel(bool bookmarked)
+{
+    return LanguageController::Text(bookmarked ? "bookmarkRemove" : "bookmarkAdd");
+}
+
 void GameController::ButtonBookmarkTestScreen_SetOn()
 {
     TestScreen::testScreen->buttonBookmarkStatus = true;
     TestScreen::testScreen->buttonBookmarkIcon.SetPicture(iconBookmark.Picture());
+    TestScreen::testScreen->buttonBookmark.SetLabel(BookmarkLabel(true));
 }
 
 void GameController::ButtonBookmarkTestScreen_SetOff()
 {
     TestScreen::testScreen->buttonBookmarkStatus = false;
     TestScreen::testScreen->buttonBookmarkIcon.SetPicture(iconNotBookmark.Picture());
+    TestScreen::testScreen->buttonBookmark.SetLabel(BookmarkLabel(false));
 }
 
 Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exercise,
@@ -166,6 +173,7 @@ void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNu
         wrapTestResultContent.Child(questionResultItemNumb).Attached<QuestionResultItem>();
     item.buttonBookmarkIcon.SetPicture(bookmark ? iconBookmark.Picture()
                                                 : iconNotBookmark.Picture());
+    item.buttonBookmark.SetLabel(BookmarkLabel(bookmark));
     exercise._ExerciseBookmarked = bookmark;
     favoritesReLoadStatus = true;
 }

@@ -25,6 +25,7 @@ void ButtonFavoritesItem::ShowBookmarked(bool bookmarked)
     buttonBookmarkStatus = bookmarked;
     imageButtonBookmark.SetPicture(bookmarked ? game.iconTrash.Picture()
                                               : game.iconNotBookmark.Picture());
+    buttonBookmark.SetLabel(GameController::BookmarkLabel(bookmarked));
 }
 
 void ButtonFavoritesItem::ClickButtonFavoritesItem()

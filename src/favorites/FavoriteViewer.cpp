@@ -111,6 +111,7 @@ void GameController::ButtonBookmarkViewFavoritesScreen_SetOn()
 {
     ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkStatus = true;
     ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkIcon.SetPicture(iconBookmark.Picture());
+    ViewFavoritesScreen::viewFavoritesScreen->buttonBookmark.SetLabel(BookmarkLabel(true));
 }
 
 void GameController::ButtonBookmarkViewFavoritesScreen_SetOff()
@@ -118,6 +119,7 @@ void GameController::ButtonBookmarkViewFavoritesScreen_SetOff()
     ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkStatus = false;
     ViewFavoritesScreen::viewFavoritesScreen->buttonBookmarkIcon.SetPicture(
         iconNotBookmark.Picture());
+    ViewFavoritesScreen::viewFavoritesScreen->buttonBookmark.SetLabel(BookmarkLabel(false));
 }
 
 void GameController::ProcessButtonBookmark_ViewFavoritesScreen()

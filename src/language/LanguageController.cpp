@@ -109,7 +109,7 @@ std::vector<ViewWiring::Binding> LanguageController::ViewBindings()
 
 std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
 {
-    return {
+    std::vector<LabelRow> rows{
         {"testRandom", &txtRandomTest_HomeScreen, false, "txtRandomTest_HomeScreen"},
         {"testRandomDescription", &txtRandomTestDescription_HomeScreen, false,
          "txtRandomTestDescription_HomeScreen"},
@@ -144,7 +144,65 @@ std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
         {"never", &txtNever, false, "txtNever", "ratePopup"},
         {"rateTitle", &txtRateTitle, true, "txtRateTitle", "ratePopup"},
         {"rateMessage", &txtRateContent, false, "txtRateContent", "ratePopup"},
-        {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"}};
+        {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"},
+        {"theory", &txtTitle_TheoryPopup, false, "txtTitle_TheoryPopup", "theoryPopup"},
+        {"prev", &txtPrev_ViewFavorites, false, "txtPrev_ViewFavorites", "viewFavoriteScreen"},
+        {"next", &txtNext_ViewFavorites, false, "txtNext_ViewFavorites", "viewFavoriteScreen"}};
+    for (const LabelRow& row : ControlNameRows())
+        rows.push_back(row);
+    return rows;
+}
+
+std::vector<LanguageController::LabelRow> LanguageController::ControlNameRows()
+{
+    struct Control
+    {
+        const char* key;
+        const char* name;
+        const char* part;
+    };
+    static constexpr Control kControls[] = {
+        {"back", "buttonBack", nullptr},
+        {"theory", "buttonTheory", nullptr},
+        {"translate", "buttonTranslate", nullptr},
+        {"share", "buttonShare", nullptr},
+        {"settings", "buttonSetting", nullptr},
+        {"theory", "buttonTheory_HomeScreen", nullptr},
+        {"searchTopicsPlaceholder", "searchInputField", "topicScreen"},
+        {"clearSearch", "buttonSearch_TopicScreen", "topicScreen"},
+        {"report", "buttonReport_TestScreen", "testScreen"},
+        {"requestExplanation", "buttonRequestExplanation_TestScreen", "testScreen"},
+        {"translate", "buttonTranslateQuestion", "testScreen"},
+        {"translate", "buttonTranslateRequirement", "testScreen"},
+        {"translate", "buttonTranslateOption1", "testScreen"},
+        {"translate", "buttonTranslateOption2", "testScreen"},
+        {"translate", "buttonTranslateOption3", "testScreen"},
+        {"translate", "buttonTranslateOption4", "testScreen"},
+        {"translate", "buttonTranslateExplanation", "testScreen"},
+        {"theory", "buttonTheory_Result", "testScreen"},
+        {"home", "buttonQuit_Result", "testScreen"},
+        {"searchFavoritesPlaceholder", "searchInputField_Favorites", "favoritescreen"},
+        {"clearSearch", "buttonSearch_Favorites", "favoritescreen"},
+        {"deleteAll", "clearAllButton", "favoritescreen"},
+        {"report", "buttonReport_ViewFavorites", "viewFavoriteScreen"},
+        {"translate", "buttonTranslateQuestion_ViewFavorites", "viewFavoriteScreen"},
+        {"translate", "buttonTranslateRequirement_ViewFavorites", "viewFavoriteScreen"},
+        {"translate", "buttonTranslateOption1_ViewFavorites", "viewFavoriteScreen"},
+        {"translate", "buttonTranslateOption2_ViewFavorites", "viewFavoriteScreen"},
+        {"translate", "buttonTranslateOption3_ViewFavorites", "viewFavoriteScreen"},
+        {"translate", "buttonTranslateOption4_ViewFavorites", "viewFavoriteScreen"},
+        {"translate", "buttonTranslateExplanation_ViewFavorites", "viewFavoriteScreen"},
+        {"searchTheoryPlaceholder", "searchInputField_TheoryPopup", "theoryPopup"},
+        {"clearSearch", "buttonSearch_TheoryPopup", "theoryPopup"},
+        {"close", "buttonClose_TheoryPopup", "theoryPopup"},
+        {"close", "buttonClose_TranslatePopup", "translatePopup"},
+        {"close", "buttonClose_FavoritesFilterPopup", "favoritesFilterPopup"},
+        {"close", "buttonClose_WelcomePopup", "welcomePopup"}};
+    std::vector<LabelRow> rows;
+    for (const Control& control : kControls)
+        rows.push_back({control.key, &controlNames_[control.name], false, control.name,
+                        control.part, &View::SetLabel});
+    return rows;
 }
 
 bool LanguageController::SetLanguage()
@@ -427,7 +485,7 @@ void LanguageController::FillLabels()
 void LanguageController::FillLabel(const LabelRow& row)
 {
     tempStr = GetText(QString::fromLatin1(row.key));
-    row.label->SetText(row.upperCase ? tempStr.toUpper() : tempStr);
+    (row.label->*row.fill)(row.upperCase ? tempStr.toUpper() : tempStr);
 }
 
 void LanguageController::OnViewsCreated(const char* part)

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 class Device;
@@ -113,7 +115,8 @@ public:
         txtReplay_ResultScreen, txtNextExercise_ResultScreen, txtPullToRefresh_FavoriteScreen,
         txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback,
         txtTranslate_TranslatePopup, txtNo, txtYes, txtRate, txtLater, txtNever, txtRateTitle,
-        txtRateContent, txtYesShowAd;
+        txtRateContent, txtYesShowAd, txtTitle_TheoryPopup, txtPrev_ViewFavorites,
+        txtNext_ViewFavorites;
     View txtConfirmTitle, txtConfirmContent;
 
     QList<Dictionary> languages;
@@ -152,6 +155,8 @@ private:
         const char* name;
         // The screen or popup made when first needed that holds the label; none: the frame.
         const char* part = nullptr;
+        // What the text fills: a label's text, or a button's or field's name (View::SetLabel).
+        void (View::*fill)(const QString&) = &View::SetText;
     };
     bool ReadPack();
     static PhraseLists ReadPhrases(const pugi::xml_node& scope);
@@ -160,8 +165,12 @@ private:
     void FillLabels();
     void FillLabel(const LabelRow& row);
     std::vector<LabelRow> LabelRows();
+    // The rows of the buttons that show only a picture and of the search fields.
+    std::vector<LabelRow> ControlNameRows();
 
     QString packError_;
+    // The views that ControlNameRows names, by their view names.
+    std::map<std::string, View> controlNames_;
     PreferenceStore* preferences_;
     const Device* device_;
     // Beside `languages`, index for index.

@@ -90,9 +90,10 @@ public:
 
     void Apply(const ListRows::Row& row, const ListRows::Shape& shape)
     {
-        for (const auto& [node, property] : applied_) {
+        for (const auto& applied : applied_) {
+            const auto& [node, property] = applied;
             const bool kept = std::any_of(row.values.begin(), row.values.end(), [&](const auto& v) {
-                return v.node == node && std::strcmp(v.property, property) == 0;
+                return v.node == applied.first && std::strcmp(v.property, applied.second) == 0;
             });
             if (!kept)
                 Set(node, property, shape.nodes[node].item->property(property));

@@ -451,6 +451,15 @@ void View::Tap()
     meta->method(index).invoke(Item());
 }
 
+QString View::Label() const
+{
+    return Read(ViewContract::Label).toString();
+}
+void View::SetLabel(const QString& label)
+{
+    Write(ViewContract::Label, label);
+}
+
 void View::OnEdited(std::function<void()> callback)
 {
     Listen(ViewContract::EditedSignal, std::move(callback));
@@ -508,6 +517,14 @@ void View::OnRefreshRequested(std::function<void()> callback)
     Listen(ViewContract::RefreshSignal, std::move(callback));
 }
 
+void View::KeepInView(const QList<View>& items)
+{
+    QVariantList objects;
+    for (const View& item : items)
+        objects.append(QVariant::fromValue(item.Item()));
+    Write(ViewContract::KeptInView, objects);
+}
+
 float View::Opacity() const
 {
     return Read(ViewContract::Opacity).toFloat();
@@ -515,8 +532,4 @@ float View::Opacity() const
 void View::SetOpacity(float opacity)
 {
     Write(ViewContract::Opacity, double(opacity));
-}
-void View::SetMinimumHeight(float height)
-{
-    Write(ViewContract::MinimumHeight, double(height));
 }

@@ -117,6 +117,10 @@ public:
     void OnTap(std::function<void()> callback);
     // What a finger on the button does; a button that is not interactable ignores it.
     void Tap();
+    // The name of a button or field, read out by assistive technology: a button that shows only
+    // a picture gives it as a tip under the pointer, a field as its placeholder.
+    QString Label() const;
+    void SetLabel(const QString& label);
 
     // Input field.
     void OnEdited(std::function<void()> callback);
@@ -136,11 +140,14 @@ public:
     void OnScrolled(std::function<void()> callback);
     // The list was pulled down to be reloaded.
     void OnRefreshRequested(std::function<void()> callback);
+    // Scrolls as little as shows these items of the content (the first alone when they do not
+    // fit together), and again when the view or its content changes size, until the learner
+    // drags the view or other items are given; none lets them go.
+    void KeepInView(const QList<View>& items);
 
-    // Group opacity and layout spacer.
+    // Group opacity.
     float Opacity() const;
     void SetOpacity(float opacity);
-    void SetMinimumHeight(float height);
 
     // Simulates typing: sets the field's text and raises its edit event.
     void TypeText(const QString& text);

@@ -17,6 +17,7 @@ ButtonMixedItem::ButtonMixedItem(View item)
                       {"txtButtonMixedName", &txtButtonMixedName},
                       {"txtButtonMixedScore", &txtButtonMixedScore},
                       {"txtButtonMixedCount", &txtButtonMixedCount},
+                      {"txtButtonMixedLocked", &txtButtonMixedLocked},
                       {"txtButtonMixedCountTrue", &txtButtonMixedCountTrue},
                       {"txtButtonMixedCountFalse", &txtButtonMixedCountFalse},
                       {"imageIconMixed", &imageIconMixed},

@@ -20,8 +20,8 @@ public:
 
     View btnMixedItem, objectScoreItem, imageIconPercent, imageLine, backgroundDoneMixedItem,
         txtButtonMixedNumb, txtButtonMixedName, txtButtonMixedScore, txtButtonMixedCount,
-        txtButtonMixedCountTrue, txtButtonMixedCountFalse, imageIconMixed, imageIconBook,
-        backgroundWhiteMixedItem;
+        txtButtonMixedLocked, txtButtonMixedCountTrue, txtButtonMixedCountFalse, imageIconMixed,
+        imageIconBook, backgroundWhiteMixedItem;
     QString buttonMixedName;
     int buttonMixedID = 0;
     int buttonMixedNumb = 0;

@@ -1,5 +1,6 @@
 #include "ButtonMixedItem.h"
 #include "data/DataService.h"
+#include "language/LanguageController.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/Palette.h"
@@ -77,8 +78,10 @@ void GameController::ProcessLoadMixedItem()
             return stored.has_value();
         },
         [this](int p) { DefaultMixedItem(wrapButtonMixed.Child(p)); });
-    if (currentMixedNumb < wrapButtonMixed.ChildCount())
+    if (currentMixedNumb < wrapButtonMixed.ChildCount()) {
         UpdateMixedItemForNext(currentMixedNumb);
+        ShowMixedItemsLocked(currentMixedNumb);
+    }
     wrapButtonMixed.SetHeight(float(currentMixedNumb * kRowHeight +
                                     (currentMixedNumb < count - 5 ? 10 : 3) * kRowHeight));
     const int n = currentMixedNumb;
@@ -115,6 +118,19 @@ void GameController::DefaultMixedItem(View tempObj)
     Apply(tempObj.Attached<ButtonMixedItem>(),
           {Palette::Current().divider, Palette::Current().textMuted, Palette::Current().textMuted,
            Palette::Current().textMuted, Palette::Current().surface, false, false, false});
+}
+
+void GameController::ShowMixedItemsLocked(int nextNumb)
+{
+    // Taking the next test, whatever its score, opens the one after it.
+    const QString reason =
+        LanguageController::Text("mixedLocked")
+            .arg(wrapButtonMixed.Child(nextNumb).Attached<ButtonMixedItem>().buttonMixedName);
+    for (int p = nextNumb + 1; p < wrapButtonMixed.ChildCount(); ++p) {
+        ButtonMixedItem& row = wrapButtonMixed.Child(p).Attached<ButtonMixedItem>();
+        row.imageIconBook.SetPicture(QStringLiteral("icon:lock"));
+        row.txtButtonMixedLocked.SetText(reason);
+    }
 }
 
 void GameController::ConfirmButtonLevelMixed(bool ShowingLoadingPopup)

@@ -71,6 +71,7 @@ void GameController::ShowResultScreenQuestion()
         item.txtRequirementResultItem.SetText(QString::number(i + 1) + QStringLiteral(". ") +
                                               exercise._ExerciseRequirement);
         item.txtQuestionResultItem.SetText(exercise._ExerciseQuestion);
+        item.buttonReport.SetLabel(LanguageController::Text("report"));
         for (ItemtAnswer* answer : item.listItemAnswer)
             answer->row.SetActive(false);
         for (int k = 0; k < std::min(exercise._ExerciseOption.size(), item.listItemAnswer.size());
@@ -85,9 +86,11 @@ void GameController::ShowResultScreenQuestion()
         }
         const bool topicTest = typeTestScreen == QLatin1String("topicTest");
         item.buttonBookmark.SetActive(topicTest);
-        if (topicTest)
+        if (topicTest) {
             item.buttonBookmarkIcon.SetPicture(
                 exercise._ExerciseBookmarked ? iconBookmark.Picture() : iconNotBookmark.Picture());
+            item.buttonBookmark.SetLabel(BookmarkLabel(exercise._ExerciseBookmarked));
+        }
     }
     wrapTestResultContent.HideItemsFrom(tempCountExercise);
 }

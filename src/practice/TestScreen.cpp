@@ -44,7 +44,7 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"wrapContentTestScreen", &wrapContentTestScreen},
             {"wrapExplanation", &wrapExplanation},
             {"wrapTextExplanation", &wrapTextExplanation},
-            {"wrapSpacing", &wrapSpacing},
+            {"ScrollView_TestScreenQuestion", &ScrollView_TestScreenQuestion},
             {"buttonTranslateQuestion", &buttonTranslateQuestion},
             {"buttonTranslateRequirement", &buttonTranslateRequirement},
             {"buttonTranslateOption1", &buttonTranslateOption1},
@@ -213,10 +213,12 @@ void TestScreen::LoadTestScreen()
         buttonBookmark.SetActive(true);
         game.CheckButtonTheory(game.tempTopicID, header.buttonTheory);
         title.SetText(game.tempExamName);
+        header.txtSubtitle_Header.SetText(game.tempTopicName);
     } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
         buttonBookmark.SetActive(false);
         game.CheckButtonTheory(header.buttonTheory);
         title.SetText(game.tempMixedName);
+        header.txtSubtitle_Header.SetText(game.tempLevelName);
     }
     HideAllButtonTranslate();
     countTrueChoices = 0;
@@ -244,10 +246,6 @@ void TestScreen::ShowExplanation(bool choiceAnswer)
 {
     GameController::gameController->ProcessShowExplanation(choiceAnswer);
     ChangeSizeWrapContentTestScreenByExplanation();
-    // The panel's text is laid out by the next frame; make room for its final height then too.
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this] { ChangeSizeWrapContentTestScreenByExplanation(); },
-        "ResizeForExplanation");
 }
 
 void TestScreen::ShowAnswerTrue()
@@ -255,11 +253,17 @@ void TestScreen::ShowAnswerTrue()
     GameController& game = *GameController::gameController;
     // The right option is the one whose column is the answer, wherever it stands on screen.
     const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
-    for (const View& button : game.listButtonChoices) {
-        ButtonChoiceItem& choice = button.Attached<ButtonChoiceItem>();
-        if (button.IsActive() && choice.buttonChoiceID == answerColumn)
-            choice.ShowMarked(true);
+    if (const View button = ChoiceButtonOfColumn(answerColumn))
+        button.Attached<ButtonChoiceItem>().ShowMarked(true);
+}
+
+View TestScreen::ChoiceButtonOfColumn(int column) const
+{
+    for (const View& button : GameController::gameController->listButtonChoices) {
+        if (button.IsActive() && button.Attached<ButtonChoiceItem>().buttonChoiceID == column)
+            return button;
     }
+    return View();
 }
 
 void TestScreen::ShowComplimentTrue()
@@ -301,12 +305,23 @@ void TestScreen::CheckShowHideCountTrueFalse()
 
 void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()
 {
-    wrapSpacing.SetMinimumHeight(wrapTextExplanation.Height() + 100.0f);
+    // The explanation takes its height from the question above it, which scrolls; the right
+    // option, and the chosen one when both fit, stay on screen however tall the panel grows.
+    GameController& game = *GameController::gameController;
+    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
+    const int chosenColumn = game.tempUserChoices_Exam[game.tempCurrentExerciseNumb];
+    QList<View> marked;
+    for (int column : {answerColumn, chosenColumn}) {
+        const View button = ChoiceButtonOfColumn(column);
+        if (button && !marked.contains(button))
+            marked.append(button);
+    }
+    ScrollView_TestScreenQuestion.KeepInView(marked);
 }
 
 void TestScreen::ResetChangeSizeWrapContentTestScreenByExplanation()
 {
-    wrapSpacing.SetMinimumHeight(0.0f);
+    ScrollView_TestScreenQuestion.KeepInView({});
 }
 
 void TestScreen::HideTextExplanation()

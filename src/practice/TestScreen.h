@@ -68,7 +68,7 @@ public:
     void CheckScrollViewResultShowHideButton();
 
     View bodyTestScreen, bodyBackground, bodyResultScreen, buttonNext, buttonPrev,
-        wrapContentTestScreen, wrapExplanation, wrapTextExplanation, wrapSpacing,
+        wrapContentTestScreen, wrapExplanation, wrapTextExplanation, ScrollView_TestScreenQuestion,
         buttonTranslateQuestion, buttonTranslateRequirement, buttonTranslateOption1,
         buttonTranslateOption2, buttonTranslateOption3, buttonTranslateOption4,
         buttonTranslateExplanation, buttonNextExam, buttonBookmark, countTrueFalse,
@@ -105,6 +105,8 @@ private:
     // Leaves a test that cannot be shown, with a notice; nothing is stored.
     void AbandonTest(const QString& why);
     int RandomIndex(int size) const;
+    // The shown option button whose option column is `column`; a null view when none is.
+    View ChoiceButtonOfColumn(int column) const;
     // One of the phrases at random; none from an empty list.
     QString RandomPhrase(const QStringList& phrases) const;
     void ShowResultButtons();

@@ -176,6 +176,8 @@ public:
     void DestroyAllMixedItem();
     void UpdateMixedItem(int mixedNumb, int mixedID, int mixedCount, int mixedScore);
     void UpdateMixedItemForNext(int mixedNumb);
+    // The rows after the next test show a lock and which test opens them.
+    void ShowMixedItemsLocked(int nextNumb);
     void DefaultMixedItem(View tempObj);
     void ConfirmButtonLevelMixed(bool ShowingLoadingPopup);
     void ConfirmButtonMixedItem();
@@ -187,6 +189,8 @@ public:
     void DeleteFavorite(int exerciseID);
     bool CheckFavoriteID(int exerciseID);
     QString GetDateTime() const;
+    // The name of a bookmark button: what a tap on it does.
+    static QString BookmarkLabel(bool bookmarked);
     void ButtonBookmarkTestScreen_SetOn();
     void ButtonBookmarkTestScreen_SetOff();
     void ProcessButtonBookmark_TestScreen();

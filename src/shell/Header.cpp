@@ -23,6 +23,7 @@ std::vector<ViewWiring::Binding> Header::ViewBindings()
             {"buttonShare", &buttonShare},
             {"buttonSetting", &buttonSetting},
             {"iconButtonTranslate", &iconButtonTranslate},
+            {"txtSubtitle_Header", &txtSubtitle_Header},
             {"buttonSettingBackdrop", &buttonSettingBackdrop, "settingPopup"}};
 }
 
@@ -74,6 +75,8 @@ void Header::HideAllButtonHeader()
 {
     for (View* button : {&buttonBack, &buttonTheory, &buttonTranslate, &buttonTranslateChoose})
         button->SetActive(false);
+    // Every loader calls this first, so only a screen that names its context keeps a subtitle.
+    txtSubtitle_Header.SetText(QStringLiteral(""));
 }
 
 void Header::ButtonBackClick()

@@ -62,6 +62,8 @@ public:
 
     View buttonBack, buttonTheory, buttonTranslate, buttonTranslateChoose, buttonShare,
         buttonSetting, iconButtonTranslate;
+    // The line under the title that says where the screen belongs (the topic of a test).
+    View txtSubtitle_Header;
     // The shade around the open settings popup; a tap there closes it.
     View buttonSettingBackdrop;
     bool buttonSettingStatus = false;

@@ -78,6 +78,7 @@ QList<ContrastPair> Palette::ContrastPairs() const
         {QStringLiteral("explanation title on the wrong-answer panel"), textMuted, dangerSoft},
         {QStringLiteral("number of a test not taken"), textMuted, divider},
         {QStringLiteral("header title"), textOnAccent, accent, Use::LargeText},
+        {QStringLiteral("header subtitle"), textOnAccent, accent},
         {QStringLiteral("header icons"), textOnAccent, accent, Use::Graphic},
         {QStringLiteral("header translate icon while translating"), translatingIcon, accent,
          Use::Graphic},
@@ -107,7 +108,7 @@ QList<ContrastPair> Palette::ContrastPairs() const
         {QStringLiteral("score ring below the pass mark"), warningStrong, surface, Use::Graphic},
         {QStringLiteral("mixed test name"), textDark, surface},
         {QStringLiteral("next mixed test"), textOnAccent, accent},
-        {QStringLiteral("locked mixed test"), textMuted, surface},
+        {QStringLiteral("locked mixed test and why"), textMuted, surface},
         {QStringLiteral("answer in the result list"), answerText, surface},
         {QStringLiteral("right answer in the result list"), rightAnswer, surface},
         {QStringLiteral("chosen wrong answer in the result list"), wrongAnswer, surface},
@@ -115,6 +116,6 @@ QList<ContrastPair> Palette::ContrastPairs() const
         {QStringLiteral("favorites filter entry"), filterText, surface},
         {QStringLiteral("favorites filter level"), textMuted, surface},
         {QStringLiteral("chosen favorites filter entry"), textOnAccent, selection},
-        {QStringLiteral("alert notice"), textOnAccent, notice},
+        {QStringLiteral("alert notice and the tip of an icon button"), textOnAccent, notice},
     };
 }

@@ -25,7 +25,7 @@ void GameController::ShowTheoryTopic(int topicID)
     const QString page = CustomDecode(frame->SettingA) + CustomDecode(topic->TopicTheory) +
                          CustomDecode(frame->SettingB);
     services_.browser->Open(
-        page, QStringLiteral(""),
+        page, CustomDecode(topic->TopicName),
         LanguageController::languageController->GetText(QStringLiteral("close")));
 }
 

@@ -57,6 +57,8 @@ public:
         Driver().Type(name, text);
         Advance(SearchField::kTypingPause + 1.0 / 60);
     }
+    // A pointer rests on the view for `realSeconds` of wall-clock time (AppDriver::Hover).
+    void Hover(const View& view, double realSeconds) { Driver().Hover(view, realSeconds); }
     void PressBack();
     QString Text(const QString& name) const { return Find(name).Text(); }
     bool IsActive(const QString& name) const { return Find(name).IsActive(); }

@@ -15,21 +15,38 @@ Rectangle {
         icon: "arrow_back"
     }
 
-    UiLabel {
-        objectName: "txtName_Header"
+    // A long title takes a second line, then a smaller size, before it is cut; a subtitle, when
+    // a screen gives one, names what the screen belongs to.
+    Column {
         anchors.left: parent.left
         anchors.leftMargin: 180
         anchors.right: actions.left
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        color: Theme.textOnAccent
-        bold: true
-        font.pixelSize: Theme.fontTitle
-        // A long title takes a smaller size before it is cut.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.fontLarge - 6
-        maximumLineCount: 1
-        text: qsTr("Grammar Practice")
+
+        UiLabel {
+            objectName: "txtName_Header"
+            width: parent.width
+            height: subtitle.visible ? 112 : 156
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.textOnAccent
+            bold: true
+            font.pixelSize: Theme.fontTitle
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.fontCaption + 6
+            lineHeight: 0.92
+            maximumLineCount: 2
+            text: qsTr("Grammar Practice")
+        }
+        UiLabel {
+            id: subtitle
+            objectName: "txtSubtitle_Header"
+            width: parent.width
+            visible: text.length > 0
+            color: Theme.textOnAccent
+            font.pixelSize: Theme.fontCaption
+            maximumLineCount: 1
+        }
     }
 
     Row {

@@ -102,6 +102,7 @@ Window {
         Part { objectName: "alertPopup"; anchors.fill: parent; source: "Popups/AlertPopup.qml" }
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }
         InAppBrowser { objectName: "inAppBrowser"; anchors.fill: parent }
+        UiHoverTip { objectName: "hoverTip"; captionObjectName: "txtHoverTip" }
 
         Pictures { }
     }

@@ -1,17 +1,20 @@
 import QtQuick
 import QtQuick.Controls
 
-// Input field facet: text, inputFocus, edited(), inputFocusChanged().
+// Input field facet: text, label (the placeholder), inputFocus, edited(), inputFocusChanged().
 TextField {
     id: root
 
     readonly property bool inputFocus: activeFocus
+    property string label: ""
     signal edited()
 
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     color: Theme.text
+    placeholderText: label
     placeholderTextColor: Theme.textMuted
+    Accessible.name: label
     background: Rectangle {
         radius: height / 2
         color: Theme.surface

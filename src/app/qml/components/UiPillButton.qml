@@ -20,6 +20,8 @@ UiButton {
     disabledOpacity: 1
     height: 130
     radius: height / 2
+    label: caption.text
+    labelShown: true
 
     Rectangle {
         anchors.fill: parent

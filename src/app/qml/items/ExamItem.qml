@@ -8,7 +8,7 @@ UiButton {
 
     objectName: "btnExamItem"
     width: parent ? parent.width : 0
-    height: 230
+    height: Math.max(230, texts.height + 2 * 40)
     radius: Theme.radius
 
     UiCard { anchors.fill: parent }
@@ -34,6 +34,7 @@ UiButton {
     }
 
     Column {
+        id: texts
         anchors.left: badge.right
         anchors.leftMargin: 40
         anchors.right: score.visible ? score.left : parent.right
@@ -46,7 +47,6 @@ UiButton {
             width: parent.width
             bold: true
             font.pixelSize: Theme.fontLarge
-            maximumLineCount: 1
         }
         UiLabel {
             objectName: "txtButtonExamCount"

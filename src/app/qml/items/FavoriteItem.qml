@@ -54,7 +54,6 @@ UiButton {
             width: parent.width
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
-            maximumLineCount: 1
         }
         Row {
             width: parent.width

@@ -45,7 +45,6 @@ UiButton {
             width: parent.width
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
-            maximumLineCount: 3
         }
     }
     UiImage {

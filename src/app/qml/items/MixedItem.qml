@@ -99,6 +99,16 @@ Item {
                 font.pixelSize: Theme.fontSmall
                 maximumLineCount: 1
             }
+            // A locked test says which test opens it.
+            UiLabel {
+                objectName: "txtButtonMixedLocked"
+                width: parent.width
+                visible: text.length > 0
+                bold: true
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSmall
+                maximumLineCount: 1
+            }
         }
 
         Row {

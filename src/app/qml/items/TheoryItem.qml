@@ -4,7 +4,7 @@ import Practice.Components
 // A topic with theory notes in the theory panel.
 UiButton {
     width: parent ? parent.width : 0
-    height: 150
+    height: Math.max(150, name.height + 2 * 32)
     radius: Theme.radius
 
     UiCard { anchors.fill: parent }
@@ -25,6 +25,7 @@ UiButton {
         }
     }
     UiLabel {
+        id: name
         objectName: "txtButtonTheoryName"
         anchors.left: badge.right
         anchors.leftMargin: 32
@@ -32,7 +33,6 @@ UiButton {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         bold: true
-        maximumLineCount: 2
     }
     UiImage {
         id: book

@@ -7,14 +7,14 @@ UiButton {
     id: root
 
     width: parent ? parent.width : 0
-    height: 140
+    height: Math.max(140, names.height + 2 * 24)
     radius: 30
 
     UiImage {
         objectName: "backgroundButton"
         anchors.fill: parent
         radius: 30
-        color: "white"
+        color: Theme.surface
     }
     // The edge darkens whatever colour the entry takes, so white entries read on the panel.
     Rectangle {
@@ -26,6 +26,7 @@ UiButton {
     }
 
     Column {
+        id: names
         anchors.left: parent.left
         anchors.leftMargin: 40
         anchors.right: parent.right
@@ -39,7 +40,6 @@ UiButton {
             bold: true
             color: Theme.filterText
             font.pixelSize: Theme.fontBody
-            maximumLineCount: 1
         }
         // "All topics" has no level; the topic name then sits in the middle alone.
         UiLabel {

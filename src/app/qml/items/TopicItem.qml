@@ -2,7 +2,7 @@ import QtQuick
 import Practice.Components
 
 // A topic row: its number, name and a line of information; on theory rows of the search a
-// book mark replaces the arrow.
+// book mark replaces the arrow. The name wraps in full, however long.
 UiButton {
     id: root
 
@@ -55,7 +55,6 @@ UiButton {
             width: parent.width
             bold: true
             font.pixelSize: Theme.fontBody
-            maximumLineCount: 2
         }
         UiLabel {
             objectName: "txtButtonTopicInfoExam"

@@ -1,17 +1,20 @@
 import QtQuick
 import Practice.Components
 
-// A short notice near the bottom. It lets taps through, so the screen stays usable under it.
+// A short notice over the header bar, the one band of every screen that holds nothing the
+// learner reads (a question, its explanation, a count, a list). It lets taps through, so the
+// screen stays usable under it.
 Item {
     visible: false
 
     Rectangle {
+        objectName: "boxAlertPopup"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 260
-        width: Math.min(parent.width - 2 * 80, message.implicitWidth + 2 * 56)
-        height: message.height + 2 * 36
-        radius: 48
+        // The whole bar, so nothing of it shows half covered.
+        y: 16
+        width: parent.width - 2 * 24
+        height: Math.max(Theme.headerHeight - 2 * 16, message.height + 2 * 28)
+        radius: 40
         color: Theme.notice
 
         UiLabel {

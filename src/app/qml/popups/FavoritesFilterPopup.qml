@@ -75,6 +75,7 @@ UiPopup {
                         }
                     }
                     UiRoundButton {
+                        objectName: "buttonClose_FavoritesFilterPopup"
                         anchors.right: parent.right
                         anchors.rightMargin: Theme.spacing
                         anchors.verticalCenter: parent.verticalCenter

@@ -3,7 +3,7 @@ import Practice.Components
 
 // A full-screen page with an HTML text, a title and a close button.
 Rectangle {
-    color: "white"
+    color: Theme.surface
     visible: false
 
     MouseArea { anchors.fill: parent }
@@ -19,11 +19,17 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 48
             anchors.right: close.left
+            anchors.rightMargin: 24
             anchors.verticalCenter: parent.verticalCenter
+            height: parent.height - 24
+            verticalAlignment: Text.AlignVCenter
             color: Theme.textOnAccent
             bold: true
             font.pixelSize: Theme.fontLarge
-            maximumLineCount: 1
+            // A long title takes a second line, then a smaller size, before it is cut.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.fontSmall
+            maximumLineCount: 2
         }
         UiButton {
             id: close

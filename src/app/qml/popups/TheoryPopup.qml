@@ -48,6 +48,18 @@ UiPopup {
                 picture: "icon:menu_book"
                 color: Theme.textOnAccent
             }
+            UiLabel {
+                objectName: "txtTitle_TheoryPopup"
+                anchors.left: barIcon.right
+                anchors.leftMargin: 32
+                anchors.right: closeButton.left
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.textOnAccent
+                bold: true
+                font.pixelSize: Theme.fontTitle
+                maximumLineCount: 1
+            }
             UiIconButton {
                 id: closeButton
                 objectName: "buttonClose_TheoryPopup"

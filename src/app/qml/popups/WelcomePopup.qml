@@ -1,11 +1,21 @@
 import QtQuick
 import Practice.Components
 
-// A greeting card that slides in from the right under the header; it never blocks the screen.
+// A greeting card that slides in from the right under the header; it never blocks the screen,
+// and home moves its cards down below it while it shows (Greeting).
 Item {
+    id: root
+
     visible: false
 
+    Binding {
+        target: Greeting
+        property: "bottom"
+        value: root.visible ? wrap.y - Theme.headerHeight + card.height : 0
+    }
+
     Item {
+        id: wrap
         objectName: "wrapWelcomePopup"
         x: 1080
         y: Theme.headerHeight + 24

@@ -94,7 +94,8 @@ UiScreen {
         richText: true
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
-        maximumLineCount: 1
+        // An empty search says what to try on a second line.
+        maximumLineCount: 2
     }
 
     // ---- The list, the search results over it, and the empty state -----------------------

@@ -20,6 +20,12 @@ UiScreen {
             width: root.width - 2 * Theme.spacing
             spacing: Theme.spacing
 
+            // Room for the greeting while it shows, so that it covers no card.
+            Item {
+                width: parent.width
+                height: Math.max(0, Greeting.bottom - Theme.spacing)
+                visible: height > 0
+            }
             Row {
                 width: parent.width
                 spacing: Theme.spacing

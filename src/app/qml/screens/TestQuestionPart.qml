@@ -99,8 +99,9 @@ Item {
 
     UiScroll {
         id: questionScroll
+        objectName: "ScrollView_TestScreenQuestion"
         anchors.top: progress.bottom
-        anchors.bottom: bottomBar.top
+        anchors.bottom: explanationStrip.top
         width: parent.width
         contentHeight: questionColumn.height + 2 * Theme.spacing
 
@@ -240,23 +241,20 @@ Item {
                         }
                     }
                 }
-
-                // Room to scroll the options clear of the explanation when it shows.
-                UiSpacer {
-                    objectName: "wrapSpacing"
-                    width: parent.width
-                }
             }
         }
     }
 
     // The explanation's shown place is y 0 in this strip above the bottom bar, and the
     // logic parks it at -1000 to hide it. It is drawn mirrored about its shown place, so it
-    // rises from behind the bar instead of dropping from mid-screen; the strip clips.
+    // rises from behind the bar instead of dropping from mid-screen; the strip clips. While the
+    // explanation shows, the strip takes its height from the question above, so the question
+    // scrolls and nothing of it lies under the panel.
     Item {
+        id: explanationStrip
         anchors.bottom: bottomBar.top
         width: parent.width
-        height: explanation.height + 24
+        height: explanation.visible && explanation.y > -1000 ? explanation.height + 24 : 0
         clip: true
 
         UiImage {
@@ -266,7 +264,7 @@ Item {
             y: -1000
             transform: Translate { y: -2 * explanation.y }
             width: parent.width - 2 * Theme.spacing
-            height: Math.max(avatar.height, explanationText.height) + 2 * 36
+            height: Math.max(avatar.height, explanationScroll.height) + 2 * 36
             radius: Theme.radius
             color: Theme.accentSoft
 
@@ -286,39 +284,47 @@ Item {
                 width: 150; height: 150
                 picture: "emoji:😀"
             }
-            Column {
-                id: explanationText
+            // A long explanation scrolls within half of the part, leaving the rest to the question.
+            UiScroll {
+                id: explanationScroll
                 anchors.left: avatar.right
                 anchors.leftMargin: 32
                 anchors.right: parent.right
                 anchors.rightMargin: 36
                 y: 36
-                spacing: 14
+                height: Math.min(explanationText.height, question.height / 2 - 2 * 36)
+                contentHeight: explanationText.height
 
-                UiLabel {
-                    objectName: "TextCompliment"
-                    width: parent.width - (translateExplanation.visible ? 100 : 0)
-                    bold: true
-                    color: Theme.text
-                    font.pixelSize: Theme.fontLarge
-                }
                 Column {
-                    objectName: "wrapTextExplanation"
-                    width: parent.width
-                    spacing: 6
+                    id: explanationText
+                    width: explanationScroll.width
+                    spacing: 14
 
                     UiLabel {
-                        objectName: "txtExplanation_TestScreen"
-                        width: parent.width
+                        objectName: "TextCompliment"
+                        width: parent.width - (translateExplanation.visible ? 100 : 0)
                         bold: true
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontSmall
-                        maximumLineCount: 1
+                        color: Theme.text
+                        font.pixelSize: Theme.fontLarge
                     }
-                    UiLabel {
-                        objectName: "TextExplanation"
+                    Column {
+                        objectName: "wrapTextExplanation"
                         width: parent.width
-                        font.pixelSize: Theme.fontSmall
+                        spacing: 6
+
+                        UiLabel {
+                            objectName: "txtExplanation_TestScreen"
+                            width: parent.width
+                            bold: true
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontSmall
+                            maximumLineCount: 1
+                        }
+                        UiLabel {
+                            objectName: "TextExplanation"
+                            width: parent.width
+                            font.pixelSize: Theme.fontSmall
+                        }
                     }
                 }
             }

@@ -51,7 +51,7 @@ UiScreen {
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
-            wrapMode: Text.NoWrap
+            maximumLineCount: 2
         }
         Row {
             id: actions
@@ -296,6 +296,7 @@ UiScreen {
             width: (parent.width - 3 * Theme.spacing) / 2
             outlined: true
             icon: "chevron_left"
+            captionObjectName: "txtPrev_ViewFavorites"
         }
         UiPillButton {
             objectName: "buttonNext_ViewFavorites"
@@ -304,6 +305,8 @@ UiScreen {
             anchors.verticalCenter: parent.verticalCenter
             width: (parent.width - 3 * Theme.spacing) / 2
             icon: "chevron_right"
+            iconAfter: true
+            captionObjectName: "txtNext_ViewFavorites"
         }
     }
 }

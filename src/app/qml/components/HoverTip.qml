@@ -1,0 +1,8 @@
+pragma Singleton
+import QtQuick
+
+// The button a pointer rests on, whose label the window's one tip shows above everything else.
+QtObject {
+    property Item button: null
+    property string text: ""
+}
