@@ -198,7 +198,8 @@ const Step kSkippedColumnSteps[] = {
 
 // The first screens again in another interface language.
 const Step kLanguageSteps[] = {
-    {"01-home.png", "Home", [](AppDriver& d, Application&) { d.Advance(7.0); }},
+    // Past the greeting, as in the first walk.
+    {"01-home.png", "Home", [](AppDriver& d, Application&) { d.Advance(8.6); }},
     {"02-topics.png", "A level",
      [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonLevel").Child(0)); }},
     {"06-right.png", "A right answer with its explanation",
