@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "Glyphs.h"
 #include "PracticeFixtures.h"
 #include "shell/GameController.h"
 
@@ -6,26 +7,37 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
-// Every interface language on the real skin, at 100% text size: no label
-// that is elided or held to a number of lines is cut short on the screens a learner goes
-// through first.
+// Every interface language on the real skin, at 100% text size, on the screens a learner goes
+// through first: every text is drawn in a font that has its script, and no label that is
+// elided or held to a number of lines is cut short.
 namespace {
-// The texts cut short among the visible items under `item`, as "name: text (widths)".
-void CollectTruncated(QQuickItem* item, QStringList& found)
+// What goes wrong with the visible texts under `item`, as "name: text (why)": a text cut
+// short, or drawn in part as boxes because no installed font has its script.
+void CollectFaults(QQuickItem* item, QStringList& found)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
+    if (item->inherits("QQuickText")) {
         QString name = item->objectName();
         for (QQuickItem* up = item->parentItem(); name.isEmpty() && up; up = up->parentItem())
             name = up->objectName().isEmpty() ? QString() : up->objectName() + "/…";
-        found << QStringLiteral("%1: %2 (%3 wide, the text %4)")
-                     .arg(name, item->property("text").toString())
-                     .arg(qRound(item->width()))
-                     .arg(qRound(item->implicitWidth()));
+        const QString text = item->property("text").toString();
+        const QFont font = item->property("font").value<QFont>();
+        if (item->property("truncated").toBool())
+            found << QStringLiteral("%1: %2 (%3 wide, the text %4)")
+                         .arg(name, text)
+                         .arg(qRound(item->width()))
+                         .arg(qRound(item->implicitWidth()));
+        // Icons and emoji are drawn with fonts of their own.
+        const Drawing drawing = Draw(font, text);
+        if (font.family() == QLatin1String("Inter") && drawing.boxes > 0)
+            found << QStringLiteral("%1: %2 (%3 boxes, drawn with %4)")
+                         .arg(name, text)
+                         .arg(drawing.boxes)
+                         .arg(drawing.families.join(QStringLiteral(", ")));
     }
     for (QQuickItem* child : item->childItems())
-        CollectTruncated(child, found);
+        CollectFaults(child, found);
 }
 
 class Fit : public testing::TestWithParam<const char*>
@@ -36,9 +48,9 @@ protected:
     {
         app.Advance(0.6);
         QStringList found;
-        CollectTruncated(app.App().Window()->contentItem(), found);
+        CollectFaults(app.App().Window()->contentItem(), found);
         for (const QString& line : found)
-            truncated << QString::fromLatin1(screen) + " " + line;
+            faults << QString::fromLatin1(screen) + " " + line;
     }
     // Taps an option of the question shown: the right one, or a wrong one.
     void Answer(bool right)
@@ -56,10 +68,10 @@ protected:
 
     // Short course names, so that only the interface's own texts can be cut.
     AppHarness app{FixtureCourse::FromText({{"01.level", PracticeFixtures::Course()}})};
-    QStringList truncated;
+    QStringList faults;
 };
 
-TEST_P(Fit, NoLabelIsCutShortOnTheFirstScreens)
+TEST_P(Fit, NoLabelIsCutShortOrDrawnAsBoxesOnTheFirstScreens)
 {
     app.Device().locale = QString::fromLatin1(GetParam());
     app.Boot();
@@ -94,8 +106,7 @@ TEST_P(Fit, NoLabelIsCutShortOnTheFirstScreens)
     Check("favorites");
     app.Tap("buttonSetting");
     Check("settings");
-    EXPECT_TRUE(truncated.isEmpty()) << GetParam() << " cuts short:\n"
-                                     << truncated.join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ":\n" << faults.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Fit,
