@@ -2,12 +2,17 @@
 
 #include "AppHarness.h"
 #include "data/RecordSql.h"
+#include "data/Table_Answer_UserDB.h"
 #include "data/Table_Exam_UserDB.h"
 #include "data/Table_Favorite_UserDB.h"
+#include "data/Table_Mastery_UserDB.h"
 #include "data/Table_Mixed_UserDB.h"
+#include "data/Table_TestRun_UserDB.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTextStream>
 #include <SQLiteCpp/Transaction.h>
@@ -142,5 +147,52 @@ void BenchCourse::WriteUserDatabase(const QString& content, const CourseShape& s
         RecordSql::Insert(user, Table_Exam_UserDB{exam, shape.exercisesPerExam, exam % 11});
     for (int mixed = 1; mixed <= file.mixedScores; ++mixed)
         RecordSql::Insert(user, Table_Mixed_UserDB{mixed, shape.mixedSize, mixed % 3, 1});
+    transaction.commit();
+}
+
+void BenchCourse::WriteAnswers(const QString& path, const CourseShape& shape, int answers)
+{
+    SQLite::Database user(path.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(user);
+    constexpr int kPerTest = 10;
+    // A tenth of the course answered, ten times each on average; one answer in four wrong.
+    const int exercises = std::max(1, std::min(shape.Exercises(), answers / 10));
+    QHash<int, Table_Mastery_UserDB> mastery;
+    const QDate first(2025, 1, 1);
+    for (int test = 0; test * kPerTest < answers; ++test) {
+        const QString day =
+            first.addDays(test * 365 / std::max(1, answers / kPerTest)).toString(Qt::ISODate);
+        Table_TestRun_UserDB run;
+        run.TestRunID = test + 1;
+        run.TestKind = QStringLiteral("randomTest");
+        run.TestID = -1;
+        run.TestRunState = Table_TestRun_UserDB::Finished;
+        run.TestRunMoment = day + QStringLiteral("T10:00:00.000");
+        run.TestRunEnded = day + QStringLiteral("T10:05:00.000");
+        for (int i = 0; i < kPerTest && test * kPerTest + i < answers; ++i) {
+            const int n = test * kPerTest + i;
+            Table_Answer_UserDB answer;
+            answer.AnswerID = n + 1;
+            answer.ExerciseID = n * 7919 % exercises + 1;
+            answer.TestKind = run.TestKind;
+            answer.TestID = -1;
+            answer.TestRunID = run.TestRunID;
+            answer.AnswerRight = n % 4 != 0;
+            answer.AnswerOption = answer.AnswerRight ? 1 : 2;
+            answer.AnswerMoment = run.TestRunMoment;
+            RecordSql::Insert(user, answer);
+            Table_Mastery_UserDB& row = mastery[answer.ExerciseID];
+            row.ExerciseID = answer.ExerciseID;
+            row.ExamID = (answer.ExerciseID - 1) / shape.exercisesPerExam + 1;
+            ++row.AnswerCount;
+            row.WrongCount += answer.AnswerRight ? 0 : 1;
+            row.RightInARow = answer.AnswerRight ? row.RightInARow + 1 : 0;
+            ++run.TestRunCount;
+            run.TestRunScore += answer.AnswerRight ? 1 : 0;
+        }
+        RecordSql::Insert(user, run);
+    }
+    for (const Table_Mastery_UserDB& row : mastery)
+        RecordSql::Insert(user, row);
     transaction.commit();
 }

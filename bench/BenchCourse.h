@@ -31,4 +31,7 @@ struct UserFile
 // A UserDB.db at `path` for the course at `content`.
 void WriteUserDatabase(const QString& content, const CourseShape& shape, const QString& path,
                        const UserFile& file);
+// Adds `answers` answers to `path` (a learner file the app made), in finished tests of ten
+// over the exercises of `shape` and a year of days, with the mastery rows they make.
+void WriteAnswers(const QString& path, const CourseShape& shape, int answers);
 } // namespace BenchCourse

@@ -33,6 +33,7 @@ void Prepare(BenchContext& context, const QString& coursec, bool quick)
         context.scale = {2, 4, 3, 2, 20};
         context.manyFavorites = 100;
         context.someFavorites = 20;
+        context.manyAnswers = 1000;
     }
     // A level whose exercises deal into mixed tests of two: 520 rows (10 in quick mode).
     context.mixed = quick ? CourseShape{1, 2, 1, 10, 2} : CourseShape{1, 4, 26, 10, 2};
@@ -57,6 +58,10 @@ void Prepare(BenchContext& context, const QString& coursec, bool quick)
     BenchCourse::WriteUserDatabase(context.bundledCourse, CourseShape{3, 4, 3, 10, 20},
                                    context.userBundled, {20, 0, 0});
     // The list shows the tests taken and a few ahead: all taken, all rows.
+    context.userManyAnswers = users + QStringLiteral("/answers.db");
+    BenchCourse::WriteUserDatabase(context.scaleCourse, context.scale, context.userManyAnswers,
+                                   {0, 0, 0});
+    BenchCourse::WriteAnswers(context.userManyAnswers, context.scale, context.manyAnswers);
     context.userMixed = users + QStringLiteral("/mixed.db");
     BenchCourse::WriteUserDatabase(context.mixedCourse, context.mixed, context.userMixed,
                                    {0, 0, context.mixed.Exercises() / context.mixed.mixedSize});
@@ -111,6 +116,7 @@ int main(int argc, char* argv[])
     StartupBenchmarks::Run(context, table);
     ListBenchmarks::Run(context, table);
     WriteBenchmarks::Run(context, table);
+    LearnerBenchmarks::Run(context, table);
     table.Print(stdout);
     if (!table.EveryRowMeasured())
         return 1;

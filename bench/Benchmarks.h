@@ -30,6 +30,8 @@ struct BenchContext
     QString userSomeFavorites; // someFavorites favorites
     QString userBundled;       // a few favorites of the bundled course
     QString userMixed;         // every mixed test of the mixed course taken
+    int manyAnswers = 100000;
+    QString userManyAnswers; // manyAnswers answers to scale exercises, in finished tests by day
 
     // Runs `once` up to `runs` times, fewer when the budget is spent (always at least once).
     void Repeat(const std::function<void()>& once) const;
@@ -42,6 +44,9 @@ namespace StartupBenchmarks {
 void Run(const BenchContext& context, ResultTable& table);
 }
 namespace ListBenchmarks {
+void Run(const BenchContext& context, ResultTable& table);
+}
+namespace LearnerBenchmarks {
 void Run(const BenchContext& context, ResultTable& table);
 }
 namespace WriteBenchmarks {

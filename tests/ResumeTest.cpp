@@ -231,12 +231,14 @@ TEST_F(Resume, AnOlderUserDatabaseKeepsItsScoresAndFavoritesAndGainsTheAnswers)
     {
         // As a file of an earlier version: the three tables only.
         SQLite::Database db(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
-        db.exec("drop table Table_Answer_UserDB; drop table Table_TestRun_UserDB");
+        db.exec("drop table Table_Answer_UserDB; drop table Table_TestRun_UserDB; drop table "
+                "Table_Mastery_UserDB");
     }
     app.Boot();
     DataService user(app.App().Files(), "UserDB.db");
     EXPECT_TRUE(user.TableExists("Table_Answer_UserDB"));
     EXPECT_TRUE(user.TableExists("Table_TestRun_UserDB"));
+    EXPECT_TRUE(user.TableExists("Table_Mastery_UserDB"));
     EXPECT_EQ(user.GetDataExamByExamID_UserDB(2)->ExamScore, 8);
     ASSERT_TRUE(user.GetDataFavoriteByExerciseID_UserDB(5));
     EXPECT_EQ(user.GetDataFavoriteByExerciseID_UserDB(5)->ExerciseQuestion, "A kept question");
@@ -245,6 +247,63 @@ TEST_F(Resume, AnOlderUserDatabaseKeepsItsScoresAndFavoritesAndGainsTheAnswers)
     app.Tap(ExamRow(app, 0));
     Answer(app, 0);
     EXPECT_EQ(Answers().size(), 1);
+}
+
+TEST_F(Resume, PassesKeptBeforeTheirScoreColumnsExistedAreTakenUpAndScored)
+{
+    AnswerThreeOfTheFirstExam();
+    app.Shutdown();
+    {
+        // The passes table as the first version with answers made it.
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
+        for (const char* column : {"TestRunEnded", "TestRunScore", "TestRunCount"})
+            db.exec(std::string("alter table Table_TestRun_UserDB drop column ") + column);
+    }
+    app.Boot();
+    app.Frames(2);
+    EXPECT_TRUE(QDir(app.DataDir()).entryList({"*damaged*"}).isEmpty());
+    ASSERT_TRUE(Offered());
+    app.Tap("buttonYes");
+    app.Advance(0.3);
+    for (int i = 3; i < 10; ++i) {
+        Answer(app, 0);
+        Next(app);
+    }
+    ASSERT_TRUE(Stored(1));
+    EXPECT_EQ(Stored(1)->ExamScore, 9);
+    const QList<ScoreOfDay> days =
+        DataService(app.App().Files(), "UserDB.db").GetDataScoresByDay_UserDB();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].right, 9);
+    EXPECT_EQ(days[0].count, 10);
+}
+
+TEST_F(Resume, AnswersKeptBeforeMasteryRowsExistedCountInTheProgress)
+{
+    // Exam 1 with its second and fifth answers wrong, kept by a version without mastery rows.
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    for (int i = 0; i < 10; ++i) {
+        Answer(app, i == 1 || i == 4 ? 1 : 0);
+        Next(app);
+    }
+    app.Shutdown();
+    {
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("drop table Table_Mastery_UserDB");
+    }
+    app.Boot();
+    app.Frames(2);
+    const QList<Table_Mastery_UserDB> rows =
+        DataService(app.App().Files(), "UserDB.db").GetDataAllMastery_UserDB();
+    ASSERT_EQ(rows.size(), 10);
+    int mastered = 0;
+    for (const Table_Mastery_UserDB& row : rows) {
+        EXPECT_EQ(row.ExamID, 1);
+        mastered += row.Mastered() ? 1 : 0;
+    }
+    EXPECT_EQ(mastered, 8);
+    EXPECT_EQ(app.Text("txtMistakesDescription_HomeScreen"), "2 questions to learn again");
 }
 
 TEST_F(Resume, ARepairedUserDatabaseKeepsTheAnswersAndTheStoppedTest)
@@ -260,13 +319,16 @@ TEST_F(Resume, ARepairedUserDatabaseKeepsTheAnswersAndTheStoppedTest)
     app.Frames(2);
     EXPECT_EQ(Answers().size(), 3);
     EXPECT_GE(app.LogCount("Kept 0 results, 0 favorites and 3 answers in the new UserDB.db"), 1);
+    EXPECT_EQ(DataService(app.App().Files(), "UserDB.db").GetDataAllMastery_UserDB().size(), 3);
     ASSERT_TRUE(Offered());
     app.Tap("buttonYes");
     app.Advance(0.3);
     EXPECT_EQ(app.Text("TextCountNumber"), "4/10");
 }
 
-TEST(AnswerQueries, LatestRecentAndPerDay)
+// Each answer keeps its exercise's mastery row as a replay of the answers would: right ones in a
+// row since the last wrong one, and the wrong ones counted.
+TEST(AnswerQueries, MasteryFollowsEveryAnswerAndScoresAddUpPerDayOfFinishedTests)
 {
     AppHarness app;
     app.Boot();
@@ -275,32 +337,45 @@ TEST(AnswerQueries, LatestRecentAndPerDay)
     {
         int exercise;
         bool right;
-        const char* moment;
+        int run;
     };
-    const Given given[] = {{7, false, "2026-03-13T10:00:00.000"},
-                           {8, true, "2026-03-13T10:01:00.000"},
-                           {7, true, "2026-03-14T09:00:00.000"},
-                           {7, true, "2026-03-14T09:00:00.000"}};
+    Table_TestRun_UserDB pass;
+    pass.TestKind = "randomTest";
+    pass.TestID = -1;
+    const int first = user.StartTestRun_UserDB(pass), second = user.StartTestRun_UserDB(pass),
+              left = user.StartTestRun_UserDB(pass);
+    const Given given[] = {{7, false, first},  {8, true, first}, {7, true, second},
+                           {9, false, second}, {7, true, left},  {9, true, left}};
     for (const Given& g : given) {
         Table_Answer_UserDB answer;
         answer.ExerciseID = g.exercise;
         answer.TestKind = "randomTest";
         answer.TestID = -1;
+        answer.TestRunID = g.run;
         answer.AnswerOption = g.right ? 1 : 2;
         answer.AnswerRight = g.right;
-        answer.AnswerMoment = g.moment;
-        user.InsertAnswer_UserDB(answer);
+        answer.AnswerMoment = "2026-03-13T10:00:00.000";
+        user.InsertAnswer_UserDB(answer, 1);
     }
-    const QHash<int, Table_Answer_UserDB> latest = user.GetDataLatestAnswerByExercise_UserDB();
-    EXPECT_EQ(latest.size(), 2);
-    EXPECT_EQ(latest[7].AnswerID, 4);
-    EXPECT_EQ(latest[8].AnswerID, 2);
-    QList<int> recent;
-    for (const Table_Answer_UserDB& answer : user.GetDataRecentAnswers_UserDB(2))
-        recent << answer.AnswerID;
-    EXPECT_EQ(recent, QList<int>({4, 3, 2}));
+    user.FinishTestRun_UserDB(first, "2026-03-13T10:05:00.000");
+    user.FinishTestRun_UserDB(second, "2026-03-14T09:00:00.000");
+    user.UpdateTestRunState_UserDB(left, Table_TestRun_UserDB::Left);
+
+    QStringList mastery;
+    for (const Table_Mastery_UserDB& row : user.GetDataAllMastery_UserDB())
+        mastery << QStringLiteral("%1: %2 answers, %3 wrong, %4 right in a row%5%6")
+                       .arg(row.ExerciseID)
+                       .arg(row.AnswerCount)
+                       .arg(row.WrongCount)
+                       .arg(row.RightInARow)
+                       .arg(row.Mastered() ? ", mastered" : "")
+                       .arg(row.Mistaken() ? ", mistaken" : "");
+    EXPECT_EQ(mastery,
+              QStringList({"7: 3 answers, 1 wrong, 2 right in a row, mastered",
+                           "8: 1 answers, 0 wrong, 1 right in a row, mastered",
+                           "9: 2 answers, 1 wrong, 1 right in a row, mastered, mistaken"}));
     QStringList days;
-    for (const AnswersOfDay& day : user.CountAnswersByDay_UserDB())
-        days << QStringLiteral("%1 %2/%3").arg(day.day).arg(day.right).arg(day.answered);
-    EXPECT_EQ(days, QStringList({"2026-03-13 1/2", "2026-03-14 2/2"}));
+    for (const ScoreOfDay& day : user.GetDataScoresByDay_UserDB())
+        days << QStringLiteral("%1 %2/%3").arg(day.day).arg(day.right).arg(day.count);
+    EXPECT_EQ(days, QStringList({"2026-03-13 1/2", "2026-03-14 1/2"}));
 }

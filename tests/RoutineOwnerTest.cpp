@@ -1,9 +1,11 @@
 #include "platform/RoutineOwner.h"
 
+#include "platform/PackageAppFiles.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
 #include "shell/GameController.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -75,8 +77,11 @@ TEST(RoutineOwner, ARoutineThatEndsItsOwnerFinishesItsStepAndNeverResumes)
 TEST(RoutineOwner, AControllerOrScreenGoingMidAnimationLeavesNothingOfItRunning)
 {
     FrameLoop loop;
+    QTemporaryDir data;
+    PackageAppFiles files(data.path());
     Services services;
     services.loop = &loop;
+    services.files = &files;
     auto game = std::make_unique<GameController>(services);
     auto screen = std::make_unique<RoutineOwner>(loop);
     bool delayedRan = false;

@@ -3,6 +3,7 @@
 #include "AppBridge.h"
 #include "SkinParts.h"
 #include "browse/MainScreen.h"
+#include "browse/ProgressScreen.h"
 #include "browse/TopicScreen.h"
 #include "data/DataService.h"
 #include "engagement/AdsController.h"
@@ -34,6 +35,7 @@
 #include "platform/SoundEffectPlayer.h"
 #include "platform/SystemDevice.h"
 #include "practice/ExamScreen.h"
+#include "practice/MistakesScreen.h"
 #include "practice/MixedScreen.h"
 #include "practice/RandomLevelsPopup.h"
 #include "practice/TestScreen.h"
@@ -147,6 +149,8 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<TestScreen>(services_));
     controllers_.push_back(std::make_unique<FavoritesScreen>());
     controllers_.push_back(std::make_unique<ViewFavoritesScreen>(*config_));
+    controllers_.push_back(std::make_unique<MistakesScreen>());
+    controllers_.push_back(std::make_unique<ProgressScreen>());
     controllers_.push_back(std::make_unique<ConfirmPopup>());
     controllers_.push_back(std::make_unique<AlertPopup>(loop));
     controllers_.push_back(std::make_unique<WelcomePopup>(loop));

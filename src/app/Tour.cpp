@@ -3,6 +3,7 @@
 #include "AppDriver.h"
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SystemDevice.h"
 #include "shell/GameController.h"
 
 #include <QDir>
@@ -40,13 +41,63 @@ void Next(AppDriver& d)
     d.Advance(0.3);
 }
 
-void FinishTest(AppDriver& d, Application& app)
+// Answers the questions on screen until `until` of them are answered, every fourth one wrong
+// (from the second on) unless `rightFrom` says from which on all are right.
+void AnswerUntil(AppDriver& d, Application& app, int until, int rightFrom = 1 << 30)
 {
-    while (app.Game().tempCurrentExerciseNumb < app.Game().tempCountExercise) {
-        Answer(d, app, app.Game().tempCurrentExerciseNumb % 4 != 1);
+    while (app.Game().tempCurrentExerciseNumb < until) {
+        const int n = app.Game().tempCurrentExerciseNumb;
+        Answer(d, app, n >= rightFrom || n % 4 != 1);
         Next(d);
     }
+}
+
+void FinishTest(AppDriver& d, Application& app, int rightFrom = 1 << 30)
+{
+    AnswerUntil(d, app, app.Game().tempCountExercise, rightFrom);
     d.Advance(2.0);
+}
+
+// The system clock moved back by some days, so that the tour's tests fall on days of their own.
+class TourDevice : public SystemDevice
+{
+public:
+    int daysAgo = 0;
+    QDateTime LocalNow() const override { return SystemDevice::LocalNow().addDays(-daysAgo); }
+};
+
+TourDevice& Clock()
+{
+    static TourDevice device;
+    return device;
+}
+
+void Back(AppDriver& d, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        d.Tap("buttonBack");
+        d.Advance(0.3);
+    }
+}
+
+// From the result screen back to the exam list.
+void QuitResult(AppDriver& d)
+{
+    d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+    d.Advance(0.4);
+    d.Tap("buttonQuit_Result");
+    d.Advance(0.3);
+}
+
+// Takes exam `index` of the exam list on screen, `daysAgo` days back.
+void TakeExam(AppDriver& d, Application& app, int index, int daysAgo, int rightFrom = 1 << 30)
+{
+    Clock().daysAgo = daysAgo;
+    d.Tap(d.Find("wrapButtonExam").Child(index));
+    d.Advance(0.4);
+    FinishTest(d, app, rightFrom);
+    QuitResult(d);
+    Clock().daysAgo = 0;
 }
 
 const Step kSteps[] = {
@@ -225,11 +276,72 @@ const Step kLanguageSteps[] = {
      }},
 };
 
+// What the kept answers give: tests on three days, the exam list offering the mistakes again,
+// the mastery bars, the mistakes, the progress screen; then a test stopped half-way.
+const Step kLearnerSteps[] = {
+    {"23-retry-mistakes.png", "After a test with mistakes, the exam list offers them again",
+     [](AppDriver& d, Application& app) {
+         d.Advance(7.0);
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonTopic").Child(1));
+         d.Advance(0.3);
+         TakeExam(d, app, 0, 2);
+     }},
+    {"24-topic-mastery.png", "Each topic row shows how much of it is mastered",
+     [](AppDriver& d, Application& app) {
+         TakeExam(d, app, 1, 1, 6);
+         TakeExam(d, app, 2, 0, 0);
+         Back(d, 1);
+     }},
+    {"25-home-mastery.png", "Home: mastery bars on the levels, the mistakes and the progress",
+     [](AppDriver& d, Application&) { Back(d, 1); }},
+    {"26-mistakes.png", "The questions to learn again, by topic, with answer and explanation",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonMistakes_HomeScreen");
+         d.Advance(0.3);
+     }},
+    {"27-progress.png", "Progress: scores by day, and each level mastered, seen, not yet seen",
+     [](AppDriver& d, Application&) {
+         Back(d, 1);
+         d.Tap("buttonProgress_HomeScreen");
+         d.Advance(0.3);
+     }},
+    {"28-stopped-test.png", "A test stopped at its fourth question: the app is closed here",
+     [](AppDriver& d, Application& app) {
+         Back(d, 1);
+         d.Tap(d.Find("wrapButtonLevel").Child(0));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonTopic").Child(2));
+         d.Advance(0.3);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         AnswerUntil(d, app, 3);
+     }},
+};
+
+// The next launch on the same data folder.
+const Step kResumeSteps[] = {
+    {"29-resume-offer.png", "The next launch offers to continue the stopped test",
+     [](AppDriver& d, Application&) { d.Advance(1.0); }},
+    {"30-resumed.png", "Continued at its fourth question, with the answers so far",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonYes");
+         d.Advance(0.4);
+     }},
+};
+
 // The canvas is drawn at its own size and the picture scaled down after: the software renderer
 // draws rounded shapes in pieces, and at a fractional scale their seams show as stray lines.
 constexpr int kCanvasWidth = 1080;
 constexpr int kCanvasHeight = 1920;
 constexpr int kShotWidth = 450;
+
+// A folder of its own inside `dataDir` for another walk; empty, for a fresh one, when it is.
+QString SubFolder(const QString& dataDir, const char* name)
+{
+    return dataDir.isEmpty() ? dataDir : QDir(dataDir).filePath(QString::fromLatin1(name));
+}
 
 // Runs `steps` on a new app on the given course, in `dataDir` or a fresh folder when empty, in
 // the interface language `language`; a language other than English names each picture
@@ -241,6 +353,7 @@ void Walk(const QString& outputDir, const QString& contentPath, const QString& d
     ApplicationOptions options;
     options.dataDir = dataDir.isEmpty() ? fresh.path() : dataDir;
     options.contentPath = contentPath;
+    options.device = &Clock();
     QDir().mkpath(options.dataDir);
     Application app(options);
     // Whatever the machine's own language.
@@ -267,15 +380,17 @@ int Tour::Run(const QString& outputDir, const QString& contentPath, const QStrin
 {
     QDir().mkpath(outputDir);
     try {
-        const auto folder = [&dataDir](const char* name) {
-            return dataDir.isEmpty() ? dataDir : QDir(dataDir).filePath(QString::fromLatin1(name));
-        };
         Walk(outputDir, contentPath, dataDir, kSteps);
-        Walk(outputDir, QStringLiteral(":/tour/Data.db"), folder("tour-course"),
+        Walk(outputDir, QStringLiteral(":/tour/Data.db"), SubFolder(dataDir, "tour-course"),
              kSkippedColumnSteps);
+        // A second launch on the first one's folder finds the test it stopped in.
+        QTemporaryDir fresh;
+        const QString learner = dataDir.isEmpty() ? fresh.path() : SubFolder(dataDir, "learner");
+        Walk(outputDir, contentPath, learner, kLearnerSteps);
+        Walk(outputDir, contentPath, learner, kResumeSteps);
         // Arabic is mirrored; Japanese and German are the widest and the tallest scripts.
         for (const char* language : {"ar", "ja", "de"})
-            Walk(outputDir, contentPath, folder(language), kLanguageSteps,
+            Walk(outputDir, contentPath, SubFolder(dataDir, language), kLanguageSteps,
                  QString::fromLatin1(language));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());

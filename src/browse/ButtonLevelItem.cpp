@@ -9,7 +9,10 @@ ButtonLevelItem::ButtonLevelItem(View item)
 {
     ViewWiring::Bind(item, QStringLiteral("ButtonLevelItem"),
                      {{"txtButtonLevelName", &txtButtonLevelName},
-                      {"txtButtonLevelDescription", &txtButtonLevelDescription}});
+                      {"txtButtonLevelDescription", &txtButtonLevelDescription},
+                      {"wrapMastery", &wrapMastery},
+                      {"barMastery", &barMastery},
+                      {"txtMastery", &txtMastery}});
     item.OnTap([this] { ClickButtonLevelItem(); });
 }
 

@@ -11,7 +11,7 @@ public:
     void ClickButtonLevelItem();
     void ButtonLevelItemFree();
 
-    View txtButtonLevelName, txtButtonLevelDescription;
+    View txtButtonLevelName, txtButtonLevelDescription, wrapMastery, barMastery, txtMastery;
     QString strButtonLevelName;
     QString strButtonLevelMixedName;
     int buttonLevelID = 0;

@@ -14,7 +14,10 @@ ButtonTopicItem::ButtonTopicItem(View item)
                       {"txtButtonTopicInfoExam", &txtButtonTopicInfoExam},
                       {"imageIconTopic", &imageIconTopic},
                       {"IconTheory", &IconTheory},
-                      {"iconArrow", &iconArrow}});
+                      {"iconArrow", &iconArrow},
+                      {"wrapMastery", &wrapMastery},
+                      {"barMastery", &barMastery},
+                      {"txtMastery", &txtMastery}});
     item.OnTap([this] { ClickButtonTopicItem(); });
 }
 

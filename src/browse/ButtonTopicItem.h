@@ -17,7 +17,7 @@ public:
     void ButtonTopicItemFree();
 
     View txtButtonTopicNumb, txtButtonTopicName, txtButtonTopicInfoExam, imageIconTopic, IconTheory,
-        iconArrow;
+        iconArrow, wrapMastery, barMastery, txtMastery;
     QString buttonTopicName;
     QString typeButtonTopic;
     int buttonTopicID = 0;

@@ -13,7 +13,11 @@ std::vector<ViewWiring::Binding> MainScreen::ViewBindings()
 {
     return {{"buttonTheory_HomeScreen", &buttonTheory},
             {"buttonTestRandom_HomeScreen", &buttonTestRandom},
-            {"buttonFavorites_HomeScreen", &buttonFavorites}};
+            {"buttonFavorites_HomeScreen", &buttonFavorites},
+            {"buttonMistakes_HomeScreen", &buttonMistakes},
+            {"buttonProgress_HomeScreen", &buttonProgress},
+            {"txtMistakesDescription_HomeScreen", &txtMistakesDescription},
+            {"txtProgressDescription_HomeScreen", &txtProgressDescription}};
 }
 
 void MainScreen::OnCreate()
@@ -22,6 +26,8 @@ void MainScreen::OnCreate()
     buttonTestRandom.OnTap([this] { ButtonTestRandom(); });
     buttonFavorites.OnTap([this] { ButtonFavorites(); });
     buttonTheory.OnTap([this] { ButtonTheory(); });
+    buttonMistakes.OnTap([this] { ButtonMistakes(); });
+    buttonProgress.OnTap([this] { ButtonProgress(); });
     UIScreenController::uIScreenController->RegisterScreen(
         UIScreenController::MainScreenId, [this] { OnLoadMainScreen(); },
         [this] { OnLoadedMainScreen(); });
@@ -34,6 +40,25 @@ void MainScreen::OnLoadMainScreen()
     language.txtName_Header.SetText(language.tempAppName);
     GameController::gameController->ListScrollView_HomeScreen.SetNormalizedPosition(0, 1);
     CheckButtonTheoryMainScreen();
+    // A frame later: the first frame of the app does not wait for the learner's progress.
+    GameController::gameController->StartDelayed(
+        routines, 0.0, [this] { ShowLearnerProgress(); }, "ShowLearnerProgress");
+}
+
+void MainScreen::ShowLearnerProgress()
+{
+    GameController& game = *GameController::gameController;
+    if (!game.ReadLearnerProgress())
+        return;
+    game.ShowLevelMastery();
+    const int mistakes = int(game.learnerProgress.MistakenExerciseIDs().size());
+    txtMistakesDescription.SetText(mistakes
+                                       ? LanguageController::Text("mistakesToReview")
+                                             .arg(LanguageController::Count(mistakes, "questions"))
+                                       : LanguageController::Text("noMistakes"));
+    txtProgressDescription.SetText(
+        LanguageController::Text("progressDescription")
+            .arg(int(game.learnerProgress.OfCourse().MasteredShare() * 100.0f)));
 }
 
 void MainScreen::OnLoadedMainScreen()
@@ -75,6 +100,18 @@ void MainScreen::ButtonFavorites()
                 UIScreenController::FavoritesScreenId, true);
         },
         "DelayShowFavoritesScreen");
+}
+
+void MainScreen::ButtonMistakes()
+{
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::MistakesScreenId,
+                                                              true);
+}
+
+void MainScreen::ButtonProgress()
+{
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::ProgressScreenId,
+                                                              true);
 }
 
 void MainScreen::ButtonTheory()

@@ -5,7 +5,8 @@
 #include "platform/View.h"
 #include "shell/Controller.h"
 
-// The home screen: the levels, and the random test, favorites and theory buttons.
+// The home screen: the levels with their mastery, and the random test, favorites, mistakes,
+// progress and theory buttons.
 class MainScreen : public Controller
 {
 public:
@@ -24,7 +25,13 @@ public:
     void ButtonTestRandom();
     void ButtonFavorites();
     void ButtonTheory();
+    void ButtonMistakes();
+    void ButtonProgress();
+    // The level bars and the lines of the mistakes and progress cards, from the progress read
+    // again.
+    void ShowLearnerProgress();
 
-    View buttonTheory, buttonTestRandom, buttonFavorites;
+    View buttonTheory, buttonTestRandom, buttonFavorites, buttonMistakes, buttonProgress,
+        txtMistakesDescription, txtProgressDescription;
     RoutineOwner routines;
 };

@@ -64,9 +64,12 @@ void TopicScreen::LoadTopicScreen()
     Header::header->HideAllButtonHeader();
     Header::header->buttonBack.SetActive(true);
     iconLoadingObject.SetActive(false);
-    LanguageController::languageController->txtName_Header.SetText(
-        GameController::gameController->tempLevelName);
+    GameController& game = *GameController::gameController;
+    LanguageController::languageController->txtName_Header.SetText(game.tempLevelName);
     ShowSearchSpan(searchLevels_);
+    // Shown again after each test, rebuilt or not.
+    if (game.ReadLearnerProgress())
+        game.ShowTopicMastery();
 }
 
 void TopicScreen::ShowSearchSpan(int levels)

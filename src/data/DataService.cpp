@@ -223,8 +223,6 @@ QString IndexStatement(const QString& table, const QString& column, bool unique)
 // The user-table columns besides the keys that queries filter by; each has an index.
 constexpr std::pair<const char*, const char*> kLookupIndexes[] = {
     {"Table_Mixed_UserDB", "LevelID"},
-    {"Table_Answer_UserDB", "ExerciseID"},
-    {"Table_Answer_UserDB", "AnswerMoment"},
     {"Table_Answer_UserDB", "TestRunID"},
     {"Table_TestRun_UserDB", "TestRunState"}};
 } // namespace
@@ -252,6 +250,8 @@ template QString DataService::CreateTableStatement<Table_Answer_UserDB>();
 template QString DataService::CreateTableStatement<Table_TestRun_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Answer_UserDB>();
 template QString DataService::CreateIndexStatement<Table_TestRun_UserDB>();
+template QString DataService::CreateTableStatement<Table_Mastery_UserDB>();
+template QString DataService::CreateIndexStatement<Table_Mastery_UserDB>();
 
 DataService::DataService(const AppFiles& files, const QString& DatabaseName)
     : files_(files), path_(PathOf(files, DatabaseName))
@@ -446,6 +446,30 @@ bool DataService::TableExists(const QString& table)
 }
 
 template <class Record>
+void DataService::AddMissingColumns()
+{
+    QStringList present;
+    {
+        DatabaseConnection::Prepared info =
+            _connection->Prepare("select name from pragma_table_info(?)");
+        info->bind(1, RecordShape<Record>::table);
+        while (info->executeStep())
+            present << QString::fromUtf8(info->getColumn(0).getText());
+    }
+    if (present.isEmpty())
+        return;
+    ForEachField<Record>([&](const auto& field) {
+        if (present.contains(QLatin1String(field.name)))
+            return;
+        constexpr bool isText = std::is_same_v<RecordSql::FieldValue<decltype(field)>, QString>;
+        _connection->Database().exec(
+            Utf8(QStringLiteral("alter table %1 add column %2 %3")
+                     .arg(RecordSql::Table<Record>(), RecordSql::Quoted(field.name),
+                          isText ? QStringLiteral("varchar") : QStringLiteral("integer"))));
+    });
+}
+
+template <class Record>
 void DataService::Create()
 {
     const QString table = QLatin1String(RecordShape<Record>::table);
@@ -568,6 +592,28 @@ QList<int> DataService::GetDataExerciseIDsByLevelIDs(const QList<int>& ids)
     query->bind(1, JsonArray(ids));
     return IdsInTableOrder(*query);
 }
+QHash<int, Table_Exercise> DataService::GetDataExercisesByExerciseIDs(const QList<int>& ids)
+{
+    return RowsByKeys<Table_Exercise>(ids);
+}
+QHash<int, int> DataService::CountExercisesOfEveryExam()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select \"ExamID\", count(*) from \"Table_Exercise\" group by \"ExamID\"");
+    QHash<int, int> counts;
+    while (query->executeStep())
+        counts.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
+    return counts;
+}
+QHash<int, int> DataService::GetDataTopicIDOfEveryExam()
+{
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select \"ExamID\", \"TopicID\" from \"Table_Exam\"");
+    QHash<int, int> topics;
+    while (query->executeStep())
+        topics.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
+    return topics;
+}
 std::optional<Table_Exercise> DataService::GetDataExerciseByExerciseID(int id)
 {
     return First<Table_Exercise>("ExerciseID", id);
@@ -597,6 +643,10 @@ std::optional<Table_TestRun_UserDB> DataService::TestDataTestRun_UserDB()
 {
     return First<Table_TestRun_UserDB>(nullptr, 0);
 }
+std::optional<Table_Mastery_UserDB> DataService::TestDataMastery_UserDB()
+{
+    return First<Table_Mastery_UserDB>(nullptr, 0);
+}
 void DataService::CreateDB_Exam_UserDB()
 {
     Create<Table_Exam_UserDB>();
@@ -616,6 +666,10 @@ void DataService::CreateDB_Answer_UserDB()
 void DataService::CreateDB_TestRun_UserDB()
 {
     Create<Table_TestRun_UserDB>();
+}
+void DataService::CreateDB_Mastery_UserDB()
+{
+    Create<Table_Mastery_UserDB>();
 }
 
 // A table is created only when it is really missing. Any other failure of its probe (a busy or
@@ -652,6 +706,22 @@ void DataService::CreateMissingTables_UserDB()
     EnsureTable(
         QStringLiteral("Table_TestRun_UserDB"), [this] { TestDataTestRun_UserDB(); },
         [this] { CreateDB_TestRun_UserDB(); });
+    EnsureTable(
+        QStringLiteral("Table_Mastery_UserDB"), [this] { TestDataMastery_UserDB(); },
+        [this] { CreateDB_Mastery_UserDB(); });
+    // A table left without its new columns fails only the reads and writes of them, which say
+    // so; the start goes on.
+    try {
+        AddMissingColumns<Table_Exam_UserDB>();
+        AddMissingColumns<Table_Mixed_UserDB>();
+        AddMissingColumns<Table_Favorite_UserDB>();
+        AddMissingColumns<Table_Answer_UserDB>();
+        AddMissingColumns<Table_TestRun_UserDB>();
+        AddMissingColumns<Table_Mastery_UserDB>();
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("Could not add the new columns of the user tables: %1")
+                            .arg(QString::fromUtf8(error.what())));
+    }
     // Without an index the lists only load slower, so a failure here must not stop the start.
     try {
         CreateLookupIndexes_UserDB();
@@ -767,52 +837,84 @@ std::optional<Table_TestRun_UserDB> DataService::GetDataRunningTest_UserDB()
         return std::nullopt;
     return RecordSql::Read<Table_TestRun_UserDB>(*query);
 }
-void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer)
+void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID)
 {
-    DatabaseConnection::Prepared insert =
-        _connection->Prepare(Utf8(RecordSql::InsertStatement<Table_Answer_UserDB>(false)));
-    RecordSql::Bind(*insert, answer, false);
-    insert->exec();
+    SQLite::Transaction transaction(_connection->Database());
+    {
+        DatabaseConnection::Prepared insert =
+            _connection->Prepare(Utf8(RecordSql::InsertStatement<Table_Answer_UserDB>(false)));
+        RecordSql::Bind(*insert, answer, false);
+        insert->exec();
+        UpdateMastery(answer.ExerciseID, answer.AnswerRight, examID);
+    }
+    transaction.commit();
+}
+void DataService::UpdateMastery(int exerciseID, bool right, int examID)
+{
+    DatabaseConnection::Prepared mastery = _connection->Prepare(
+        "insert into \"Table_Mastery_UserDB\"(\"ExerciseID\", \"ExamID\", \"AnswerCount\", "
+        "\"WrongCount\", \"RightInARow\") values (?1, ?3, 1, 1 - ?2, ?2) on "
+        "conflict(\"ExerciseID\") do update set \"ExamID\" = ?3, \"AnswerCount\" = "
+        "\"AnswerCount\" + 1, \"WrongCount\" = \"WrongCount\" + 1 - ?2, \"RightInARow\" = "
+        "(\"RightInARow\" + 1) * ?2");
+    mastery->bind(1, exerciseID);
+    mastery->bind(2, right ? 1 : 0);
+    mastery->bind(3, examID);
+    mastery->exec();
+}
+QList<int> DataService::GetDataExercisesWithoutMastery_UserDB()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select distinct \"ExerciseID\" from \"Table_Answer_UserDB\" where not exists (select 1 "
+        "from \"Table_Mastery_UserDB\")");
+    QList<int> ids;
+    while (query->executeStep())
+        ids.append(query->getColumn(0).getInt());
+    return ids;
+}
+void DataService::RebuildMastery_UserDB(const QHash<int, int>& examOfExercise)
+{
+    SQLite::Transaction transaction(_connection->Database());
+    _connection->Database().exec("delete from \"Table_Mastery_UserDB\"");
+    {
+        DatabaseConnection::Prepared answers =
+            _connection->Prepare("select \"ExerciseID\", \"AnswerRight\" from "
+                                 "\"Table_Answer_UserDB\" order by \"AnswerID\"");
+        while (answers->executeStep()) {
+            const int exercise = answers->getColumn(0).getInt();
+            UpdateMastery(exercise, answers->getColumn(1).getInt() != 0,
+                          examOfExercise.value(exercise));
+        }
+    }
+    transaction.commit();
+}
+void DataService::FinishTestRun_UserDB(int testRunID, const QString& ended)
+{
+    DatabaseConnection::Prepared update = _connection->Prepare(
+        "update \"Table_TestRun_UserDB\" set \"TestRunState\" = ?1, \"TestRunEnded\" = ?2, "
+        "(\"TestRunCount\", \"TestRunScore\") = (select count(*), coalesce(sum(\"AnswerRight\"), "
+        "0) from \"Table_Answer_UserDB\" where \"TestRunID\" = ?3) where \"TestRunID\" = ?3");
+    update->bind(1, Table_TestRun_UserDB::Finished);
+    update->bind(2, Utf8(ended));
+    update->bind(3, testRunID);
+    update->exec();
 }
 QList<Table_Answer_UserDB> DataService::GetDataAnswersByTestRunID_UserDB(int testRunID)
 {
     return Rows<Table_Answer_UserDB>("TestRunID", testRunID, "\"AnswerID\"");
 }
-QHash<int, Table_Answer_UserDB> DataService::GetDataLatestAnswerByExercise_UserDB()
+QList<Table_Mastery_UserDB> DataService::GetDataAllMastery_UserDB()
 {
-    // The ExerciseID index holds the AnswerID (the rowid), so the latest ones come from it alone.
-    DatabaseConnection::Prepared query =
-        _connection->Prepare(Utf8(RecordSql::Select<Table_Answer_UserDB>(nullptr) +
-                                  QStringLiteral(" where \"AnswerID\" in (select max(\"AnswerID\") "
-                                                 "from \"Table_Answer_UserDB\" group by "
-                                                 "\"ExerciseID\")")));
-    QHash<int, Table_Answer_UserDB> latest;
-    while (query->executeStep()) {
-        const Table_Answer_UserDB answer = RecordSql::Read<Table_Answer_UserDB>(*query);
-        latest.insert(answer.ExerciseID, answer);
-    }
-    return latest;
+    return Rows<Table_Mastery_UserDB>(nullptr, 0);
 }
-QList<Table_Answer_UserDB> DataService::GetDataRecentAnswers_UserDB(int perExercise)
-{
-    const QString columns = RecordSql::ColumnList<Table_Answer_UserDB>();
-    DatabaseConnection::Prepared query = _connection->Prepare(
-        Utf8(QStringLiteral("select %1 from (select %1, row_number() over (partition by "
-                            "\"ExerciseID\" order by \"AnswerID\" desc) as \"Recent\" from %2) "
-                            "where \"Recent\" <= ? order by \"ExerciseID\", \"AnswerID\" desc")
-                 .arg(columns, RecordSql::Table<Table_Answer_UserDB>())));
-    query->bind(1, perExercise);
-    QList<Table_Answer_UserDB> rows;
-    while (query->executeStep())
-        rows.append(RecordSql::Read<Table_Answer_UserDB>(*query));
-    return rows;
-}
-QList<AnswersOfDay> DataService::CountAnswersByDay_UserDB()
+QList<ScoreOfDay> DataService::GetDataScoresByDay_UserDB()
 {
     DatabaseConnection::Prepared query = _connection->Prepare(
-        "select substr(\"AnswerMoment\", 1, 10) as \"Day\", count(*), sum(\"AnswerRight\") from "
-        "\"Table_Answer_UserDB\" group by \"Day\" order by \"Day\"");
-    QList<AnswersOfDay> days;
+        "select substr(\"TestRunEnded\", 1, 10) as \"Day\", sum(\"TestRunCount\"), "
+        "sum(\"TestRunScore\") from \"Table_TestRun_UserDB\" where \"TestRunState\" = ? and "
+        "\"TestRunCount\" > 0 group by \"Day\" order by \"Day\"");
+    query->bind(1, Table_TestRun_UserDB::Finished);
+    QList<ScoreOfDay> days;
     while (query->executeStep())
         days.append({QString::fromUtf8(query->getColumn(0).getText()), query->getColumn(1).getInt(),
                      query->getColumn(2).getInt()});

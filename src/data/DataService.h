@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnswersOfDay.h"
 #include "RecordShape.h"
+#include "ScoreOfDay.h"
 
 #include <QHash>
 #include <QList>
@@ -88,6 +88,12 @@ public:
     // The ExerciseID of every exercise of the exams of these levels, in table order.
     QList<int> GetDataExerciseIDsByLevelIDs(const QList<int>& ids);
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
+    // The exercises of these ids that the course has, by ExerciseID.
+    QHash<int, Table_Exercise> GetDataExercisesByExerciseIDs(const QList<int>& ids);
+    // The number of exercises of every exam that has some, by ExamID, from the index alone.
+    QHash<int, int> CountExercisesOfEveryExam();
+    // The TopicID of every exam, by ExamID.
+    QHash<int, int> GetDataTopicIDOfEveryExam();
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
 
     // User-database operations.
@@ -96,6 +102,7 @@ public:
     std::optional<Table_Favorite_UserDB> TestDataFavorite_UserDB();
     std::optional<Table_Answer_UserDB> TestDataAnswer_UserDB();
     std::optional<Table_TestRun_UserDB> TestDataTestRun_UserDB();
+    std::optional<Table_Mastery_UserDB> TestDataMastery_UserDB();
     // Drop and create empty, with the key's unique index. A table that holds rows is never
     // dropped: that raises an error instead.
     void CreateDB_Exam_UserDB();
@@ -103,12 +110,14 @@ public:
     void CreateDB_Favorites_UserDB();
     void CreateDB_Answer_UserDB();
     void CreateDB_TestRun_UserDB();
+    void CreateDB_Mastery_UserDB();
     bool TableExists(const QString& table);
     // The indexes of the columns other than the keys that queries filter by, on the user tables
     // that exist. Files made before an index was added get it here; an existing one is kept.
     void CreateLookupIndexes_UserDB();
     // The start-up check of the user tables: each one missing is created, one that exists
-    // is left with its rows; then the lookup indexes are made.
+    // is left with its rows, and gets the columns added to its end since an earlier version made
+    // it (empty: 0 or null); then the lookup indexes are made.
     void CreateMissingTables_UserDB();
 
     void InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore);
@@ -127,29 +136,35 @@ public:
     void DeleteAllFavorite_UserDB();
 
     // Answers and passes of tests. A pass is started before its first question; each answer is
-    // one insert; the pass ends finished or left.
+    // one write; the pass ends finished or left.
     //
     //     const int run = user.StartTestRun_UserDB(pass);       // any pass still running is left
     //     user.InsertAnswer_UserDB(answer);                     // answer.TestRunID = run
-    //     user.UpdateTestRunState_UserDB(run, Table_TestRun_UserDB::Finished);
+    //     user.FinishTestRun_UserDB(run, moment);
     //
     // Stores the pass (its TestRunID is given by the database and returned) in one write that
     // also leaves every pass still running: only one runs at a time.
     int StartTestRun_UserDB(const Table_TestRun_UserDB& run);
     void UpdateTestRunState_UserDB(int testRunID, int state);
+    // Marks the pass Finished at `ended`, with the count and score of the answers it holds.
+    void FinishTestRun_UserDB(int testRunID, const QString& ended);
     // The latest pass still running, if any.
     std::optional<Table_TestRun_UserDB> GetDataRunningTest_UserDB();
-    // Stores one answer; its AnswerID is given by the database.
-    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer);
+    // Stores one answer (its AnswerID is given by the database) and brings the exercise's
+    // mastery row up to date, with the exam `examID` the exercise is in, in one transaction.
+    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID);
     // The answers of one pass, in the order given.
     QList<Table_Answer_UserDB> GetDataAnswersByTestRunID_UserDB(int testRunID);
-    // The latest answer of every exercise ever answered, by ExerciseID.
-    QHash<int, Table_Answer_UserDB> GetDataLatestAnswerByExercise_UserDB();
-    // Up to `perExercise` latest answers of every exercise answered, by ExerciseID ascending,
-    // each exercise's newest first.
-    QList<Table_Answer_UserDB> GetDataRecentAnswers_UserDB(int perExercise);
-    // Answers per local day, oldest day first.
-    QList<AnswersOfDay> CountAnswersByDay_UserDB();
+    // One row per exercise ever answered.
+    QList<Table_Mastery_UserDB> GetDataAllMastery_UserDB();
+    // Answers kept without their mastery rows (by a version that had none): the ExerciseIDs
+    // answered, none when every answer has its row.
+    QList<int> GetDataExercisesWithoutMastery_UserDB();
+    // The mastery rows made again from every answer in order, each exercise counted in its exam
+    // of `examOfExercise` (0 for one the course lacks), in one transaction.
+    void RebuildMastery_UserDB(const QHash<int, int>& examOfExercise);
+    // The finished passes per local day of their end, oldest day first.
+    QList<ScoreOfDay> GetDataScoresByDay_UserDB();
 
     // The statements that create a user table and its key index.
     template <class Record>
@@ -180,6 +195,10 @@ private:
     void Insert(const Record& record);
     template <class Record>
     void Create();
+    template <class Record>
+    void AddMissingColumns();
+    // The mastery row of the exercise after one more answer.
+    void UpdateMastery(int exerciseID, bool right, int examID);
 
     const AppFiles& files_;
     QString path_;

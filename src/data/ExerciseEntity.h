@@ -29,4 +29,6 @@ struct ExerciseEntity
     QString _ExerciseExplanation;
     QString _ExerciseFeedbackContent;
     bool _ExerciseBookmarked;
+    // The exam the exercise belongs to (of a mixed or random test too).
+    int _ExamID = 0;
 };

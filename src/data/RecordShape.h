@@ -6,6 +6,7 @@
 #include "Table_Exercise.h"
 #include "Table_Favorite_UserDB.h"
 #include "Table_Level.h"
+#include "Table_Mastery_UserDB.h"
 #include "Table_Mixed.h"
 #include "Table_Mixed_UserDB.h"
 #include "Table_Settings.h"
@@ -174,7 +175,19 @@ struct RecordShape<Table_TestRun_UserDB>
     static constexpr std::tuple fields{
         PRACTICE_FIELD(R, TestRunID),    PRACTICE_FIELD(R, TestKind),
         PRACTICE_FIELD(R, TestID),       PRACTICE_FIELD(R, TestExerciseIDs),
-        PRACTICE_FIELD(R, TestRunState), PRACTICE_FIELD(R, TestRunMoment)};
+        PRACTICE_FIELD(R, TestRunState), PRACTICE_FIELD(R, TestRunMoment),
+        PRACTICE_FIELD(R, TestRunCount), PRACTICE_FIELD(R, TestRunScore),
+        PRACTICE_FIELD(R, TestRunEnded)};
+};
+
+template <>
+struct RecordShape<Table_Mastery_UserDB>
+{
+    using M = Table_Mastery_UserDB;
+    static constexpr const char* table = "Table_Mastery_UserDB";
+    static constexpr std::tuple fields{
+        PRACTICE_FIELD(M, ExerciseID), PRACTICE_FIELD(M, ExamID), PRACTICE_FIELD(M, AnswerCount),
+        PRACTICE_FIELD(M, WrongCount), PRACTICE_FIELD(M, RightInARow)};
 };
 
 #undef PRACTICE_FIELD

@@ -22,4 +22,8 @@ struct Table_TestRun_UserDB
     int TestRunState = Running;
     // When the pass began, in the form of Table_Answer_UserDB.AnswerMoment.
     QString TestRunMoment;
+    // Once Finished: its questions, the right answers among them and when it ended.
+    int TestRunCount = 0;
+    int TestRunScore = 0;
+    QString TestRunEnded;
 };

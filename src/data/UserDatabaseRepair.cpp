@@ -59,14 +59,15 @@ QStringList ShapeNames()
 }
 
 // A missing table is no damage (start-up creates it); one that exists must be as the app makes
-// it, its first column the only key, or every read and write of it fails or finds nothing.
+// it, or as an earlier version did (the app's first columns: start-up adds the others), its
+// first column the only key, or every read and write of it fails or finds nothing.
 template <class Record>
 QString ShapeProblem(SQLite::Database& db)
 {
     const TableColumns columns = ColumnsOf(db, TableName<Record>());
     const QStringList expected = ShapeNames<Record>();
-    if (columns.names.isEmpty() ||
-        (columns.names == expected && columns.keys == QStringList{expected.first()}))
+    if (columns.names.isEmpty() || (expected.mid(0, columns.names.size()) == columns.names &&
+                                    columns.keys == QStringList{expected.first()}))
         return {};
     return QStringLiteral("%1 has other columns than the app's").arg(TableName<Record>());
 }
@@ -264,7 +265,7 @@ QString UserDatabaseRepair::Problem() const
         for (const QString& problem :
              {ShapeProblem<Table_Exam_UserDB>(db), ShapeProblem<Table_Mixed_UserDB>(db),
               ShapeProblem<Table_Favorite_UserDB>(db), ShapeProblem<Table_Answer_UserDB>(db),
-              ShapeProblem<Table_TestRun_UserDB>(db)})
+              ShapeProblem<Table_TestRun_UserDB>(db), ShapeProblem<Table_Mastery_UserDB>(db)})
             if (!problem.isEmpty())
                 return problem;
     } catch (const SQLite::Exception& error) {
@@ -292,6 +293,7 @@ UserDatabaseRepair::Kept UserDatabaseRepair::WriteRescued(const QString& target)
     // Carried with their keys, so answers keep their order and their passes.
     kept.answers = Carry<Table_Answer_UserDB>(source, repaired);
     Carry<Table_TestRun_UserDB>(source, repaired);
+    Carry<Table_Mastery_UserDB>(source, repaired);
     transaction.commit();
     return kept;
 }

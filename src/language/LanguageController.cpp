@@ -147,7 +147,14 @@ std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
         {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"},
         {"theory", &txtTitle_TheoryPopup, false, "txtTitle_TheoryPopup", "theoryPopup"},
         {"prev", &txtPrev_ViewFavorites, false, "txtPrev_ViewFavorites", "viewFavoriteScreen"},
-        {"next", &txtNext_ViewFavorites, false, "txtNext_ViewFavorites", "viewFavoriteScreen"}};
+        {"next", &txtNext_ViewFavorites, false, "txtNext_ViewFavorites", "viewFavoriteScreen"},
+        {"mistakes", &txtMistakes_HomeScreen, false, "txtMistakes_HomeScreen"},
+        {"progress", &txtProgress_HomeScreen, false, "txtProgress_HomeScreen"},
+        {"practiseMistakes", &txtPractiseMistakes, false, "txtPractiseMistakes", "mistakesScreen"},
+        {"retryMistakes", &txtRetryMistakes_ExamScreen, false, "txtRetryMistakes_ExamScreen",
+         "examScreen"},
+        {"chartTitle", &txtChartTitle, false, "txtChartTitle", "progressScreen"},
+        {"levelsTitle", &txtLevelsTitle, false, "txtLevelsTitle", "progressScreen"}};
     for (const LabelRow& row : ControlNameRows())
         rows.push_back(row);
     return rows;

@@ -116,7 +116,8 @@ public:
         txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback,
         txtTranslate_TranslatePopup, txtNo, txtYes, txtRate, txtLater, txtNever, txtRateTitle,
         txtRateContent, txtYesShowAd, txtTitle_TheoryPopup, txtPrev_ViewFavorites,
-        txtNext_ViewFavorites;
+        txtNext_ViewFavorites, txtMistakes_HomeScreen, txtProgress_HomeScreen, txtPractiseMistakes,
+        txtRetryMistakes_ExamScreen, txtChartTitle, txtLevelsTitle;
     View txtConfirmTitle, txtConfirmContent;
 
     QList<Dictionary> languages;

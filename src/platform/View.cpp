@@ -483,6 +483,20 @@ QStringList View::Options() const
 {
     return Read(ViewContract::Options).toStringList();
 }
+void View::SetPoints(const QList<float>& points)
+{
+    QVariantList values;
+    for (float point : points)
+        values.append(double(point));
+    Write(ViewContract::Points, values);
+}
+QList<float> View::Points() const
+{
+    QList<float> points;
+    for (const QVariant& value : Read(ViewContract::Points).toList())
+        points.append(value.toFloat());
+    return points;
+}
 int View::Value() const
 {
     return Read(ViewContract::Value).toInt();

@@ -134,6 +134,10 @@ public:
     void SetValue(int index);
     void OnValueChanged(std::function<void()> callback);
 
+    // Chart: one point per entry, each a share from 0 to 1, in order.
+    void SetPoints(const QList<float>& points);
+    QList<float> Points() const;
+
     // Scroll view; vertical 1 is the top, 0 the bottom.
     void SetNormalizedPosition(float horizontal, float vertical);
     float NormalizedVertical() const;

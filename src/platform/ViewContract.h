@@ -25,6 +25,7 @@ inline constexpr const char* Value = "value";               // UiDropdown
 inline constexpr const char* NormalizedX = "normalizedX";   // UiScroll
 inline constexpr const char* NormalizedY = "normalizedY";   // UiScroll
 inline constexpr const char* KeptInView = "keptInView";     // UiScroll
+inline constexpr const char* Points = "points";             // UiChart: shares from 0 to 1
 inline constexpr const char* Component = "component";       // UiTemplate
 inline constexpr const char* InputFocus = "inputFocus";     // UiInput
 inline constexpr const char* SkinPart = "skinPart";         // Part: a host made when needed

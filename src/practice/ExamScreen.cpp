@@ -1,5 +1,6 @@
 #include "ExamScreen.h"
 
+#include "MistakesScreen.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
@@ -7,6 +8,18 @@
 ExamScreen* ExamScreen::examScreen = nullptr;
 
 ExamScreen::ExamScreen(FrameLoop& loop) : TestListScreen(loop) {}
+
+std::vector<ViewWiring::Binding> ExamScreen::ViewBindings()
+{
+    return {{"wrapRetryMistakes_ExamScreen", &wrapRetryMistakes, "examScreen"},
+            {"buttonRetryMistakes_ExamScreen", &buttonRetryMistakes, "examScreen"}};
+}
+
+void ExamScreen::OnViewsCreated(const char* /*part*/)
+{
+    buttonRetryMistakes.OnTap(
+        [] { MistakesScreen::StartMistakesTest(GameController::gameController->tempTopicID); });
+}
 
 void ExamScreen::OnCreate()
 {
@@ -34,4 +47,16 @@ void ExamScreen::LoadExamScreen()
     GameController& game = *GameController::gameController;
     ShowHeader(game.tempTopicName);
     game.CheckButtonTheory(game.tempTopicID, Header::header->buttonTheory);
+    ShowRetryMistakes();
+}
+
+void ExamScreen::ShowRetryMistakes()
+{
+    GameController& game = *GameController::gameController;
+    bool mistaken = false;
+    if (game.ReadLearnerProgress()) {
+        for (int id : game.learnerProgress.MistakenExerciseIDs())
+            mistaken = mistaken || game.learnerProgress.TopicOf(id) == game.tempTopicID;
+    }
+    wrapRetryMistakes.SetActive(mistaken);
 }

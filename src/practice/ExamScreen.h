@@ -13,9 +13,15 @@ public:
     InstanceSlot<ExamScreen> slot_{examScreen, this};
 
     const char* Name() const override { return "ExamScreen"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void OnLoadExamScreen();
     void OnLoadedExamScreen();
     void LoadExamScreen();
+    // Shown while the topic holds questions the learner got wrong.
+    void ShowRetryMistakes();
+
+    View wrapRetryMistakes, buttonRetryMistakes;
 };

@@ -1,5 +1,6 @@
 #include "RunningTest.h"
 
+#include "MistakesScreen.h"
 #include "data/DataService.h"
 #include "data/WriteProblem.h"
 #include "platform/AppFiles.h"
@@ -59,7 +60,7 @@ void RunningTest::Begin(const QString& kind, int testID, const QList<int>& exerc
     run.TestID = testID;
     run.TestExerciseIDs = JoinIDs(exerciseIDs);
     run.TestRunState = Table_TestRun_UserDB::Running;
-    run.TestRunMoment = services_.device->LocalNow().toString(Qt::ISODateWithMs);
+    run.TestRunMoment = Now();
     try {
         runID_ = DataService(*services_.files, DataService::UserDatabase).StartTestRun_UserDB(run);
     } catch (const std::exception& error) {
@@ -77,7 +78,7 @@ void RunningTest::Continue(const Interrupted& interrupted)
     failureTold_ = false;
 }
 
-void RunningTest::Record(int exerciseID, int optionID, bool right)
+void RunningTest::Record(int exerciseID, int examID, int optionID, bool right)
 {
     Table_Answer_UserDB answer;
     answer.ExerciseID = exerciseID;
@@ -86,9 +87,10 @@ void RunningTest::Record(int exerciseID, int optionID, bool right)
     answer.TestRunID = runID_;
     answer.AnswerOption = optionID + 1;
     answer.AnswerRight = right;
-    answer.AnswerMoment = services_.device->LocalNow().toString(Qt::ISODateWithMs);
+    answer.AnswerMoment = Now();
     try {
-        DataService(*services_.files, DataService::UserDatabase).InsertAnswer_UserDB(answer);
+        DataService(*services_.files, DataService::UserDatabase)
+            .InsertAnswer_UserDB(answer, examID);
     } catch (const std::exception& error) {
         Failed(error, "The answer could not be kept");
     }
@@ -99,8 +101,11 @@ void RunningTest::End(int state)
     if (!std::exchange(recording_, false) || runID_ == 0)
         return;
     try {
-        DataService(*services_.files, DataService::UserDatabase)
-            .UpdateTestRunState_UserDB(runID_, state);
+        DataService user(*services_.files, DataService::UserDatabase);
+        if (state == Table_TestRun_UserDB::Finished)
+            user.FinishTestRun_UserDB(runID_, Now());
+        else
+            user.UpdateTestRunState_UserDB(runID_, state);
     } catch (const std::exception& error) {
         Failed(error, "The end of the test could not be kept");
     }
@@ -168,13 +173,18 @@ bool RunningTest::InCourse(const Interrupted& interrupted) const
         return IDsOf(data.GetDataExerciseByExamID(interrupted.run.TestID)) == ids;
     if (kind == QLatin1String("mixedTest"))
         return IDsOf(data.GetDataExerciseByMixedID(interrupted.run.TestID)) == ids;
-    if (kind != QLatin1String("randomTest"))
+    if (kind != QLatin1String("randomTest") && kind != QLatin1String(MistakesScreen::TestKind))
         return false;
     for (int id : ids) {
         if (!data.GetDataExerciseByExerciseID(id))
             return false;
     }
     return true;
+}
+
+QString RunningTest::Now() const
+{
+    return services_.device->LocalNow().toString(Qt::ISODateWithMs);
 }
 
 void RunningTest::Failed(const std::exception& error, const char* what)

@@ -42,8 +42,9 @@ public:
     void Begin(const QString& kind, int testID, const QList<int>& exerciseIDs);
     // Goes on recording the interrupted pass.
     void Continue(const Interrupted& interrupted);
-    // The learner chose option column `optionID` (0-based) of the exercise on screen.
-    void Record(int exerciseID, int optionID, bool right);
+    // The learner chose option column `optionID` (0-based) of the exercise on screen, of exam
+    // `examID`.
+    void Record(int exerciseID, int examID, int optionID, bool right);
     // Ends the pass being recorded as Finished or Left; nothing when none is.
     void End(int state);
     // The latest pass left running that holds answers and whose exercises the course still
@@ -57,6 +58,7 @@ private:
     std::optional<Interrupted> ReadRunning();
     bool InCourse(const Interrupted& interrupted) const;
     void Failed(const std::exception& error, const char* what);
+    QString Now() const;
 
     Services& services_;
     std::function<void(StorageProblem::Kind)> tell_;

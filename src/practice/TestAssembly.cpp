@@ -32,9 +32,12 @@ QList<ExerciseOptionEntity> Options(const Table_Exercise& row)
 ExerciseEntity Exercise(const Table_Exercise& row, const QString& requirement,
                         const QString& explanation)
 {
-    return ExerciseEntity(row.ExerciseID, GameController::CustomDecode(row.ExerciseQuestion),
-                          GameController::CustomDecode(row.ExerciseImage), Options(row),
-                          row.ExerciseAnswer, requirement, explanation, QStringLiteral(""), false);
+    ExerciseEntity exercise(row.ExerciseID, GameController::CustomDecode(row.ExerciseQuestion),
+                            GameController::CustomDecode(row.ExerciseImage), Options(row),
+                            row.ExerciseAnswer, requirement, explanation, QStringLiteral(""),
+                            false);
+    exercise._ExamID = row.ExamID;
+    return exercise;
 }
 } // namespace
 

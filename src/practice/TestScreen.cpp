@@ -1,6 +1,7 @@
 #include "TestScreen.h"
 
 #include "ButtonChoiceItem.h"
+#include "MistakesScreen.h"
 #include "engagement/ConfirmPopup.h"
 #include "engagement/GameServices.h"
 #include "engagement/SettingPopup.h"
@@ -219,6 +220,10 @@ void TestScreen::LoadTestScreen()
         game.CheckButtonTheory(header.buttonTheory);
         title.SetText(game.tempMixedName);
         header.txtSubtitle_Header.SetText(game.tempLevelName);
+    } else if (game.typeTestScreen == QLatin1String(MistakesScreen::TestKind)) {
+        buttonBookmark.SetActive(false);
+        game.CheckButtonTheory(header.buttonTheory);
+        title.SetText(LanguageController::Text("mistakes"));
     }
     HideAllButtonTranslate();
     countTrueChoices = 0;

@@ -1,3 +1,4 @@
+#include "MistakesScreen.h"
 #include "TestRow.h"
 #include "TestScreen.h"
 #include "data/DataService.h"
@@ -66,11 +67,14 @@ void TestScreen::ResumeTest()
         return;
     GameController& game = *GameController::gameController;
     const Table_TestRun_UserDB run = interrupted_->run;
-    const bool random = run.TestKind == QLatin1String("randomTest");
+    // Random and mistakes tests show the exercises of the pass; the others load theirs as when
+    // they start.
+    const bool drawn = run.TestKind == QLatin1String("randomTest") ||
+                       run.TestKind == QLatin1String(MistakesScreen::TestKind);
     try {
         if (!RestorePlace(run))
             throw std::runtime_error("its exam or mixed test is no longer in the course");
-        if (random) {
+        if (drawn) {
             game.listRandomExerciseID = interrupted_->exerciseIDs;
             game.LoadExercisesByExerciseIDs(game.listRandomExerciseID);
         }
@@ -82,9 +86,8 @@ void TestScreen::ResumeTest()
         return;
     }
     resumed_ = std::exchange(interrupted_, {});
-    // A random test is shown as drawn; the others load their exercises as when they start.
     UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              !random);
+                                                              !drawn);
 }
 
 bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)
@@ -164,5 +167,7 @@ bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
 
 void TestScreen::RecordAnswer(int optionID, bool right)
 {
-    runningTest.Record(GameController::gameController->tempCurrentExerciseID, optionID, right);
+    const GameController& game = *GameController::gameController;
+    runningTest.Record(game.tempCurrentExerciseID,
+                       game.myListExercise[game.tempCurrentExerciseNumb]._ExamID, optionID, right);
 }

@@ -2,6 +2,7 @@
 
 #include "data/DataService.h"
 #include "data/UserDatabaseRepair.h"
+#include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -20,7 +21,8 @@ void SetBackdropAlpha(View& backdrop, int alpha)
 }
 } // namespace
 
-GameController::GameController(Services& services) : routines(*services.loop), services_(services)
+GameController::GameController(Services& services)
+    : learnerProgress(*services.files), routines(*services.loop), services_(services)
 {
     if (services_.preferences)
         services_.preferences->SetFailureListener(
@@ -170,6 +172,13 @@ void GameController::ProcessUserDB()
 {
     const std::optional<UserDatabaseRepair::Kept> kept = UserDatabaseRepair(*services_.files).Run();
     DataService(*services_.files, DataService::UserDatabase).CreateMissingTables_UserDB();
+    // Without them the lists only show less progress, so a failure here must not stop the start.
+    try {
+        LearnerProgress::CatchUp(*services_.files);
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("Could not count the kept answers: %1")
+                            .arg(QString::fromUtf8(error.what())));
+    }
     if (kept)
         ShowUserDataRepaired(kept->results, kept->favorites);
 }

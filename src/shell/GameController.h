@@ -5,6 +5,7 @@
 #include "data/ExerciseEntity.h"
 #include "data/FavoriteEntity.h"
 #include "data/ItemListData.h"
+#include "data/LearnerProgress.h"
 #include "data/LevelItemEntity.h"
 #include "data/Table_Favorite_UserDB.h"
 #include "platform/InstanceSlot.h"
@@ -127,6 +128,15 @@ public:
     void AddLevelHeader(View list, const QString& levelName);
     QString GetLevelNameByLevelID(int levelID) const;
     int GetTopicNumbByTopicID(int topicID) const;
+    // Reads the learner's progress again; false, with a log line, when it cannot be read (the
+    // bars and counts then stay as they were).
+    bool ReadLearnerProgress();
+    // The mastery bars of the level rows and the home screen's mistakes and progress lines; the
+    // bars of the topic rows on the topic screen.
+    void ShowLevelMastery();
+    void ShowTopicMastery();
+    // The bar and its words for one row's count.
+    static void ShowMastery(View wrap, View bar, View label, const LearnerProgress::Count& count);
 
     // --- Theory ---------------------------------------------------------------------------------
     void ShowHideTheoryPopup();
@@ -306,6 +316,7 @@ public:
     QList<int> tempUserChoices_Exam;
     QList<LevelItemEntity> myListAllLevel;
     QList<ButtonTopicItemEntity> myListAllTopic;
+    LearnerProgress learnerProgress;
     QList<FavoriteEntity> myListFavorites;
     QList<ExerciseEntity> myListExercise;
     QList<int> listExamID;

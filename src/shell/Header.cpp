@@ -87,8 +87,10 @@ void Header::ButtonBackClick()
 void Header::ButtonTheoryClick()
 {
     GameController& game = *GameController::gameController;
+    // Tests drawn across topics open the theory list, a topic's exam its own notes.
     if (game.typeTestScreen == QLatin1String("randomTest") ||
-        game.typeTestScreen == QLatin1String("mixedTest"))
+        game.typeTestScreen == QLatin1String("mixedTest") ||
+        game.typeTestScreen == QLatin1String("mistakesTest"))
         game.ShowHideTheoryPopup();
     else
         game.ShowTheoryTopic(game.tempTopicID);

@@ -117,5 +117,11 @@ QList<ContrastPair> Palette::ContrastPairs() const
         {QStringLiteral("favorites filter level"), textMuted, surface},
         {QStringLiteral("chosen favorites filter entry"), textOnAccent, selection},
         {QStringLiteral("alert notice and the tip of an icon button"), textOnAccent, notice},
+        {QStringLiteral("mistakes card"), textOnAccent, danger},
+        {QStringLiteral("progress card"), textOnAccent, accentDark},
+        {QStringLiteral("mastery bar"), accent, surface, Use::Graphic},
+        {QStringLiteral("score chart line"), accent, surface, Use::Graphic},
+        {QStringLiteral("right answer of a mistake"), rightAnswer, surface},
+        {QStringLiteral("wrong mark of a mistake"), danger, dangerSoft, Use::Graphic},
     };
 }

@@ -21,9 +21,9 @@ static_assert(std::size(kBackKeyPopupNames) == std::size_t(UIScreenController::B
 UIScreenController::UIScreenController(Services& services)
     : loop_(*services.loop), browser_(services.browser)
 {
-    uiScreens = {{MainScreenId, {}},         {TopicScreenId, {}}, {ExamScreenId, {}},
-                 {MixedScreenId, {}},        {TestScreenId, {}},  {FavoritesScreenId, {}},
-                 {ViewFavoritesScreenId, {}}};
+    uiScreens = {{MainScreenId, {}},          {TopicScreenId, {}},    {ExamScreenId, {}},
+                 {MixedScreenId, {}},         {TestScreenId, {}},     {FavoritesScreenId, {}},
+                 {ViewFavoritesScreenId, {}}, {MistakesScreenId, {}}, {ProgressScreenId, {}}};
 }
 
 UIScreenController::~UIScreenController()
@@ -34,9 +34,9 @@ UIScreenController::~UIScreenController()
 std::vector<ViewWiring::Binding> UIScreenController::ViewBindings()
 {
     // The screens' view names are those of GameController's screen fields.
-    static const char* const names[] = {"mainScreen",        "topicScreen", "examScreen",
-                                        "mixedScreen",       "testScreen",  "favoritescreen",
-                                        "viewFavoriteScreen"};
+    static const char* const names[] = {"mainScreen",         "topicScreen",    "examScreen",
+                                        "mixedScreen",        "testScreen",     "favoritescreen",
+                                        "viewFavoriteScreen", "mistakesScreen", "progressScreen"};
     std::vector<ViewWiring::Binding> bindings;
     for (int i = 0; i < uiScreens.size(); ++i)
         bindings.push_back({names[i], &uiScreens[i].view});

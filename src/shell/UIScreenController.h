@@ -38,6 +38,8 @@ public:
     static constexpr const char* TestScreenId = "testScreen";
     static constexpr const char* FavoritesScreenId = "favoritesScreen";
     static constexpr const char* ViewFavoritesScreenId = "viewFavoritesScreen";
+    static constexpr const char* MistakesScreenId = "mistakesScreen";
+    static constexpr const char* ProgressScreenId = "progressScreen";
 
     // The popups the back key closes, first match first. The rank, not the order in which the
     // popups register, decides which one a press closes.

@@ -67,6 +67,8 @@ Window {
                 Part { objectName: "testScreen"; anchors.fill: parent; source: "Screens/TestScreen.qml" }
                 Part { objectName: "favoritescreen"; anchors.fill: parent; source: "Screens/FavoritesScreen.qml" }
                 Part { objectName: "viewFavoriteScreen"; anchors.fill: parent; source: "Screens/ViewFavoritesScreen.qml" }
+                Part { objectName: "mistakesScreen"; anchors.fill: parent; source: "Screens/MistakesScreen.qml" }
+                Part { objectName: "progressScreen"; anchors.fill: parent; source: "Screens/ProgressScreen.qml" }
             }
             // The house advert of the remote feed, above the banner area.
             UiButton {

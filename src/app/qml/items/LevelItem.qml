@@ -46,6 +46,10 @@ UiButton {
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
         }
+        UiMasteryBar {
+            objectName: "wrapMastery"
+            width: parent.width
+        }
     }
     UiImage {
         id: chevron

@@ -63,6 +63,10 @@ UiButton {
             font.pixelSize: Theme.fontSmall
             maximumLineCount: 1
         }
+        UiMasteryBar {
+            objectName: "wrapMastery"
+            width: parent.width
+        }
     }
     UiImage {
         id: arrow

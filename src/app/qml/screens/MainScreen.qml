@@ -3,7 +3,8 @@ import QtQuick
 import Practice.Components
 import Practice.Items
 
-// Home: the random test and favorites up top, then one card per level.
+// Home: the random test and favorites up top, mistakes and progress below, then one card per
+// level.
 UiScreen {
     id: root
 
@@ -97,6 +98,29 @@ UiScreen {
                     foreground: Theme.textOnWarning
                     titleObjectName: "txtFavorites_HomeScreen"
                     descriptionObjectName: "txtFavoriteDescription_HomeScreen"
+                }
+            }
+
+            // What the learner's answers tell: the questions to learn again, and how far they are.
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+
+                UiShortcutCard {
+                    objectName: "buttonMistakes_HomeScreen"
+                    width: (parent.width - Theme.spacing) / 2
+                    icon: "replay"
+                    tint: Theme.danger
+                    titleObjectName: "txtMistakes_HomeScreen"
+                    descriptionObjectName: "txtMistakesDescription_HomeScreen"
+                }
+                UiShortcutCard {
+                    objectName: "buttonProgress_HomeScreen"
+                    width: (parent.width - Theme.spacing) / 2
+                    icon: "insights"
+                    tint: Theme.accentDark
+                    titleObjectName: "txtProgress_HomeScreen"
+                    descriptionObjectName: "txtProgressDescription_HomeScreen"
                 }
             }
 

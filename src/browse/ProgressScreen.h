@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/InstanceSlot.h"
+#include "platform/View.h"
+#include "shell/Controller.h"
+
+class AppFiles;
+
+// How far the learner is: a chart of the scores of the finished tests, one point per day, with
+// an empty state before the first; then per level, its exercises mastered, seen (answered, the
+// latest answer wrong) and not yet seen.
+class ProgressScreen : public Controller
+{
+public:
+    static ProgressScreen* progressScreen;
+    InstanceSlot<ProgressScreen> slot_{progressScreen, this};
+
+    const char* Name() const override { return "ProgressScreen"; }
+    const char* Part() const override { return "progressScreen"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    void OnCreate() override;
+
+    void OnLoadProgressScreen();
+    void ShowLevels();
+    void ShowChart();
+
+    View screen, wrapProgressLevels, chartScores, txtChartFirstDay, txtChartLastDay, txtChartEmpty;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Table_Mastery_UserDB.h"
+
+#include <QHash>
+#include <QList>
+#include <algorithm>
+
+class AppFiles;
+
+// How far the learner is, from the mastery rows of the user database over the course: per topic
+// and per level, how many exercises there are, how many were answered (seen) and how many have a
+// right latest answer (mastered); and the exercises still to learn from a mistake. The course's
+// part (the number of exercises of each exam, the topic of each exam) is read once, from indexes
+// and the small tables; Read takes the learner's rows again, one per exercise answered, each
+// counted in the topic of the exam it was last answered in.
+//
+//     LearnerProgress progress(files);
+//     progress.Read();
+//     bar.SetFillAmount(progress.OfLevel(levelID).MasteredShare());
+class LearnerProgress
+{
+public:
+    struct Count
+    {
+        int exercises = 0;
+        int seen = 0;
+        int mastered = 0;
+
+        float MasteredShare() const
+        {
+            return exercises ? std::min(1.f, float(mastered) / float(exercises)) : 0.f;
+        }
+    };
+
+    explicit LearnerProgress(const AppFiles& files);
+
+    // Answers kept by a version without mastery rows get theirs, made from those answers.
+    static void CatchUp(const AppFiles& files);
+
+    void Read();
+    Count OfTopic(int topicID) const;
+    Count OfLevel(int levelID) const;
+    Count OfCourse() const { return course_; }
+    // The exercises answered wrong and not yet right twice in a row since, in ExerciseID order.
+    QList<int> MistakenExerciseIDs() const;
+    // The topic of an exercise answered; 0 for none.
+    int TopicOf(int exerciseID) const { return topicOfExercise_.value(exerciseID); }
+
+private:
+    void ReadCourse();
+
+    const AppFiles& files_;
+    bool courseRead_ = false;
+    QHash<int, int> exercisesOfExam_, topicOfExam_, levelOfTopic_, topicOfExercise_;
+    QHash<int, Count> byTopic_, byLevel_;
+    Count course_;
+    QList<int> mistaken_;
+};

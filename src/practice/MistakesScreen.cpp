@@ -1,0 +1,137 @@
+#include "MistakesScreen.h"
+
+#include "data/DataService.h"
+#include "language/LanguageController.h"
+#include "platform/DebugLog.h"
+#include "shell/GameController.h"
+#include "shell/Header.h"
+#include "shell/UIScreenController.h"
+
+MistakesScreen* MistakesScreen::mistakesScreen = nullptr;
+
+namespace {
+// The text of option column `column` (counted from 1), decoded; null when there is none.
+QString OptionText(const Table_Exercise& exercise, int column)
+{
+    const QString* columns[] = {&exercise.ExerciseOption1, &exercise.ExerciseOption2,
+                                &exercise.ExerciseOption3, &exercise.ExerciseOption4};
+    return column >= 1 && column <= 4 ? GameController::CustomDecode(*columns[column - 1])
+                                      : QString();
+}
+} // namespace
+
+std::vector<ViewWiring::Binding> MistakesScreen::ViewBindings()
+{
+    return {{"mistakesScreen", &screen, ViewWiring::InFrame},
+            {"wrapMistakes", &wrapMistakes},
+            {"templateMistakeTopic", &templateMistakeTopic},
+            {"templateMistakeItem", &templateMistakeItem},
+            {"txtMistakesCount", &txtMistakesCount},
+            {"buttonPractiseMistakes", &buttonPractiseMistakes},
+            {"wrapPractiseMistakes", &wrapPractiseMistakes},
+            {"emptyText_Mistakes", &emptyText},
+            {"txtEmptyMistakes", &txtEmptyMistakes}};
+}
+
+void MistakesScreen::OnCreate()
+{
+    UIScreenController::PushWhenVisible(screen, UIScreenController::MistakesScreenId);
+    UIScreenController::uIScreenController->RegisterScreen(
+        UIScreenController::MistakesScreenId, [this] { OnLoadMistakesScreen(); },
+        [this] { OnLoadMistakesScreen(); });
+}
+
+void MistakesScreen::OnViewsCreated(const char* /*part*/)
+{
+    buttonPractiseMistakes.OnTap([this] { ButtonPractiseMistakes(); });
+}
+
+void MistakesScreen::OnLoadMistakesScreen()
+{
+    Header::header->HideAllButtonHeader();
+    Header::header->buttonBack.SetActive(true);
+    LanguageController::languageController->txtName_Header.SetText(
+        LanguageController::Text("mistakes"));
+    GameController& game = *GameController::gameController;
+    wrapMistakes.DestroyChildren();
+    const QList<int> mistaken =
+        game.ReadLearnerProgress() ? game.learnerProgress.MistakenExerciseIDs() : QList<int>();
+    const QHash<int, Table_Exercise> exercises =
+        DataService(game.Files(), DataService::ContentDatabase)
+            .GetDataExercisesByExerciseIDs(mistaken);
+    // An exercise the course no longer has is not shown.
+    QList<int> ids;
+    QHash<int, QList<int>> byTopic;
+    for (int id : mistaken) {
+        if (!exercises.contains(id))
+            continue;
+        ids.append(id);
+        byTopic[game.learnerProgress.TopicOf(id)].append(id);
+    }
+    for (const ButtonTopicItemEntity& topic : game.myListAllTopic) {
+        const QList<int> ofTopic = byTopic.value(topic._TopicID);
+        if (ofTopic.isEmpty())
+            continue;
+        templateMistakeTopic.Instantiate(wrapMistakes)
+            .FindChild(QStringLiteral("txtCategoryName"))
+            .SetText(topic._TopicName);
+        for (int id : ofTopic)
+            AddMistake(exercises.value(id));
+    }
+    wrapPractiseMistakes.SetActive(!ids.isEmpty());
+    emptyText.SetActive(ids.isEmpty());
+    txtEmptyMistakes.SetText(LanguageController::Text("emptyMistakes"));
+    txtMistakesCount.SetText(LanguageController::Text("mistakesByTopic")
+                                 .arg(LanguageController::Count(int(ids.size()), "questions")));
+}
+
+void MistakesScreen::AddMistake(const Table_Exercise& exercise)
+{
+    View row = templateMistakeItem.Instantiate(wrapMistakes);
+    row.FindChild(QStringLiteral("txtMistakeQuestion"))
+        .SetText(GameController::CustomDecode(exercise.ExerciseQuestion));
+    row.FindChild(QStringLiteral("txtMistakeAnswer"))
+        .SetText(LanguageController::Text("rightAnswerIs")
+                     .arg(GameController::DetectChoicesNumb(exercise.ExerciseAnswer - 1) +
+                          QStringLiteral(". ") + OptionText(exercise, exercise.ExerciseAnswer)));
+    const QString explanation = GameController::CustomDecode(exercise.ExerciseExplanation);
+    View explanationLabel = row.FindChild(QStringLiteral("txtMistakeExplanation"));
+    explanationLabel.SetText(explanation);
+    explanationLabel.SetActive(!explanation.isEmpty());
+}
+
+void MistakesScreen::ButtonPractiseMistakes()
+{
+    StartMistakesTest(-1);
+}
+
+void MistakesScreen::StartMistakesTest(int topicID)
+{
+    GameController& game = *GameController::gameController;
+    QList<int> ids;
+    try {
+        QList<int> candidates;
+        for (int id : game.learnerProgress.MistakenExerciseIDs()) {
+            if (topicID == -1 || game.learnerProgress.TopicOf(id) == topicID)
+                candidates.append(id);
+        }
+        const QHash<int, Table_Exercise> present =
+            DataService(game.Files(), DataService::ContentDatabase)
+                .GetDataExercisesByExerciseIDs(candidates);
+        for (int id : candidates) {
+            if (ids.size() < TestSize && present.contains(id))
+                ids.append(id);
+        }
+        if (ids.isEmpty())
+            throw std::runtime_error("there are no mistakes to practise");
+        game.LoadExercisesByExerciseIDs(ids);
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("The mistakes test cannot be made: %1")
+                            .arg(QString::fromUtf8(error.what())));
+        game.ShowAlertPopup(LanguageController::Text("testLoadError"));
+        return;
+    }
+    game.typeTestScreen = QLatin1String(TestKind);
+    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
+                                                              false);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/Table_Exercise.h"
+#include "platform/InstanceSlot.h"
+#include "platform/View.h"
+#include "shell/Controller.h"
+
+#include <QString>
+
+// The questions the learner got wrong and has not yet answered right twice in a row since,
+// grouped by topic in course order, each with its right answer and explanation; and the tests
+// made of them, from this screen or from a topic's exam list.
+class MistakesScreen : public Controller
+{
+public:
+    // The test kind of a test made of mistakes, as the answers and passes store it.
+    static constexpr const char* TestKind = "mistakesTest";
+    static constexpr int TestSize = 10;
+
+    static MistakesScreen* mistakesScreen;
+    InstanceSlot<MistakesScreen> slot_{mistakesScreen, this};
+
+    const char* Name() const override { return "MistakesScreen"; }
+    const char* Part() const override { return "mistakesScreen"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
+
+    void OnLoadMistakesScreen();
+    void ButtonPractiseMistakes();
+    // Opens a test of the first TestSize mistakes (of topic `topicID` only, unless it is -1)
+    // from the progress last read; a test that cannot be made is told in an alert.
+    static void StartMistakesTest(int topicID);
+
+    View screen, wrapMistakes, templateMistakeTopic, templateMistakeItem, txtMistakesCount,
+        buttonPractiseMistakes, wrapPractiseMistakes, emptyText, txtEmptyMistakes;
+
+private:
+    void AddMistake(const Table_Exercise& exercise);
+};

@@ -1,0 +1,210 @@
+#include "PracticeFixtures.h"
+
+#include <QSet>
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+// What the kept answers give back: the questions to learn again, the mastery bars and the
+// progress screen, through the real skin on a real user database.
+
+using namespace PracticeFixtures;
+
+namespace {
+class LearnerRecord : public ::testing::Test
+{
+protected:
+    // The home screen's bars and card lines come a frame after it shows.
+    void SetUp() override
+    {
+        app.Boot();
+        app.Frames(1);
+    }
+
+    // From the exam list: takes exam `index`, answering wrong at the positions `wrong` and
+    // right elsewhere, and comes back to the exam list.
+    void TakeExam(int index, const QSet<int>& wrong = {})
+    {
+        app.Tap(ExamRow(app, index));
+        app.Advance(0.2);
+        TakeTestOnScreen(wrong);
+    }
+    void TakeTestOnScreen(const QSet<int>& wrong = {})
+    {
+        const int total = app.Text("TextCountNumber").section('/', 1).toInt();
+        for (int i = 0; i < total; ++i) {
+            Answer(app, wrong.contains(i) ? 1 : 0);
+            Next(app);
+        }
+        ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+        ScrollResultsToEnd(app);
+        app.Tap("buttonQuit_Result");
+        app.Advance(0.2);
+    }
+    void BackHome()
+    {
+        while (!app.IsActive("mainScreen")) {
+            app.PressBack();
+            app.Advance(0.2);
+        }
+    }
+    void Open(const char* button)
+    {
+        app.Tap(button);
+        app.Advance(0.2);
+    }
+    // The mistakes list, one line per row: a topic header, or "question | answer | explanation".
+    QStringList MistakeRows() const
+    {
+        return app.Rows("wrapMistakes", [](const View& row) {
+            const View header = row.FindChild("txtCategoryName");
+            if (!header.IsNull())
+                return "# " + header.Text();
+            return QStringList({row.FindChild("txtMistakeQuestion").Text(),
+                                row.FindChild("txtMistakeAnswer").Text(),
+                                row.FindChild("txtMistakeExplanation").Text()})
+                .join(" | ");
+        });
+    }
+    // Worked out from the answers table alone: the exercises whose latest answer is right.
+    int MasteredInStore() const
+    {
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString());
+        return db
+            .execAndGet("select count(*) from Table_Answer_UserDB a where AnswerRight = 1 and "
+                        "AnswerID = (select max(AnswerID) from Table_Answer_UserDB b where "
+                        "b.ExerciseID = a.ExerciseID)")
+            .getInt();
+    }
+    // Per day of the finished tests: right answers / answers, from the stored rows.
+    QList<float> ScoresInStore() const
+    {
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString());
+        SQLite::Statement query(db, "select sum(a.AnswerRight) * 1.0 / count(*) from "
+                                    "Table_Answer_UserDB a join Table_TestRun_UserDB r using "
+                                    "(TestRunID) where r.TestRunState = 1 group by "
+                                    "substr(r.TestRunEnded, 1, 10) order by min(r.TestRunEnded)");
+        QList<float> scores;
+        while (query.executeStep())
+            scores << float(query.getColumn(0).getDouble());
+        return scores;
+    }
+
+    AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
+};
+} // namespace
+
+TEST_F(LearnerRecord, AWrongAnswerStaysInMistakesUntilItIsAnsweredRightTwiceInARow)
+{
+    EXPECT_EQ(app.Text("txtMistakesDescription_HomeScreen"), "Nothing to learn again yet");
+    OpenTopic(app, 1);
+    EXPECT_FALSE(app.IsActive("wrapRetryMistakes_ExamScreen"));
+    TakeExam(0, {1, 4});
+
+    // The exam list offers the two again.
+    ASSERT_TRUE(app.IsActive("examScreen"));
+    EXPECT_TRUE(app.IsActive("wrapRetryMistakes_ExamScreen"));
+    EXPECT_EQ(app.Text("txtRetryMistakes_ExamScreen"), "Retry the ones I got wrong");
+    BackHome();
+    EXPECT_EQ(app.Text("txtMistakesDescription_HomeScreen"), "2 questions to learn again");
+    Open("buttonMistakes_HomeScreen");
+    ASSERT_TRUE(app.IsActive("mistakesScreen"));
+    EXPECT_EQ(app.Text("txtName_Header"), "Mistakes");
+    const QStringList both = {"# Counts", "E1 2 | Right answer: A. right | Because A is right.",
+                              "E1 5 | Right answer: A. right | Because A is right."};
+    EXPECT_EQ(MistakeRows(), both);
+
+    // Right once in a test of the mistakes: still to learn.
+    Open("buttonPractiseMistakes");
+    ASSERT_TRUE(app.IsActive("testScreen"));
+    EXPECT_EQ(app.Text("txtName_Header"), "Mistakes");
+    EXPECT_EQ(app.Text("TextCountNumber"), "1/2");
+    EXPECT_EQ(app.Text("TextQuestion"), "E1 2");
+    TakeTestOnScreen();
+    ASSERT_TRUE(app.IsActive("mistakesScreen"));
+    EXPECT_EQ(MistakeRows(), both);
+
+    // Right a second time, in the exam itself, for one of them; wrong again for the other.
+    BackHome();
+    OpenTopic(app, 1);
+    TakeExam(0, {4});
+    EXPECT_TRUE(app.IsActive("wrapRetryMistakes_ExamScreen"));
+    BackHome();
+    Open("buttonMistakes_HomeScreen");
+    EXPECT_EQ(MistakeRows(), QStringList({"# Counts", both[2]}));
+
+    // The topic's retry tests its own mistakes; two right answers empty the list.
+    BackHome();
+    OpenTopic(app, 1);
+    for (int round = 0; round < 2; ++round) {
+        app.Tap("buttonRetryMistakes_ExamScreen");
+        app.Advance(0.2);
+        ASSERT_TRUE(app.IsActive("testScreen"));
+        EXPECT_EQ(app.Text("TextQuestion"), "E1 5");
+        TakeTestOnScreen();
+    }
+    EXPECT_TRUE(app.IsActive("examScreen"));
+    EXPECT_FALSE(app.IsActive("wrapRetryMistakes_ExamScreen"));
+    BackHome();
+    EXPECT_EQ(app.Text("txtMistakesDescription_HomeScreen"), "Nothing to learn again yet");
+    Open("buttonMistakes_HomeScreen");
+    EXPECT_TRUE(MistakeRows().isEmpty());
+    EXPECT_TRUE(app.IsActive("emptyText_Mistakes"));
+    EXPECT_FALSE(app.IsActive("wrapPractiseMistakes"));
+}
+
+TEST_F(LearnerRecord, MasteryBarsAndTheScoreChartShowTheAnswersStored)
+{
+    // Before any test: empty bars, and the chart's empty state.
+    const View level = app.Find("wrapButtonLevel").Child(0);
+    EXPECT_TRUE(level.FindChild("wrapMastery").IsActive());
+    EXPECT_EQ(level.FindChild("txtMastery").Text(), "0% mastered");
+    Open("buttonProgress_HomeScreen");
+    ASSERT_TRUE(app.IsActive("progressScreen"));
+    EXPECT_TRUE(app.IsActive("txtChartEmpty"));
+    EXPECT_EQ(app.Text("txtChartEmpty"), "Finish a test to see your scores here.");
+    EXPECT_FALSE(app.IsActive("chartScores"));
+    const View levelRow = app.Find("wrapProgressLevels").Child(0);
+    EXPECT_EQ(levelRow.FindChild("txtLevelProgressCounts").Text(),
+              "0 mastered · 0 seen · 29 not yet seen");
+    BackHome();
+
+    // Day one: exam 1 with two wrong; a test left half-way adds answers but no score.
+    OpenTopic(app, 1);
+    TakeExam(0, {1, 4});
+    app.Device().now = app.Device().now.addDays(1);
+    TakeExam(2);
+    app.Tap(ExamRow(app, 1));
+    app.Advance(0.2);
+    Answer(app, 1);
+    app.PressBack();
+    app.Frames(1);
+    app.Tap("buttonYes");
+    app.Advance(0.2);
+    app.PressBack();
+    app.Advance(0.2);
+    ASSERT_TRUE(app.IsActive("topicScreen"));
+
+    // 8 + 7 of the 27 questions of Counts are right; none of Columns' two.
+    ASSERT_EQ(MasteredInStore(), 15);
+    const View counts = app.Find("wrapButtonTopic").Child(1);
+    EXPECT_EQ(counts.FindChild("txtMastery").Text(), "55% mastered");
+    EXPECT_NEAR(counts.FindChild("barMastery").FillAmount(), 15.0f / 27.0f, 1e-6);
+    EXPECT_EQ(app.Find("wrapButtonTopic").Child(2).FindChild("txtMastery").Text(), "0% mastered");
+    BackHome();
+    EXPECT_EQ(level.FindChild("txtMastery").Text(), "51% mastered");
+    EXPECT_NEAR(level.FindChild("barMastery").FillAmount(), 15.0f / 29.0f, 1e-6);
+    EXPECT_EQ(app.Text("txtProgressDescription_HomeScreen"), "51% of the course mastered");
+
+    Open("buttonProgress_HomeScreen");
+    EXPECT_FALSE(app.IsActive("txtChartEmpty"));
+    EXPECT_TRUE(app.IsActive("chartScores"));
+    const QList<float> stored = ScoresInStore();
+    EXPECT_EQ(stored, QList<float>({0.8f, 1.0f}));
+    EXPECT_EQ(app.Find("chartScores").Points(), stored);
+    EXPECT_EQ(app.Text("txtChartFirstDay"), "14 Mar");
+    EXPECT_EQ(app.Text("txtChartLastDay"), "15 Mar");
+    // Exercise E2 1 was answered wrong in the test left half-way: seen, not mastered.
+    EXPECT_EQ(levelRow.FindChild("txtLevelProgressCounts").Text(),
+              "15 mastered · 3 seen · 11 not yet seen");
+    EXPECT_NEAR(levelRow.FindChild("barLevelSeen").FillAmount(), 18.0f / 29.0f, 1e-6);
+}
