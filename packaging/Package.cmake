@@ -16,6 +16,7 @@ set(PRACTICE_RUNTIME_PACKAGES
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-shapes
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
+    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
     fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-noto-core
     fonts-noto-cjk)
 list(JOIN PRACTICE_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

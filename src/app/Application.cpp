@@ -11,6 +11,7 @@
 #include "engagement/ConfirmPopup.h"
 #include "engagement/GameServices.h"
 #include "engagement/PopupServices.h"
+#include "engagement/ProgressTransfer.h"
 #include "engagement/RatePopup.h"
 #include "engagement/SettingPopup.h"
 #include "engagement/SoundController.h"
@@ -31,6 +32,7 @@
 #include "platform/PackageAppFiles.h"
 #include "platform/Services.h"
 #include "platform/SettingsPreferenceStore.h"
+#include "platform/SkinFileChooser.h"
 #include "platform/SkinInAppBrowser.h"
 #include "platform/SoundEffectPlayer.h"
 #include "platform/SystemDevice.h"
@@ -97,6 +99,8 @@ void Application::Load()
     LoadSkin();
     parts_ = std::make_unique<SkinParts>(Root());
     browser_ = std::make_unique<SkinInAppBrowser>(Root());
+    if (!options_.fileChooser)
+        skinFileChooser_ = std::make_unique<SkinFileChooser>(Root());
     config_ = std::make_unique<AppConfig>(AppConfig::Load(*files_));
     if (!options_.adverts)
         builtInAdverts_ = std::make_unique<BuiltInAdvertNetwork>(
@@ -111,7 +115,8 @@ void Application::Load()
                  config_.get(),
                  options_.launcher ? options_.launcher : desktopLauncher_.get(),
                  options_.notifier ? options_.notifier : loggingNotifier_.get(),
-                 options_.adverts ? options_.adverts : builtInAdverts_.get()};
+                 options_.adverts ? options_.adverts : builtInAdverts_.get(),
+                 options_.fileChooser ? options_.fileChooser : skinFileChooser_.get()};
 
     CreateControllers();
     parts_->Wire(controllers_);
@@ -156,6 +161,7 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<WelcomePopup>(loop));
     controllers_.push_back(std::make_unique<SettingPopup>(*preferences_));
     controllers_.push_back(std::make_unique<LanguageSetting>());
+    controllers_.push_back(std::make_unique<ProgressTransfer>(services_));
     controllers_.push_back(std::make_unique<SoundController>(*services_.audio, *preferences_));
     controllers_.push_back(std::make_unique<TheoryPopup>(loop));
     controllers_.push_back(std::make_unique<TranslatePopup>(services_));

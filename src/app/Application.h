@@ -23,6 +23,8 @@ class InAppBrowser;
 class AdvertNetwork;
 class BuiltInAdvertNetwork;
 class DesktopLauncher;
+class FileChooser;
+class SkinFileChooser;
 class Launcher;
 class LoggingNotifier;
 class Notifier;
@@ -47,6 +49,7 @@ struct ApplicationOptions
     Launcher* launcher = nullptr;
     Notifier* notifier = nullptr;
     AdvertNetwork* adverts = nullptr;
+    FileChooser* fileChooser = nullptr;
     // Package assets read from other files, by asset name (e.g. "language.xml").
     QMap<QString, QString> assetOverrides;
 };
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<NetworkHttpClient> networkHttp_;
     std::unique_ptr<SoundEffectPlayer> soundPlayer_;
     std::unique_ptr<SkinInAppBrowser> browser_;
+    std::unique_ptr<SkinFileChooser> skinFileChooser_;
     std::unique_ptr<AppConfig> config_;
     std::unique_ptr<DesktopLauncher> desktopLauncher_;
     std::unique_ptr<LoggingNotifier> loggingNotifier_;

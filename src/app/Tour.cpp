@@ -2,6 +2,7 @@
 
 #include "AppDriver.h"
 #include "language/LanguageController.h"
+#include "platform/AnsweringFileChooser.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SystemDevice.h"
 #include "shell/GameController.h"
@@ -329,6 +330,29 @@ const Step kResumeSteps[] = {
          d.Tap("buttonYes");
          d.Advance(0.4);
      }},
+    {"31-export.png", "Export progress: scores, favorites, answers and settings in one file",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonSetting");
+         d.Tap("buttonExport_Setting");
+     }},
+};
+
+// The other device: an empty data folder takes the exported file.
+const Step kNewDeviceSteps[] = {
+    {"32-import.png", "On another device, Import progress says what the file brings",
+     [](AppDriver& d, Application&) {
+         d.Advance(7.0);
+         d.Tap("buttonSetting");
+         d.Tap("buttonImport_Setting");
+     }},
+    {"33-imported.png", "The scores, mastery and mistakes came along",
+     [](AppDriver& d, Application&) {
+         d.Tap("buttonYes");
+         d.Tap("buttonSettingBackdrop");
+         d.Advance(0.4);
+         d.Tap("buttonProgress_HomeScreen");
+         d.Advance(0.3);
+     }},
 };
 
 // The canvas is drawn at its own size and the picture scaled down after: the software renderer
@@ -345,15 +369,17 @@ QString SubFolder(const QString& dataDir, const char* name)
 
 // Runs `steps` on a new app on the given course, in `dataDir` or a fresh folder when empty, in
 // the interface language `language`; a language other than English names each picture
-// ("01-home-ar.png").
+// ("01-home-ar.png"). A file the app asks for is `chooser`'s answer, with no dialog shown.
 void Walk(const QString& outputDir, const QString& contentPath, const QString& dataDir,
-          std::span<const Step> steps, const QString& language = QStringLiteral("en"))
+          std::span<const Step> steps, FileChooser& chooser,
+          const QString& language = QStringLiteral("en"))
 {
     QTemporaryDir fresh;
     ApplicationOptions options;
     options.dataDir = dataDir.isEmpty() ? fresh.path() : dataDir;
     options.contentPath = contentPath;
     options.device = &Clock();
+    options.fileChooser = &chooser;
     QDir().mkpath(options.dataDir);
     Application app(options);
     // Whatever the machine's own language.
@@ -379,18 +405,23 @@ void Walk(const QString& outputDir, const QString& contentPath, const QString& d
 int Tour::Run(const QString& outputDir, const QString& contentPath, const QString& dataDir)
 {
     QDir().mkpath(outputDir);
+    // Where the exported progress is kept for the other device.
+    QTemporaryDir carried;
+    AnsweringFileChooser chooser;
+    chooser.AnswerWith(carried.filePath(QStringLiteral("practice-progress.json")));
     try {
-        Walk(outputDir, contentPath, dataDir, kSteps);
+        Walk(outputDir, contentPath, dataDir, kSteps, chooser);
         Walk(outputDir, QStringLiteral(":/tour/Data.db"), SubFolder(dataDir, "tour-course"),
-             kSkippedColumnSteps);
+             kSkippedColumnSteps, chooser);
         // A second launch on the first one's folder finds the test it stopped in.
         QTemporaryDir fresh;
         const QString learner = dataDir.isEmpty() ? fresh.path() : SubFolder(dataDir, "learner");
-        Walk(outputDir, contentPath, learner, kLearnerSteps);
-        Walk(outputDir, contentPath, learner, kResumeSteps);
+        Walk(outputDir, contentPath, learner, kLearnerSteps, chooser);
+        Walk(outputDir, contentPath, learner, kResumeSteps, chooser);
+        Walk(outputDir, contentPath, SubFolder(dataDir, "other-device"), kNewDeviceSteps, chooser);
         // Arabic is mirrored; Japanese and German are the widest and the tallest scripts.
         for (const char* language : {"ar", "ja", "de"})
-            Walk(outputDir, contentPath, SubFolder(dataDir, language), kLanguageSteps,
+            Walk(outputDir, contentPath, SubFolder(dataDir, language), kLanguageSteps, chooser,
                  QString::fromLatin1(language));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());

@@ -428,10 +428,10 @@ QHash<int, Record> DataService::RowsByKeys(const QList<int>& keys)
 }
 
 template <class Record>
-void DataService::Insert(const Record& record)
+void DataService::Insert(const Record& record, bool orReplace)
 {
     DatabaseConnection::Prepared insert =
-        _connection->Prepare(Utf8(RecordSql::InsertStatement<Record>()));
+        _connection->Prepare(Utf8(RecordSql::InsertStatement<Record>(true, orReplace)));
     RecordSql::Bind(*insert, record);
     insert->exec();
 }
@@ -875,6 +875,11 @@ QList<int> DataService::GetDataExercisesWithoutMastery_UserDB()
 void DataService::RebuildMastery_UserDB(const QHash<int, int>& examOfExercise)
 {
     SQLite::Transaction transaction(_connection->Database());
+    RebuildMastery(examOfExercise);
+    transaction.commit();
+}
+void DataService::RebuildMastery(const QHash<int, int>& examOfExercise)
+{
     _connection->Database().exec("delete from \"Table_Mastery_UserDB\"");
     {
         DatabaseConnection::Prepared answers =
@@ -886,7 +891,6 @@ void DataService::RebuildMastery_UserDB(const QHash<int, int>& examOfExercise)
                           examOfExercise.value(exercise));
         }
     }
-    transaction.commit();
 }
 void DataService::FinishTestRun_UserDB(int testRunID, const QString& ended)
 {
@@ -919,4 +923,46 @@ QList<ScoreOfDay> DataService::GetDataScoresByDay_UserDB()
         days.append({QString::fromUtf8(query->getColumn(0).getText()), query->getColumn(1).getInt(),
                      query->getColumn(2).getInt()});
     return days;
+}
+
+UserTables DataService::ReadAllUserTables()
+{
+    UserTables tables;
+    tables.ForEachTable([this](auto& rows) {
+        using Record = typename std::remove_cvref_t<decltype(rows)>::value_type;
+        const std::string key = Utf8(Quoted(std::get<0>(RecordShape<Record>::fields).name));
+        rows = Rows<Record>(nullptr, 0, key.c_str());
+    });
+    return tables;
+}
+UserTables DataService::GetDataAllUserTables_UserDB()
+{
+    SQLite::Transaction transaction(_connection->Database());
+    UserTables tables = ReadAllUserTables();
+    transaction.commit();
+    return tables;
+}
+ProgressMerge DataService::ImportUserTables_UserDB(const UserTables& file,
+                                                   const QHash<int, int>& examOfExercise)
+{
+    // Taken for writing from the start, so no other writer comes between the read and the writes.
+    SQLite::Transaction transaction(_connection->Database(),
+                                    SQLite::TransactionBehavior::IMMEDIATE);
+    const ProgressMerge merge = ProgressMerge::Plan(ReadAllUserTables(), file);
+    for (const Table_Exam_UserDB& row : merge.examRows)
+        Insert(row, true);
+    for (const Table_Mixed_UserDB& row : merge.mixedRows)
+        Insert(row, true);
+    for (const Table_Favorite_UserDB& row : merge.favoriteRows)
+        Insert(row, true);
+    for (const Table_TestRun_UserDB& run : merge.newRuns)
+        Insert(run);
+    if (!merge.answers.isEmpty()) {
+        _connection->Database().exec("delete from \"Table_Answer_UserDB\"");
+        for (const Table_Answer_UserDB& answer : merge.answers)
+            Insert(answer);
+        RebuildMastery(examOfExercise);
+    }
+    transaction.commit();
+    return merge;
 }

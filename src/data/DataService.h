@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ProgressMerge.h"
 #include "RecordShape.h"
 #include "ScoreOfDay.h"
+#include "UserTables.h"
 
 #include <QHash>
 #include <QList>
@@ -166,6 +168,16 @@ public:
     // The finished passes per local day of their end, oldest day first.
     QList<ScoreOfDay> GetDataScoresByDay_UserDB();
 
+    // Progress files. Every row of the user tables, in key order, read in one transaction so
+    // that the tables agree.
+    UserTables GetDataAllUserTables_UserDB();
+    // Merges the rows of a progress file (ProgressMerge) in one transaction: the learner's rows
+    // are read and the merge worked out inside it, so what is written agrees with them, and when
+    // answers come in the mastery rows are made again from all of them, as RebuildMastery_UserDB
+    // does. On any failure nothing is written. Returns what changed.
+    ProgressMerge ImportUserTables_UserDB(const UserTables& file,
+                                          const QHash<int, int>& examOfExercise);
+
     // The statements that create a user table and its key index.
     template <class Record>
     static QString CreateTableStatement();
@@ -192,7 +204,9 @@ private:
     template <class Record>
     QHash<int, Record> RowsByKeys(const QList<int>& keys);
     template <class Record>
-    void Insert(const Record& record);
+    void Insert(const Record& record, bool orReplace = false);
+    UserTables ReadAllUserTables();
+    void RebuildMastery(const QHash<int, int>& examOfExercise);
     template <class Record>
     void Create();
     template <class Record>

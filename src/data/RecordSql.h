@@ -81,9 +81,10 @@ Record Read(SQLite::Statement& query)
 }
 
 // "insert into <table>(<all columns>) values (?, ...)", for Bind. Without `withKey` the first
-// column (an integer key) is left out, and the database gives it the next rowid.
+// column (an integer key) is left out, and the database gives it the next rowid. With
+// `orReplace` a row of the same key is replaced.
 template <class Record>
-QString InsertStatement(bool withKey = true)
+QString InsertStatement(bool withKey = true, bool orReplace = false)
 {
     QStringList columns, marks;
     bool key = true;
@@ -93,8 +94,9 @@ QString InsertStatement(bool withKey = true)
         columns << Quoted(field.name);
         marks << QStringLiteral("?");
     });
-    return QStringLiteral("insert into %1(%2) values (%3)")
-        .arg(Table<Record>(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    return QStringLiteral("insert %1into %2(%3) values (%4)")
+        .arg(orReplace ? QStringLiteral("or replace ") : QString(), Table<Record>(),
+             columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
 
 // Binds every field of the record, in column order (the key only `withKey`, as the statement

@@ -26,5 +26,8 @@ struct Table_Favorite_UserDB
     QString TopicName;
     QString LevelName;
     QString ExercisePath;
+    // Local time of the bookmark, written as DateFormat.
     QString ExerciseDate;
+
+    static constexpr QLatin1String DateFormat{"HH:mm - dd/MM/yyyy"};
 };

@@ -22,7 +22,10 @@ const Question kQuestions[] = {
     {"ConfirmDeleteAllFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmDeleteAllFavorites},
     {"ConfirmSendEmailFeedback", &ConfirmPopup::OnLoadPopupScreen_ConfirmSendEmailFeedback},
     {"ConfirmMaxFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites},
-    {"ConfirmResumeTest", &ConfirmPopup::OnLoadPopupScreen_ConfirmResumeTest}};
+    {"ConfirmResumeTest", &ConfirmPopup::OnLoadPopupScreen_ConfirmResumeTest},
+    {"ConfirmImportProgress", &ConfirmPopup::OnLoadPopupScreen_ConfirmImportProgress},
+    {"ConfirmImportRefused", &ConfirmPopup::OnLoadPopupScreen_ConfirmImportRefused},
+    {"ConfirmExportFailed", &ConfirmPopup::OnLoadPopupScreen_ConfirmExportFailed}};
 
 const Question* QuestionOf(const QString& type)
 {
@@ -103,6 +106,13 @@ void ConfirmPopup::Open(const QString& type)
     (this->*question->loader)();
 }
 
+void ConfirmPopup::Open(const QString& type, const QString& content)
+{
+    Open(type);
+    View label = LanguageController::languageController->txtConfirmContent;
+    label.SetText(content);
+}
+
 void ConfirmPopup::Fill(Buttons buttons, const char* titleKey, bool upperTitle,
                         const char* contentKey)
 {
@@ -147,6 +157,21 @@ void ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites()
 void ConfirmPopup::OnLoadPopupScreen_ConfirmResumeTest()
 {
     Fill(Buttons::YesNo, "confirmTitleResume", false, "confirmContentResume");
+}
+
+void ConfirmPopup::OnLoadPopupScreen_ConfirmImportProgress()
+{
+    Fill(Buttons::YesNo, "confirmTitleImport", false, "");
+}
+
+void ConfirmPopup::OnLoadPopupScreen_ConfirmImportRefused()
+{
+    Fill(Buttons::YesOnly, "importRefusedTitle", false, "");
+}
+
+void ConfirmPopup::OnLoadPopupScreen_ConfirmExportFailed()
+{
+    Fill(Buttons::YesOnly, "exportFailedTitle", false, "");
 }
 
 void ConfirmPopup::OnLoadPopupScreen_ConfirmViewAdToShowExplanation()

@@ -32,6 +32,8 @@ public:
     void RegisterNo(const QString& type, std::function<void()> action);
     // Shows the question of `type`, its buttons and texts; an unknown type is an error.
     void Open(const QString& type);
+    // The same, with `content` in place of the type's content: what this question is about.
+    void Open(const QString& type, const QString& content);
 
     void OnLoadPopupScreen_ConfirmPopup();
     void OnLoadPopupScreen_ConfirmUpdate();
@@ -39,6 +41,9 @@ public:
     void OnLoadPopupScreen_ConfirmSendEmailFeedback();
     void OnLoadPopupScreen_ConfirmMaxFavorites();
     void OnLoadPopupScreen_ConfirmResumeTest();
+    void OnLoadPopupScreen_ConfirmImportProgress();
+    void OnLoadPopupScreen_ConfirmImportRefused();
+    void OnLoadPopupScreen_ConfirmExportFailed();
     void OnLoadPopupScreen_ConfirmViewAdToShowExplanation();
     void OnLoadPopupScreen_ConfirmViewAdToUnlockLevel();
     void ButtonYES();

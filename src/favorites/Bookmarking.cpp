@@ -45,7 +45,7 @@ std::array<QString, 4> OptionTexts(const ExerciseEntity& exercise, const QString
 
 QString GameController::GetDateTime() const
 {
-    return services_.device->LocalNow().toString(QStringLiteral("HH:mm - dd/MM/yyyy"));
+    return services_.device->LocalNow().toString(Table_Favorite_UserDB::DateFormat);
 }
 
 void GameController::InsertFavorite(const Table_Favorite_UserDB& favorite)

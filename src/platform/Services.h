@@ -11,6 +11,7 @@ class AppConfig;
 class Launcher;
 class Notifier;
 class AdvertNetwork;
+class FileChooser;
 
 // The platform services the logic runs on, and the frame loop. app/ builds one set and hands it
 // to each controller that needs it through its constructor; the test harness has the app build
@@ -28,4 +29,5 @@ struct Services
     Launcher* launcher = nullptr;
     Notifier* notifier = nullptr;
     AdvertNetwork* adverts = nullptr;
+    FileChooser* fileChooser = nullptr;
 };

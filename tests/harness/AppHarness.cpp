@@ -55,6 +55,7 @@ void AppHarness::Boot()
     options.audio = &audio_;
     options.launcher = &launcher_;
     options.notifier = &notifier_;
+    options.fileChooser = skinFileChooser_ ? nullptr : &fileChooser_;
     options.assetOverrides = overrides_;
     app_ = std::make_unique<Application>(options);
     driver_ = std::make_unique<AppDriver>(*app_);

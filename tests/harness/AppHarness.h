@@ -6,6 +6,7 @@
 #include "RecordingLauncher.h"
 #include "app/AppDriver.h"
 #include "app/Application.h"
+#include "platform/AnsweringFileChooser.h"
 #include "platform/DebugLog.h"
 #include "shell/SearchField.h"
 
@@ -81,6 +82,10 @@ public:
     RecordingAudio& Audio() { return audio_; }
     RecordingLauncher& Launcher() { return launcher_; }
     RecordingNotifier& Notifier() { return notifier_; }
+    // Answers the app's questions for a file; the skin's dialog is not shown.
+    AnsweringFileChooser& FileChooser() { return fileChooser_; }
+    // From the next Boot on, the skin's own file dialog asks instead.
+    void UseSkinFileChooser() { skinFileChooser_ = true; }
     QString DataDir() const { return dataDir_.path(); }
     QString DataFile(const QString& name) const { return dataDir_.filePath(name); }
     const QStringList& Log() const { return log_; }
@@ -96,6 +101,8 @@ private:
     RecordingAudio audio_;
     RecordingLauncher launcher_;
     RecordingNotifier notifier_;
+    AnsweringFileChooser fileChooser_;
+    bool skinFileChooser_ = false;
     QMap<QString, QString> overrides_;
     QStringList log_;
     QStringList skinErrors_;

@@ -105,6 +105,7 @@ Window {
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }
         InAppBrowser { objectName: "inAppBrowser"; anchors.fill: parent }
         UiHoverTip { objectName: "hoverTip"; captionObjectName: "txtHoverTip" }
+        Loader { objectName: "fileDialogHost"; active: false; source: "FileDialogHost.qml" }
 
         Pictures { }
     }

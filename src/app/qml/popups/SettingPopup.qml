@@ -122,6 +122,8 @@ UiPopup {
                     color: Theme.divider
                 }
             }
+            Row_ { objectName: "buttonExport_Setting"; icon: "file_upload"; labelObjectName: "txtExport_Setting" }
+            Row_ { objectName: "buttonImport_Setting"; icon: "file_download"; labelObjectName: "txtImport_Setting" }
             Row_ { objectName: "buttonRate_Setting"; icon: "star_rate"; labelObjectName: "txtRateUs" }
             Row_ { objectName: "buttonShare_Setting"; icon: "share"; labelObjectName: "txtShare" }
             Row_ { objectName: "buttonMore_Setting"; icon: "apps"; labelObjectName: "txtMore" }

@@ -1,0 +1,297 @@
+#include "ProgressTransfer.h"
+
+#include "ConfirmPopup.h"
+#include "SettingPopup.h"
+#include "data/DataService.h"
+#include "data/ProgressMerge.h"
+#include "data/WriteProblem.h"
+#include "language/LanguageController.h"
+#include "platform/AppFiles.h"
+#include "platform/DebugLog.h"
+#include "platform/Device.h"
+#include "platform/FileChooser.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "shell/GameController.h"
+#include "shell/UIScreenController.h"
+
+#include <QSet>
+#include <QStringList>
+#include <utility>
+
+ProgressTransfer* ProgressTransfer::progressTransfer = nullptr;
+
+namespace {
+const QString kConfirmImport = QStringLiteral("ConfirmImportProgress");
+const QString kImportRefused = QStringLiteral("ConfirmImportRefused");
+const QString kExportFailed = QStringLiteral("ConfirmExportFailed");
+
+QString NameFilter()
+{
+    return LanguageController::Text("progressFiles") + QStringLiteral(" (*.json)");
+}
+
+const char* RefusalKey(ProgressFile::Refusal refusal)
+{
+    switch (refusal) {
+    case ProgressFile::Refusal::Unreadable:
+        return "importUnreadable";
+    case ProgressFile::Refusal::Damaged:
+        return "importDamaged";
+    case ProgressFile::Refusal::Foreign:
+        return "importForeign";
+    case ProgressFile::Refusal::Newer:
+        return "importNewer";
+    }
+    return "importDamaged";
+}
+} // namespace
+
+ProgressTransfer::ProgressTransfer(Services& services) : services_(services) {}
+
+std::vector<ViewWiring::Binding> ProgressTransfer::ViewBindings()
+{
+    return {{"buttonExport_Setting", &buttonExport},
+            {"buttonImport_Setting", &buttonImport},
+            {"txtExport_Setting", &exportLabel},
+            {"txtImport_Setting", &importLabel}};
+}
+
+void ProgressTransfer::OnCreate()
+{
+    ConfirmPopup& confirm = *ConfirmPopup::confirmPopup;
+    confirm.RegisterYes(kConfirmImport, [this] { ImportProgress(); });
+    confirm.RegisterNo(kConfirmImport, [this] { pending_.reset(); });
+    // Notices: their answer is closing them.
+    confirm.RegisterYes(kImportRefused, [] {});
+    confirm.RegisterYes(kExportFailed, [] {});
+}
+
+void ProgressTransfer::OnViewsCreated(const char* /*part*/)
+{
+    exportLabel.SetText(LanguageController::Text("exportProgress"));
+    importLabel.SetText(LanguageController::Text("importProgress"));
+    buttonExport.OnTap([this] { ExportButton_Setting(); });
+    buttonImport.OnTap([this] { ImportButton_Setting(); });
+}
+
+void ProgressTransfer::ExportButton_Setting()
+{
+    const QString name =
+        QStringLiteral("practice-progress-%1.json")
+            .arg(services_.device->LocalNow().toString(QStringLiteral("yyyy-MM-dd")));
+    services_.fileChooser->ChooseFileToSave(LanguageController::Text("exportProgress"), name,
+                                            NameFilter(), [this](const QString& path) {
+                                                if (!path.isEmpty())
+                                                    ExportProgress(path);
+                                            });
+}
+
+void ProgressTransfer::ImportButton_Setting()
+{
+    services_.fileChooser->ChooseFileToOpen(LanguageController::Text("importProgress"),
+                                            NameFilter(), [this](const QString& path) {
+                                                if (!path.isEmpty())
+                                                    ReadProgressFile(path);
+                                            });
+}
+
+QMap<QString, QVariant> ProgressTransfer::Settings() const
+{
+    const PreferenceStore& preferences = *services_.preferences;
+    QMap<QString, QVariant> settings;
+    for (const MovingSetting& setting : kMovingSettings) {
+        const QString key = QLatin1String(setting.key);
+        // One never set keeps its default on the other device too.
+        if (preferences.GetString(key, QString()).isNull())
+            continue;
+        settings.insert(key, setting.isInt ? QVariant(preferences.GetInt(key, 0))
+                                           : QVariant(preferences.GetString(key, QString())));
+    }
+    return settings;
+}
+
+void ProgressTransfer::ExportProgress(const QString& path)
+{
+    ProgressFile file;
+    const QDateTime now = services_.device->LocalNow();
+    file.appVersion = services_.device->ApplicationVersion();
+    file.exported = now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs);
+    file.settings = Settings();
+    QString problem;
+    try {
+        file.tables =
+            DataService(*services_.files, DataService::UserDatabase).GetDataAllUserTables_UserDB();
+        problem = file.Save(path);
+    } catch (const std::exception& error) {
+        problem = QString::fromUtf8(error.what());
+    }
+    if (!problem.isEmpty()) {
+        DebugLog::Write(
+            QStringLiteral("The progress could not be written to %1: %2").arg(path, problem));
+        ConfirmPopup::confirmPopup->Open(kExportFailed,
+                                         LanguageController::Text("exportFailedContent").arg(path));
+        return;
+    }
+    DebugLog::Write(QStringLiteral("The progress was written to %1").arg(path));
+    GameController::gameController->ShowAlertPopup(LanguageController::Text("exportDone"));
+}
+
+std::optional<QMap<QString, QVariant>>
+ProgressTransfer::ChangedSettings(const ProgressFile& file) const
+{
+    const PreferenceStore& preferences = *services_.preferences;
+    QMap<QString, QVariant> changed;
+    for (const MovingSetting& setting : kMovingSettings) {
+        const QString key = QLatin1String(setting.key);
+        const auto value = file.settings.constFind(key);
+        if (value == file.settings.constEnd())
+            continue;
+        const bool isInt = value->typeId() == QMetaType::Int;
+        if (isInt != setting.isInt)
+            return std::nullopt;
+        const QString mine = preferences.GetString(key, QString());
+        if (mine.isNull() ||
+            (isInt ? preferences.GetInt(key, 0) != value->toInt() : mine != value->toString()))
+            changed.insert(key, *value);
+    }
+    return changed;
+}
+
+void ProgressTransfer::ReadProgressFile(const QString& path)
+{
+    std::variant<ProgressFile, ProgressFile::Refused> read = ProgressFile::Load(path);
+    if (const auto* refused = std::get_if<ProgressFile::Refused>(&read)) {
+        Refuse(path, refused->refusal, refused->why);
+        return;
+    }
+    ProgressFile& file = std::get<ProgressFile>(read);
+    const std::optional<QMap<QString, QVariant>> settings = ChangedSettings(file);
+    if (!settings) {
+        Refuse(path, ProgressFile::Refusal::Damaged, QStringLiteral("a setting of the wrong kind"));
+        return;
+    }
+    ProgressMerge merge;
+    try {
+        merge = ProgressMerge::Plan(
+            DataService(*services_.files, DataService::UserDatabase).GetDataAllUserTables_UserDB(),
+            file.tables);
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("The progress could not be compared with yours: %1")
+                            .arg(QString::fromUtf8(error.what())));
+        GameController::gameController->ShowAlertPopup(LanguageController::Text("importFailed") +
+                                                       QLatin1Char(' ') +
+                                                       LanguageController::Text("tryAgain"));
+        return;
+    }
+    if (!merge.Changes() && settings->isEmpty()) {
+        GameController::gameController->ShowAlertPopup(LanguageController::Text("importNothing"));
+        return;
+    }
+    pending_ = std::move(file);
+    ConfirmPopup::confirmPopup->Open(kConfirmImport, Summary(merge, int(settings->size())));
+}
+
+QString ProgressTransfer::Summary(const ProgressMerge& merge, int settings) const
+{
+    const LanguageController& language = *LanguageController::languageController;
+    QStringList sentences{
+        LanguageController::Text("importAdds")
+            .arg(LanguageController::Count(merge.addedAnswers, "answerCount"),
+                 LanguageController::Count(merge.addedScores, "scoreCount"),
+                 LanguageController::Count(merge.addedFavorites, "favoriteCount"))};
+    const auto add = [&](int count, const char* key) {
+        if (count > 0)
+            sentences << language.CountWord(count, QLatin1String(key)).arg(count);
+    };
+    add(merge.newerScores, "importNewerScores");
+    add(merge.newerFavorites, "importNewerFavorites");
+    add(settings, "importSettings");
+    return sentences.join(QLatin1Char(' '));
+}
+
+void ProgressTransfer::Refuse(const QString& path, ProgressFile::Refusal refusal,
+                              const QString& why)
+{
+    DebugLog::Write(QStringLiteral("The progress file %1 was refused: %2").arg(path, why));
+    ConfirmPopup::confirmPopup->Open(kImportRefused, LanguageController::Text(RefusalKey(refusal)));
+}
+
+void ProgressTransfer::ImportProgress()
+{
+    if (!pending_)
+        return;
+    const ProgressFile file = *std::exchange(pending_, {});
+    // Read again: the settings may have changed while the question was open.
+    const QMap<QString, QVariant> settings =
+        ChangedSettings(file).value_or(QMap<QString, QVariant>());
+    try {
+        const ProgressMerge merge =
+            DataService(*services_.files, DataService::UserDatabase)
+                .ImportUserTables_UserDB(file.tables, ExamOfEveryExercise(file));
+        DebugLog::Write(QStringLiteral("Imported progress: %1 answers, %2 scores and %3 favorites "
+                                       "added; %4 scores and %5 favorites newer")
+                            .arg(merge.addedAnswers)
+                            .arg(merge.addedScores)
+                            .arg(merge.addedFavorites)
+                            .arg(merge.newerScores)
+                            .arg(merge.newerFavorites));
+    } catch (const std::exception& error) {
+        const QString folder = services_.files->PersistentDataPath();
+        DebugLog::Write(QStringLiteral("The progress could not be imported: %1")
+                            .arg(WriteProblem::Words(error, folder)));
+        GameController::gameController->ShowAlertPopup(
+            GameController::gameController->WriteFailureLine(
+                "importFailed", WriteProblem::Of(error, folder), "tryAgain"));
+        return;
+    }
+    // Only once the tables are in: a failed import leaves the settings as they were too.
+    WriteSettings(settings);
+    RefreshAfterImport();
+    GameController::gameController->ShowAlertPopup(LanguageController::Text("importDone"));
+}
+
+QHash<int, int> ProgressTransfer::ExamOfEveryExercise(const ProgressFile& file) const
+{
+    QSet<int> ids;
+    for (const Table_Answer_UserDB& answer : file.tables.answers)
+        ids.insert(answer.ExerciseID);
+    for (const Table_Mastery_UserDB& row :
+         DataService(*services_.files, DataService::UserDatabase).GetDataAllMastery_UserDB())
+        ids.insert(row.ExerciseID);
+    QHash<int, int> examOf;
+    for (const Table_Exercise& exercise :
+         DataService(*services_.files, DataService::ContentDatabase)
+             .GetDataExercisesByExerciseIDs(QList<int>(ids.begin(), ids.end())))
+        examOf.insert(exercise.ExerciseID, exercise.ExamID);
+    return examOf;
+}
+
+void ProgressTransfer::WriteSettings(const QMap<QString, QVariant>& settings)
+{
+    PreferenceStore& preferences = *services_.preferences;
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (it.value().typeId() == QMetaType::Int)
+            preferences.SetInt(it.key(), it.value().toInt());
+        else
+            preferences.SetString(it.key(), it.value().toString());
+    }
+}
+
+void ProgressTransfer::RefreshAfterImport()
+{
+    SettingPopup::settingPopup->UpdateSoundButton_Setting();
+    SettingPopup::settingPopup->UpdateQuickResultButton_Setting();
+    // Every list is built again from the tables the next time it is shown, and the one on
+    // screen at once; a test under way and the favorite viewer keep what they show.
+    GameController& game = *GameController::gameController;
+    for (int* built : {&game.tempLevelIDChoosed, &game.tempLevelMixedIDChoosed,
+                       &game.tempTopicIDChoosed, &game.tempExamIDChoosed, &game.tempMixedIDChoosed})
+        *built = -1;
+    game.favoritesReLoadStatus = true;
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    const QString top = navigator.TopScreen();
+    if (top != QLatin1String(UIScreenController::TestScreenId) &&
+        top != QLatin1String(UIScreenController::ViewFavoritesScreenId))
+        navigator.ProcessShowScreen(top, true);
+}

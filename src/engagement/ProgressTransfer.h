@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/ProgressFile.h"
+#include "platform/InstanceSlot.h"
+#include "platform/View.h"
+#include "shell/Controller.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class ProgressMerge;
+struct Services;
+
+// Two rows of the settings: "Export progress" writes the learner's progress (ProgressFile) where
+// the learner chooses; "Import progress" reads such a file, says what it would change and, once
+// the learner agrees, merges it (ProgressMerge): the user tables in one transaction, then the
+// settings. A file that cannot be read, is damaged, is another app's or comes from a newer
+// version is refused with the reason, and nothing changes.
+class ProgressTransfer : public Controller
+{
+public:
+    // A setting that moves with the learner, and whether it is kept as an int or a text.
+    struct MovingSetting
+    {
+        const char* key;
+        bool isInt;
+    };
+    // The learner's choices. Counters and the days of the greeting and the prompts stay with
+    // the device they count on. A new choice kept in the preference store joins this list.
+    static constexpr MovingSetting kMovingSettings[] = {{"settingSoundOnOff", true},
+                                                        {"settingQuickResultOnOff", true},
+                                                        {"randomTestLevelIDs", false},
+                                                        {"languageTranslateChooseKey", false},
+                                                        {"languageTranslateChooseName", false},
+                                                        {"languageTranslateChooseIndex", true}};
+
+    explicit ProgressTransfer(Services& services);
+
+    static ProgressTransfer* progressTransfer;
+    InstanceSlot<ProgressTransfer> slot_{progressTransfer, this};
+
+    const char* Name() const override { return "ProgressTransfer"; }
+    const char* Part() const override { return "settingPopup"; }
+    std::vector<ViewWiring::Binding> ViewBindings() override;
+    void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
+
+    void ExportButton_Setting();
+    void ImportButton_Setting();
+    void ExportProgress(const QString& path);
+    // Reads the file and asks whether to import it; a refused file is told and dropped.
+    void ReadProgressFile(const QString& path);
+    // The yes of the import question.
+    void ImportProgress();
+
+    View buttonExport, buttonImport, exportLabel, importLabel;
+
+private:
+    QMap<QString, QVariant> Settings() const;
+    // The moving settings of the file that differ from the learner's; nothing when one has the
+    // wrong kind of value.
+    std::optional<QMap<QString, QVariant>> ChangedSettings(const ProgressFile& file) const;
+    // The exam of every exercise the answers name after the import, for their mastery rows;
+    // none for one the course lacks.
+    QHash<int, int> ExamOfEveryExercise(const ProgressFile& file) const;
+    void WriteSettings(const QMap<QString, QVariant>& settings);
+    QString Summary(const ProgressMerge& merge, int settings) const;
+    void Refuse(const QString& path, ProgressFile::Refusal refusal, const QString& why);
+    void RefreshAfterImport();
+
+    Services& services_;
+    std::optional<ProgressFile> pending_;
+};
