@@ -131,6 +131,8 @@ UiPopup {
             Item { width: 1; height: 24 }
             UiLabel {
                 objectName: "txtAboutTitle"
+                // At the reading start, whichever side that is.
+                anchors.left: parent.left
                 bold: true
                 color: Theme.accentDark
                 font.pixelSize: Theme.fontSmall
