@@ -15,5 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     if (!read && !pack.languages.isEmpty())
         __builtin_trap();
+    for (const LanguageController::Choice& choice : pack.Choices()) {
+        if (!pack.ChooseLanguage(choice.code))
+            __builtin_trap();
+        pack.CountText(3, QStringLiteral("questions"));
+        pack.MissingTexts(choice.code);
+    }
     return 0;
 }

@@ -1,8 +1,13 @@
 #include "AppHarness.h"
+#include "PracticeFixtures.h"
 #include "TestFiles.h"
 #include "language/LanguageController.h"
+#include "platform/SettingsPreferenceStore.h"
+#include "shell/GameController.h"
 
 #include <QFile>
+#include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,4 +269,336 @@ TEST(LanguagePack, ABrokenPackStillStartsTheAppWithTheSkinsTexts)
         EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtButtonLevelName").Text(),
                   "First level");
     }
+}
+
+namespace {
+// English with its lists, German lacking a key and a list, Russian, Arabic and Japanese.
+const char* kLanguages = R"(<?xml version="1.0"?>
+<pack>
+  <language code="en" name="English" dir="ltr">
+    <appName>App</appName>
+    <next>Next</next>
+    <only>English only</only>
+    <questions>questions</questions>
+    <questions.one>question</questions.one>
+    <complimentList><trueList><true>Right</true></trueList></complimentList>
+    <welcomeList><welcomeMorningList><welcomeMorning>Morning</welcomeMorning></welcomeMorningList></welcomeList>
+  </language>
+  <language code="de" name="Deutsch" dir="ltr">
+    <appName>Anwendung</appName>
+    <next>Weiter</next>
+    <questions>Fragen</questions>
+    <questions.one>Frage</questions.one>
+    <complimentList><trueList><true>Richtig</true></trueList></complimentList>
+  </language>
+  <language code="ru" name="Русский" dir="ltr">
+    <appName>Приложение</appName>
+    <next>Далее</next>
+    <only>Только</only>
+    <questions>вопроса</questions>
+    <questions.one>вопрос</questions.one>
+    <questions.many>вопросов</questions.many>
+    <complimentList><trueList><true>Верно</true></trueList></complimentList>
+    <welcomeList><welcomeMorningList><welcomeMorning>Утро</welcomeMorning></welcomeMorningList></welcomeList>
+  </language>
+  <language code="ar" name="العربية" dir="rtl">
+    <appName>تطبيق</appName>
+  </language>
+  <language code="ja" name="日本語" dir="ltr">
+    <appName>アプリ</appName>
+    <questions>問</questions>
+  </language>
+</pack>)";
+
+// The preferences of a fresh data folder.
+struct FreshPreferences
+{
+    QTemporaryDir dir;
+    SettingsPreferenceStore store{dir.filePath("preferences.ini")};
+};
+} // namespace
+
+TEST(LanguagePack, TheCurrentLanguageIsTheChosenOneElseTheDevicesElseTheFirst)
+{
+    struct Case
+    {
+        QString chosen, locale, expected;
+    };
+    const Case cases[] = {
+        {"", "de_DE", "de"},       {"", "de", "de"},    {"", "ru-RU", "ru"},
+        {"", "ar_EG.UTF-8", "ar"}, {"", "ja-JP", "ja"}, {"", "fr_FR", "en"},
+        {"", "C", "en"},           {"", "", "en"},      {"ru", "de_DE", "ru"},
+        {"xx", "de_DE", "de"}, // a choice the pack no longer has
+    };
+    for (const Case& c : cases) {
+        FreshPreferences preferences;
+        if (!c.chosen.isEmpty())
+            preferences.store.SetString(LanguageController::kChosenLanguageKey, c.chosen);
+        FixedDevice device;
+        device.locale = c.locale;
+        LanguageController pack(kLanguages, &preferences.store, &device);
+        ASSERT_TRUE(pack.SetLanguage()) << pack.PackError().toStdString();
+        EXPECT_EQ(pack.CurrentCode(), c.expected) << c.locale.toStdString();
+    }
+}
+
+TEST(LanguagePack, ALocaleFindsThePacksVariantOfItsLanguage)
+{
+    const char* pack = R"(<pack><language code="en"/><language code="pt-BR"/>
+                          <language code="zh-Hans"/><language code="de"/></pack>)";
+    LanguageController language(pack);
+    ASSERT_TRUE(language.SetLanguage());
+    const std::pair<const char*, int> cases[] = {
+        {"pt_BR", 1},      {"pt-BR", 1}, {"pt_PT", 1}, {"pt", 1},    {"zh_CN", 2},  {"zh_Hans", 2},
+        {"zh-Hans-CN", 2}, {"zh", 2},    {"de_AT", 3}, {"en_GB", 0}, {"es_ES", -1}, {"", -1},
+    };
+    for (const auto& [locale, expected] : cases)
+        EXPECT_EQ(language.LanguageForLocale(locale), expected) << locale;
+}
+
+TEST(LanguagePack, SwitchingRefillsTextsAndListsAndFallsBackToEnglish)
+{
+    FreshPreferences preferences;
+    LanguageController pack(kLanguages, &preferences.store);
+    ASSERT_TRUE(pack.SetLanguage());
+    ASSERT_EQ(pack.CurrentCode(), "en");
+    int changes = 0;
+    pack.OnLanguageChanged([&changes] { ++changes; });
+
+    EXPECT_FALSE(pack.ChooseLanguage("xx"));
+    EXPECT_EQ(changes, 0);
+    ASSERT_TRUE(pack.ChooseLanguage("de"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(preferences.store.GetString(LanguageController::kChosenLanguageKey, ""), "de");
+    EXPECT_EQ(pack.GetText("next"), "Weiter");
+    EXPECT_EQ(pack.tempAppName, "Anwendung");
+    // What German lacks is English's: a key, a phrase list.
+    EXPECT_EQ(pack.GetText("only"), "English only");
+    EXPECT_TRUE(pack.GetText("missing").isNull());
+    EXPECT_EQ(pack.listComplimentTrue, QStringList({"Richtig"}));
+    EXPECT_EQ(pack.listWelcomeMorning, QStringList({"Morning"}));
+    EXPECT_FALSE(pack.IsRightToLeft());
+    // The phrase lists of a language are its own, not the document's.
+    ASSERT_TRUE(pack.ChooseLanguage("ru"));
+    EXPECT_EQ(pack.listComplimentTrue, QStringList({"Верно"}));
+    ASSERT_TRUE(pack.ChooseLanguage("ar"));
+    EXPECT_TRUE(pack.IsRightToLeft());
+    EXPECT_EQ(pack.listComplimentTrue, QStringList({"Right"}));
+
+    QStringList names;
+    for (const LanguageController::Choice& choice : pack.Choices())
+        names << choice.code + "=" + choice.name;
+    EXPECT_EQ(names,
+              QStringList({"en=English", "de=Deutsch", "ru=Русский", "ar=العربية", "ja=日本語"}));
+}
+
+TEST(LanguagePack, CountedWordsTakeTheirLanguagesForms)
+{
+    LanguageController pack(kLanguages);
+    ASSERT_TRUE(pack.SetLanguage());
+    ASSERT_TRUE(pack.ChooseLanguage("ru"));
+    // Russian: one, few (here the "other" form), many; a form the language has is never English.
+    EXPECT_EQ(pack.CountText(1, "questions"), "1 вопрос");
+    EXPECT_EQ(pack.CountText(3, "questions"), "3 вопроса");
+    EXPECT_EQ(pack.CountText(5, "questions"), "5 вопросов");
+    EXPECT_EQ(pack.CountText(21, "questions"), "21 вопрос");
+    ASSERT_TRUE(pack.ChooseLanguage("ja"));
+    EXPECT_EQ(pack.CountText(1, "questions"), "1 問");
+    // A word the language lacks comes whole from English, with English's forms.
+    ASSERT_TRUE(pack.ChooseLanguage("ar"));
+    EXPECT_EQ(pack.CountText(1, "questions"), "1 question");
+    EXPECT_EQ(pack.CountText(2, "questions"), "2 questions");
+}
+
+TEST(LanguagePack, PluralCategoriesFollowEachLanguagesRules)
+{
+    struct Case
+    {
+        const char* code;
+        std::vector<int> numbers;
+        const char* categories;
+    };
+    const Case cases[] = {
+        {"en", {0, 1, 2, 11, 21}, "other one other other other"},
+        {"de", {0, 1, 2}, "other one other"},
+        {"fr", {0, 1, 2, 100}, "one one other other"},
+        {"pt-BR", {0, 1, 2}, "one one other"},
+        {"hi", {0, 1, 2}, "one one other"},
+        {"ru",
+         {1, 2, 4, 5, 11, 12, 21, 22, 25, 111, 112},
+         "one few few many many many one few many many many"},
+        {"uk", {1, 3, 14, 101}, "one few many one"},
+        {"pl", {1, 2, 5, 12, 21, 22, 104}, "one few many many many few few"},
+        {"ar",
+         {0, 1, 2, 3, 10, 11, 99, 100, 102, 103, 111},
+         "zero one two few few many many other other few many"},
+        {"ja", {0, 1, 2}, "other other other"},
+        {"zh-Hans", {1}, "other"},
+        {"", {1, 2}, "one other"}, // an older pack's language without a code
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (int n : c.numbers)
+            got << LanguageController::PluralCategory(c.code, n);
+        EXPECT_EQ(got.join(' '), c.categories) << c.code;
+    }
+    EXPECT_EQ(LanguageController::PluralCategories("ar"),
+              QStringList({"zero", "one", "two", "few", "many"}));
+    EXPECT_EQ(LanguageController::PluralCategories("ja"), QStringList());
+}
+
+TEST(LanguagePack, WhatALanguageLacksOfEnglishIsNamed)
+{
+    LanguageController pack(kLanguages);
+    ASSERT_TRUE(pack.SetLanguage());
+    EXPECT_EQ(pack.MissingTexts("de"), QStringList({"key only", "list welcomeMorning"}));
+    EXPECT_EQ(pack.MissingTexts("ru"), QStringList({"plural questions.few"}));
+    EXPECT_EQ(pack.MissingTexts("ja"),
+              QStringList({"key next", "key only", "list complimentTrue", "list welcomeMorning"}));
+}
+
+TEST(LanguagePack, EveryLanguageOfTheBundledPackHasEveryTextOfEnglish)
+{
+    QFile file(":/assets/language.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    LanguageController pack(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(pack.SetLanguage()) << pack.PackError().toStdString();
+    QStringList codes;
+    for (const LanguageController::Choice& choice : pack.Choices()) {
+        codes << choice.code;
+        EXPECT_NE(choice.name, choice.code) << "a language named by its own name";
+        EXPECT_EQ(pack.MissingTexts(choice.code), QStringList()) << choice.code.toStdString();
+    }
+    EXPECT_EQ(codes.first(), "en");
+    for (const char* code : {"es", "pt-BR", "fr", "de", "it", "ru", "uk", "pl", "tr", "ar", "fa",
+                             "hi", "bn", "id", "vi", "th", "zh-Hans", "ja", "ko"})
+        EXPECT_TRUE(codes.contains(code)) << code;
+}
+
+namespace {
+// The text of `key` in language `code` of the bundled pack, as the app shows it.
+QString PackText(const QString& code, const QString& key, int count = -1)
+{
+    QFile file(":/assets/language.xml");
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    LanguageController pack(QString::fromUtf8(file.readAll()));
+    if (!pack.SetLanguage() || !pack.ChooseLanguage(code))
+        return QString();
+    return count < 0 ? pack.GetText(key) : pack.CountText(count, key);
+}
+
+// Where `view` sits across the canvas, from its left edge.
+qreal CanvasX(AppHarness& app, const QString& name)
+{
+    auto* item = qobject_cast<QQuickItem*>(app.Find(name).Object());
+    auto* canvas = qobject_cast<QQuickItem*>(app.App().Root().Object());
+    return item && canvas ? item->mapToItem(canvas, QPointF(0, 0)).x() : -1;
+}
+} // namespace
+
+TEST(InterfaceLanguage, ChosenInTheSettingsItTakesOverAtOnceAndAfterARestart)
+{
+    // Read before the app runs: a pack read aside takes the controller's slot while it lives.
+    const QString sound = PackText("de", "soundSetting"), rateUs = PackText("de", "rateUs"),
+                  random = PackText("de", "testRandom"), tests = PackText("de", "exercises"),
+                  test = PackText("de", "exercises.one");
+    AppHarness app;
+    app.Boot();
+    app.Advance(8.0);
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.IsActive("topicScreen"));
+    const QString englishCount = app.Text("txtButtonMixedInfo");
+
+    app.Tap("buttonSetting");
+    View dropdown = app.Find("dropdownLanguage_Setting");
+    const QStringList names = dropdown.Options();
+    ASSERT_GE(names.size(), 20);
+    EXPECT_EQ(names.value(dropdown.Value()), "English");
+    EXPECT_TRUE(names.contains("Deutsch") && names.contains("日本語") && names.contains("العربية"));
+    dropdown.SetValue(int(names.indexOf("Deutsch")));
+    app.Advance(0.2);
+
+    // The settings' own labels, a label of another screen, the screen shown: all German now.
+    EXPECT_EQ(app.Text("txtSound_Setting"), sound);
+    EXPECT_EQ(app.Text("txtRateUs"), rateUs);
+    EXPECT_EQ(app.Text("txtRandomTest_HomeScreen"), random);
+    const QString count = app.Text("txtButtonMixedInfo");
+    EXPECT_NE(count, englishCount);
+    EXPECT_TRUE(count.endsWith(" " + tests) || count.endsWith(" " + test)) << count.toStdString();
+    EXPECT_TRUE(app.IsActive("topicScreen"));
+    // The reminders waiting are German ones.
+    const LanguageController& language = *LanguageController::languageController;
+    ASSERT_FALSE(app.Notifier().scheduled.isEmpty());
+    const QString reminder = app.Notifier().scheduled.first().title;
+    EXPECT_TRUE(std::any_of(language.listRemind.begin(), language.listRemind.end(),
+                            [&](const ItemListData& r) { return r.itemName == reminder; }));
+
+    // A restart keeps the choice, whatever the device speaks.
+    app.Device().locale = "ja_JP";
+    app.Boot();
+    app.Advance(8.0);
+    EXPECT_EQ(app.Text("txtRandomTest_HomeScreen"), random);
+    app.Tap("buttonSetting");
+    dropdown = app.Find("dropdownLanguage_Setting");
+    EXPECT_EQ(dropdown.Options().value(dropdown.Value()), "Deutsch");
+}
+
+TEST(InterfaceLanguage, TheDevicesLanguageLeadsAndRightToLeftMirrorsTheLayout)
+{
+    const QString random = PackText("ar", "testRandom");
+    AppHarness app;
+    app.Boot();
+    const qreal settingsLeftToRight = CanvasX(app, "buttonSetting");
+
+    app.Device().locale = "ar_EG";
+    app.Boot();
+    app.Advance(8.0);
+    EXPECT_EQ(app.Text("txtRandomTest_HomeScreen"), random);
+    // The settings button at the header's end moves to its other end.
+    EXPECT_GT(settingsLeftToRight, 540);
+    EXPECT_LT(CanvasX(app, "buttonSetting"), 540);
+
+    // Back to a left-to-right language in the settings: the layout turns back at once.
+    app.Tap("buttonSetting");
+    View dropdown = app.Find("dropdownLanguage_Setting");
+    dropdown.SetValue(int(dropdown.Options().indexOf("English")));
+    app.Advance(0.2);
+    EXPECT_EQ(CanvasX(app, "buttonSetting"), settingsLeftToRight);
+    EXPECT_EQ(app.Text("txtRandomTest_HomeScreen"), "Random test");
+}
+
+TEST(InterfaceLanguage, ATestUnderWayGoesOnInTheNewLanguage)
+{
+    const QString next = PackText("de", "next"), finish = PackText("de", "finish"),
+                  correct = PackText("de", "correct");
+    AppHarness app{FixtureCourse::FromText({{"01.level", PracticeFixtures::Course()}})};
+    app.Boot();
+    app.Advance(8.0);
+    PracticeFixtures::OpenTopic(app, 1);
+    app.Tap(PracticeFixtures::ExamRow(app, 2)); // seven questions
+    app.Advance(0.3);
+    for (int i = 0; i < 6; ++i) {
+        PracticeFixtures::Answer(app, 0);
+        app.Tap("buttonNext");
+        app.Advance(0.3);
+    }
+    ASSERT_EQ(app.App().Game().tempCurrentExerciseNumb, 6);
+    ASSERT_EQ(app.Text("txtNext_TestScreen"), "Finish");
+
+    app.Tap("buttonSetting");
+    View dropdown = app.Find("dropdownLanguage_Setting");
+    dropdown.SetValue(int(dropdown.Options().indexOf("Deutsch")));
+    app.Tap("buttonSettingBackdrop");
+    // The same question of the same pass, its button in German.
+    EXPECT_EQ(app.App().Game().tempCurrentExerciseNumb, 6);
+    EXPECT_EQ(app.Text("TextCountNumber"), "7/7");
+    EXPECT_EQ(app.Text("txtNext_TestScreen"), finish);
+    EXPECT_NE(finish, next);
+
+    PracticeFixtures::Answer(app, 0);
+    app.Tap("buttonNext");
+    app.Advance(2.0);
+    EXPECT_EQ(app.Text("TextCorrect_Result"), correct);
 }

@@ -1,5 +1,6 @@
 #include "language/Translate.h"
 
+#include "Glyphs.h"
 #include "LoopbackServer.h"
 #include "PracticeFixtures.h"
 #include "TestFiles.h"
@@ -10,9 +11,6 @@
 
 #include <QFile>
 #include <QFont>
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
@@ -105,36 +103,6 @@ protected:
     FakeService service;
     AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
 };
-// The fonts Qt draws `text` with in `font`, its fallbacks included, and how many of its glyphs
-// none of them has: those show as boxes.
-struct Drawing
-{
-    QStringList families;
-    qsizetype boxes = 0;
-};
-
-Drawing Draw(const QFont& font, const QString& text)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine().setLineWidth(1e6);
-    layout.endLayout();
-    Drawing drawing;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        // When no font has the script, Qt draws the run with a stand-in that has no character
-        // map and draws every glyph as a box.
-        const QRawFont raw = run.rawFont();
-        if (!raw.isValid() || raw.fontTable("cmap").isEmpty()) {
-            drawing.families << QStringLiteral("boxes");
-            drawing.boxes += run.glyphIndexes().size();
-        } else {
-            drawing.families << raw.familyName();
-            drawing.boxes += run.glyphIndexes().count(0);
-        }
-    }
-    return drawing;
-}
-
 // "Good morning, how are you?" or the like in every target language, by its code.
 const std::map<QString, QString> kSamples = {
     {"am", "ሰላም፣ እንዴት ነህ? ደህና ነኝ።"},
@@ -389,4 +357,44 @@ TEST(TranslationFonts, EveryTargetLanguageIsDrawnWithoutBoxes)
         EXPECT_EQ(drawing.boxes, 0)
             << name.toStdString() << " drawn with " << drawing.families.join(", ").toStdString();
     }
+}
+
+TEST(TranslationTarget, ByDefaultTheInterfaceLanguageWhichItFollowsUntilTheLearnerChooses)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* deviceLanguage;
+        const char* target;
+    };
+    // The interface language when the list has it and it is not English, else the device's.
+    for (const Case& c : {Case{"pt_BR", "Portuguese", "pt"}, Case{"zh_CN", "Chinese", "zh-CN"},
+                          Case{"ja_JP", "Japanese", "ja"}, Case{"fa_IR", "Persian", "en"},
+                          Case{"de_DE", "Klingon", "de"}, Case{"en_US", "Swahili", "sw"}}) {
+        AppHarness app;
+        app.Device().locale = c.locale;
+        app.Device().language = c.deviceLanguage;
+        app.Boot();
+        EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseKey", ""), c.target)
+            << c.locale;
+    }
+
+    AppHarness app;
+    app.Boot();
+    PreferenceStore& preferences = app.App().Preferences();
+    ASSERT_EQ(preferences.GetString("languageTranslateChooseKey", ""), "en");
+    const auto chooseInterface = [&app](const QString& name) {
+        app.Tap("buttonSetting");
+        View dropdown = app.Find("dropdownLanguage_Setting");
+        dropdown.SetValue(int(dropdown.Options().indexOf(name)));
+        app.Tap("buttonSettingBackdrop");
+    };
+    chooseInterface("Italiano");
+    EXPECT_EQ(preferences.GetString("languageTranslateChooseKey", ""), "it");
+    // A target the learner chose stays whatever the interface speaks.
+    TranslatePopup::translatePopup->SaveChooseLanguage("Welsh");
+    chooseInterface("Deutsch");
+    EXPECT_EQ(preferences.GetString("languageTranslateChooseKey", ""), "cy");
+    app.Boot();
+    EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseKey", ""), "cy");
 }

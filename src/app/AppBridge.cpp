@@ -2,6 +2,14 @@
 
 #include "platform/FrameLoop.h"
 
+void AppBridge::SetRightToLeft(bool rightToLeft)
+{
+    if (rightToLeft_ == rightToLeft)
+        return;
+    rightToLeft_ = rightToLeft;
+    emit rightToLeftChanged();
+}
+
 void AppBridge::PressBack()
 {
     loop_.PressBackKey();

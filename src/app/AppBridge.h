@@ -6,19 +6,27 @@
 class FrameLoop;
 
 // What the skin may call into: the back key and the command keys of a keyboard, which the frame
-// loop reads on its next frame.
+// loop reads on its next frame; and what it follows: the reading direction of the interface
+// language.
 // The window receives the application's one instance as its required property.
 class AppBridge : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application hands the skin its bridge.")
+    Q_PROPERTY(bool rightToLeft READ RightToLeft NOTIFY rightToLeftChanged)
 public:
     explicit AppBridge(FrameLoop& loop) : loop_(loop) {}
     Q_INVOKABLE void PressBack();
     // `command` is a KeyCommand by its number; any other number is ignored.
     Q_INVOKABLE void PressKey(int command);
+    bool RightToLeft() const { return rightToLeft_; }
+    void SetRightToLeft(bool rightToLeft);
+
+signals:
+    void rightToLeftChanged();
 
 private:
     FrameLoop& loop_;
+    bool rightToLeft_ = false;
 };

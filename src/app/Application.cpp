@@ -20,6 +20,7 @@
 #include "favorites/FavoritesScreen.h"
 #include "favorites/ViewFavoritesScreen.h"
 #include "language/LanguageController.h"
+#include "language/LanguageSetting.h"
 #include "language/TranslatePopup.h"
 #include "platform/AppConfig.h"
 #include "platform/BuiltInAdvertNetwork.h"
@@ -128,6 +129,12 @@ void Application::Load()
     SettingPopup::settingPopup->OnLookChanged([this] { ShowLook(); });
     for (const auto& controller : controllers_)
         controller->OnCreate();
+    LanguageController& language = *LanguageController::languageController;
+    const auto followDirection = [this, &language] {
+        bridge_->SetRightToLeft(language.IsRightToLeft());
+    };
+    followDirection();
+    language.OnLanguageChanged(followDirection);
     for (const auto& controller : controllers_)
         controller->OnStart();
 }
@@ -143,8 +150,8 @@ void Application::CreateControllers()
     const std::optional<QByteArray> pack = files_->ReadPackageAsset(QStringLiteral("language.xml"));
     if (!pack)
         DebugLog::Write(QStringLiteral("Language pack error: the package has no language.xml"));
-    controllers_.push_back(
-        std::make_unique<LanguageController>(QString::fromUtf8(pack.value_or(""))));
+    controllers_.push_back(std::make_unique<LanguageController>(
+        QString::fromUtf8(pack.value_or("")), preferences_.get(), services_.device));
     controllers_.push_back(std::make_unique<UIScreenController>(services_));
     controllers_.push_back(std::make_unique<Header>());
     controllers_.push_back(std::make_unique<MainScreen>(loop));
@@ -160,6 +167,7 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<AlertPopup>(loop));
     controllers_.push_back(std::make_unique<WelcomePopup>(loop));
     controllers_.push_back(std::make_unique<SettingPopup>(*preferences_, *services_.device));
+    controllers_.push_back(std::make_unique<LanguageSetting>());
     controllers_.push_back(std::make_unique<ProgressTransfer>(services_));
     controllers_.push_back(std::make_unique<SoundController>(*services_.audio, *preferences_));
     controllers_.push_back(std::make_unique<TheoryPopup>(loop));

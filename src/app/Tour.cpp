@@ -2,6 +2,7 @@
 
 #include "AppDriver.h"
 #include "engagement/SettingPopup.h"
+#include "language/LanguageController.h"
 #include "platform/AnsweringFileChooser.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SystemDevice.h"
@@ -248,6 +249,35 @@ const Step kSkippedColumnSteps[] = {
      [](AppDriver& d, Application&) { d.Hover(d.Find("buttonShare"), 0.8); }},
 };
 
+// The first screens again in another interface language.
+const Step kLanguageSteps[] = {
+    // Past the greeting, as in the first walk.
+    {"01-home.png", "Home", [](AppDriver& d, Application&) { d.Advance(8.6); }},
+    {"02-topics.png", "A level",
+     [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonLevel").Child(0)); }},
+    {"06-right.png", "A right answer with its explanation",
+     [](AppDriver& d, Application& app) {
+         d.Tap(d.Find("wrapButtonTopic").Child(1));
+         d.Advance(0.2);
+         d.Tap(d.Find("wrapButtonExam").Child(0));
+         d.Advance(0.4);
+         Answer(d, app, true);
+     }},
+    {"08-result.png", "The result screen",
+     [](AppDriver& d, Application& app) {
+         Next(d);
+         FinishTest(d, app);
+     }},
+    {"17-settings.png", "The settings, the interface language among them",
+     [](AppDriver& d, Application&) {
+         d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
+         d.Advance(0.4);
+         d.Tap("buttonQuit_Result");
+         d.Advance(0.3);
+         d.Tap("buttonSetting");
+     }},
+};
+
 // What the kept answers give: tests on three days, the exam list offering the mistakes again,
 // the mastery bars, the mistakes, the progress screen; then a test stopped half-way.
 const Step kLearnerSteps[] = {
@@ -347,10 +377,12 @@ QString SubFolder(const QString& dataDir, const char* name)
     return dataDir.isEmpty() ? dataDir : QDir(dataDir).filePath(QString::fromLatin1(name));
 }
 
-// Runs `steps` on a new app on the given course, in `dataDir` or a fresh folder when empty. A
-// file the app asks for is `chooser`'s answer, with no dialog shown.
+// Runs `steps` on a new app on the given course, in `dataDir` or a fresh folder when empty, in
+// the interface language `language`; a language other than English names each picture
+// ("01-home-ar.png"). A file the app asks for is `chooser`'s answer, with no dialog shown.
 void Walk(const QString& outputDir, const QString& contentPath, const QString& dataDir,
-          std::span<const Step> steps, const Look& look, FileChooser& chooser)
+          std::span<const Step> steps, const Look& look, FileChooser& chooser,
+          const QString& language = QStringLiteral("en"))
 {
     QTemporaryDir fresh;
     ApplicationOptions options;
@@ -362,14 +394,18 @@ void Walk(const QString& outputDir, const QString& contentPath, const QString& d
     Application app(options);
     app.Preferences().SetInt(QStringLiteral("settingTheme"), look.theme);
     app.Preferences().SetInt(QStringLiteral("settingTextSize"), look.textSize);
+    // Whatever the machine's own language.
+    app.Preferences().SetString(LanguageController::kChosenLanguageKey, language);
     app.Load();
     app.Window()->resize(kCanvasWidth, kCanvasHeight);
     AppDriver driver(app);
+    const QString suffix =
+        language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
     for (const Step& step : steps) {
         step.action(driver, app);
         driver.Advance(0.6);
         QString file = QString::fromLatin1(step.file);
-        file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1String(look.suffix));
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1String(look.suffix) + suffix);
         const QString path = QDir(outputDir).filePath(file);
         if (!driver.SaveScreenshot(path, kShotWidth))
             throw std::runtime_error(("cannot write " + path).toStdString());
@@ -400,6 +436,10 @@ int Tour::Run(const QString& outputDir, const QString& contentPath, const QStrin
         Walk(outputDir, contentPath, learner, kResumeSteps, kDefaultLook, chooser);
         Walk(outputDir, contentPath, SubFolder(dataDir, "other-device"), kNewDeviceSteps,
              kDefaultLook, chooser);
+        // Arabic is mirrored; Japanese and German are the widest and the tallest scripts.
+        for (const char* language : {"ar", "ja", "de"})
+            Walk(outputDir, contentPath, SubFolder(dataDir, language), kLanguageSteps, kDefaultLook,
+                 chooser, QString::fromLatin1(language));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;

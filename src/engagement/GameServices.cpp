@@ -32,6 +32,8 @@ void GameServices::OnCreate()
     confirm.RegisterYes(QStringLiteral("ConfirmSendEmailFeedback"), [this] {
         SendEmailFeedbackQuestion(GameController::gameController->tempCurrentExerciseNumb);
     });
+    // The reminders waiting speak the language chosen.
+    LanguageController::languageController->OnLanguageChanged([this] { ScheduleNotification(); });
 }
 
 void GameServices::OnStart()

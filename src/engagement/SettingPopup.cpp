@@ -63,14 +63,8 @@ void SettingPopup::OnCreate()
 
 void SettingPopup::OnViewsCreated(const char* /*part*/)
 {
-    const LanguageController& language = *LanguageController::languageController;
-    soundLabel.SetText(language.GetText(QStringLiteral("soundSetting")));
-    quickResultLabel.SetText(language.GetText(QStringLiteral("quickResultSetting")));
-    themeLabel.SetText(language.GetText(QStringLiteral("themeSetting")));
-    themeChoices[0].label.SetText(language.GetText(QStringLiteral("themeLight")));
-    themeChoices[1].label.SetText(language.GetText(QStringLiteral("themeDark")));
-    themeChoices[2].label.SetText(language.GetText(QStringLiteral("themeSystem")));
-    textSizeLabel.SetText(language.GetText(QStringLiteral("textSizeSetting")));
+    FillLabels();
+    LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
     UpdateSoundButton_Setting();
     UpdateQuickResultButton_Setting();
     ShowLook();
@@ -84,6 +78,17 @@ void SettingPopup::OnViewsCreated(const char* /*part*/)
     buttonRate.OnTap([this] { RateGameButton_Setting(); });
     buttonShare.OnTap([this] { ShareGameButton_Setting(); });
     buttonFeedback.OnTap([this] { FeedbackGameButton_Setting(); });
+}
+
+void SettingPopup::FillLabels()
+{
+    soundLabel.SetText(LanguageController::Text("soundSetting"));
+    quickResultLabel.SetText(LanguageController::Text("quickResultSetting"));
+    themeLabel.SetText(LanguageController::Text("themeSetting"));
+    themeChoices[0].label.SetText(LanguageController::Text("themeLight"));
+    themeChoices[1].label.SetText(LanguageController::Text("themeDark"));
+    themeChoices[2].label.SetText(LanguageController::Text("themeSystem"));
+    textSizeLabel.SetText(LanguageController::Text("textSizeSetting"));
 }
 
 void SettingPopup::OnQuickResultChanged(std::function<void()> listener)

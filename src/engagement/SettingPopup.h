@@ -75,6 +75,7 @@ public:
         {Theme::Light, {}, {}, {}}, {Theme::Dark, {}, {}, {}}, {Theme::System, {}, {}, {}}};
 
 private:
+    void FillLabels();
     void ShowSwitch(View& icon, const char* key);
     void ShowLook();
     void ApplyLook();

@@ -9,23 +9,44 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+class Device;
+class PreferenceStore;
+namespace pugi {
+class xml_node;
+}
+
 // Every interface text comes from one XML language pack, read once when the controller is
-// created. The first "language" element is the current language; GetText looks keys up in it
-// and gives no text (a null string) for a key it lacks. The phrase lists are read from the
-// whole document by XPath.
+// created. The pack holds one "language" element per interface language, English first, each
+// with its code, its own name and its reading direction, its keys and its phrase lists:
+//
+//     <language code="de" name="Deutsch" dir="ltr"><next>Weiter</next>…<remindList>…</language>
+//
+// The current language is the one the learner chose in the settings, else the device's when
+// the pack has it, else the first. GetText looks a key up in it, then in the first language,
+// and gives no text (a null string) for a key neither has. An older pack, whose first language
+// has no code, is read as it always was: its phrase lists from the whole document.
 //
 //     LanguageController::languageController->GetText("questions")   // "questions"
+//     LanguageController::languageController->ChooseLanguage("de");  // every label in German
 class LanguageController : public Controller
 {
 public:
     using Dictionary = QHash<QString, QString>;
+    // What the settings list: a language's code and its own name.
+    struct Choice
+    {
+        QString code, name;
+    };
 
-    // `languageXml` is the text of the pack.
-    explicit LanguageController(QString languageXml);
+    // `languageXml` is the text of the pack; the learner's choice is kept in `preferences` and
+    // the device's language read from `device` (either may be null: the first language then).
+    explicit LanguageController(QString languageXml, PreferenceStore* preferences = nullptr,
+                                const Device* device = nullptr);
     LanguageController(const LanguageController&) = delete;
     LanguageController& operator=(const LanguageController&) = delete;
 
@@ -64,6 +85,28 @@ public:
     // Why the pack was not read; empty when it was.
     QString PackError() const { return packError_; }
 
+    // The languages the learner can choose, in pack order.
+    QList<Choice> Choices() const;
+    QString CurrentCode() const;
+    bool IsRightToLeft() const;
+    // Makes `code` the current language at once and keeps the choice; false (and no change)
+    // when the pack has no such language.
+    bool ChooseLanguage(const QString& code);
+    // Runs after each change of language, once every label of the pack is refilled.
+    void OnLanguageChanged(std::function<void()> listener);
+    // The pack language a device locale ("pt_BR", "zh_Hans_CN", "de") stands for, or -1.
+    int LanguageForLocale(const QString& locale) const;
+    // What language `code` lacks of the first: keys ("key next"), phrase lists ("list
+    // welcomeMorning") and the plural forms its numbers take ("plural questions.few").
+    QStringList MissingTexts(const QString& code) const;
+    // The CLDR plural categories (besides "other") the integers take in language `code`.
+    static QStringList PluralCategories(const QString& code);
+    // The CLDR plural category of `count` in language `code`: "zero", "one", "two", "few",
+    // "many" or "other".
+    static QString PluralCategory(const QString& code, int count);
+    // The preference that holds the learner's choice.
+    static const QString kChosenLanguageKey;
+
     QString languageXml;
     View txtName_Header, txtRandomTest_HomeScreen, txtRandomTestDescription_HomeScreen,
         txtFavorites_HomeScreen, txtFavoriteDescription_HomeScreen,
@@ -89,6 +132,22 @@ public:
     QString tempAppName;
 
 private:
+    struct PhraseLists
+    {
+        QList<ItemListData> remind;
+        QStringList welcomeMorning, welcomeAfternoon, welcomeEvening;
+        QStringList complimentTrue, complimentFalse, complimentComboTrue, complimentHightScore;
+        QStringList congratulationGood, congratulationBad;
+        // How many entries each list has, by name.
+        QList<QPair<QString, qsizetype>> Sizes() const;
+    };
+    // What the pack says of a language besides its keys.
+    struct LanguageInfo
+    {
+        QString code, name;
+        bool rightToLeft = false;
+        PhraseLists phrases;
+    };
     struct LabelRow
     {
         const char* key;
@@ -101,7 +160,9 @@ private:
         void (View::*fill)(const QString&) = &View::SetText;
     };
     bool ReadPack();
-    static QString PluralCategory(int count);
+    static PhraseLists ReadPhrases(const pugi::xml_node& scope);
+    int StartLanguage() const;
+    void ApplyLanguage();
     void FillLabels();
     void FillLabel(const LabelRow& row);
     std::vector<LabelRow> LabelRows();
@@ -111,4 +172,9 @@ private:
     QString packError_;
     // The views that ControlNameRows names, by their view names.
     std::map<std::string, View> controlNames_;
+    PreferenceStore* preferences_;
+    const Device* device_;
+    // Beside `languages`, index for index.
+    QList<LanguageInfo> infos_;
+    std::vector<std::function<void()>> languageListeners_;
 };

@@ -76,11 +76,11 @@ std::vector<ViewWiring::Binding> TranslatePopup::ViewBindings()
 void TranslatePopup::OnCreate()
 {
     listLanguageCodes = Languages();
-    if (services_.preferences->GetString(kKey, QStringLiteral("")).isEmpty() &&
-        !SaveChooseLanguage(services_.device->LanguageName())) {
-        services_.preferences->SetString(kKey, QStringLiteral("en"));
-        services_.preferences->SetInt(kIndex, kEnglish);
-    }
+    if (services_.preferences->GetString(kKey, QStringLiteral("")).isEmpty())
+        StoreDefaultTarget();
+    defaultCode_ = DefaultCode();
+    LanguageController::languageController->OnLanguageChanged(
+        [this] { FollowInterfaceLanguage(); });
     UIScreenController::uIScreenController->RegisterBackKeyPopup(
         UIScreenController::BackKeyPopup::Translate,
         [] { return GameController::gameController->translatePopupShowStatus; },
@@ -116,6 +116,48 @@ void TranslatePopup::Store(int index)
     services_.preferences->SetInt(kIndex, index);
 }
 
+int TranslatePopup::DefaultTarget() const
+{
+    // "pt-BR" finds Portuguese, "zh-Hans" Chinese.
+    const QString interface =
+        LanguageController::languageController->CurrentCode().section(QLatin1Char('-'), 0, 0);
+    const QString device = services_.device->LanguageName();
+    for (const bool byInterface : {true, false}) {
+        for (int i = 0; i < listLanguageCodes.size(); ++i) {
+            const auto& [name, code] = listLanguageCodes[i];
+            if (byInterface ? !interface.isEmpty() && interface != QLatin1String("en") && code.section(QLatin1Char('-'), 0, 0) == interface : name == device)
+                return i;
+        }
+    }
+    return -1;
+}
+
+QString TranslatePopup::DefaultCode() const
+{
+    const int target = DefaultTarget();
+    return target < 0 ? QStringLiteral("en") : listLanguageCodes[target].second;
+}
+
+void TranslatePopup::StoreDefaultTarget()
+{
+    const int target = DefaultTarget();
+    if (target < 0 || !SaveChooseLanguage(listLanguageCodes[target].first)) {
+        services_.preferences->SetString(kKey, QStringLiteral("en"));
+        services_.preferences->SetInt(kIndex, kEnglish);
+    }
+}
+
+void TranslatePopup::FollowInterfaceLanguage()
+{
+    const QString before = std::exchange(defaultCode_, DefaultCode());
+    if (defaultCode_ == before ||
+        services_.preferences->GetString(kKey, QStringLiteral("")) != before)
+        return; // the learner's own choice stays
+    StoreDefaultTarget();
+    if (!dropdownListLanguage.IsDeferred())
+        dropdownListLanguage.SetValue(services_.preferences->GetInt(kIndex, kEnglish));
+}
+
 bool TranslatePopup::SaveChooseLanguage(const QString& languageName)
 {
     for (int i = 0; i < listLanguageCodes.size(); ++i) {
@@ -133,7 +175,9 @@ bool TranslatePopup::SaveChooseLanguage(const QString& languageName)
 void TranslatePopup::ProcessChooseLanguageItem()
 {
     const int index = dropdownListLanguage.Value();
-    if (index < 0 || index >= listLanguageCodes.size())
+    // The drop-down set to the stored target (the interface language moved it) changes nothing.
+    if (index < 0 || index >= listLanguageCodes.size() ||
+        index == services_.preferences->GetInt(kIndex, kEnglish))
         return;
     Store(index);
     ProcessTranslate();

@@ -47,8 +47,18 @@ public:
 
 private:
     void Store(int index);
+    // The target of a learner who has chosen none: the interface language when the list has
+    // it and it is not English, else the device's language; -1 when neither is listed.
+    int DefaultTarget() const;
+    // The code of the default target; English when none is listed.
+    QString DefaultCode() const;
+    void StoreDefaultTarget();
+    // A target that was the default follows the interface language to its new default.
+    void FollowInterfaceLanguage();
     SlidingPanel Sliding();
 
     Services& services_;
     Translate translate_;
+    // The code the default target had last.
+    QString defaultCode_;
 };

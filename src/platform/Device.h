@@ -13,6 +13,8 @@ public:
     virtual bool IsInternetReachable() const = 0;
     // The device language as an English name ("English", "German", ...).
     virtual QString LanguageName() const = 0;
+    // The device's locale as language, script and region ("pt_BR", "zh_Hans_CN", "de").
+    virtual QString LocaleName() const = 0;
     virtual QString ApplicationVersion() const = 0;
     // A uniform integer in [minInclusive, maxExclusive).
     virtual int RandomRange(int minInclusive, int maxExclusive) = 0;

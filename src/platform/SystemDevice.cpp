@@ -31,6 +31,13 @@ QString SystemDevice::LanguageName() const
     return QLocale::languageToString(QLocale::system().language());
 }
 
+QString SystemDevice::LocaleName() const
+{
+    // The first of the learner's interface languages, as the platform orders them.
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? QLocale::system().name() : languages.first();
+}
+
 QString SystemDevice::ApplicationVersion() const
 {
     return QCoreApplication::applicationVersion();

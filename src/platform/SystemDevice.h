@@ -9,6 +9,7 @@ public:
     QDateTime LocalNow() const override;
     bool IsInternetReachable() const override;
     QString LanguageName() const override;
+    QString LocaleName() const override;
     QString ApplicationVersion() const override;
     int RandomRange(int minInclusive, int maxExclusive) override;
     bool PrefersDarkLook() const override;

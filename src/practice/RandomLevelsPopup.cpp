@@ -51,11 +51,17 @@ void RandomLevelsPopup::OnCreate()
 
 void RandomLevelsPopup::OnViewsCreated(const char* /*part*/)
 {
+    FillLabels();
+    LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
+    backdrop.OnTap([this] { HideRandomLevelsPopup(); });
+    buttonStart.OnTap([this] { ButtonStartRandomLevels(); });
+}
+
+void RandomLevelsPopup::FillLabels()
+{
     txtTitle.SetText(Text("randomLevelsTitle"));
     txtHint.SetText(Text("randomLevelsHint"));
     txtStart.SetText(Text("randomLevelsStart"));
-    backdrop.OnTap([this] { HideRandomLevelsPopup(); });
-    buttonStart.OnTap([this] { ButtonStartRandomLevels(); });
 }
 
 void RandomLevelsPopup::UpdateRandomLevelsButton()

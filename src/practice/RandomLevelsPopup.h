@@ -44,6 +44,7 @@ public:
     RoutineOwner routines;
 
 private:
+    void FillLabels();
     SlidingPanel Sliding();
     void BuildRows();
     void ShowCheck(const View& row, bool checked);

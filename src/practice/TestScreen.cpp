@@ -122,6 +122,7 @@ void TestScreen::OnCreate()
                                             [this] { ResumeTest(); });
     ConfirmPopup::confirmPopup->RegisterNo(QStringLiteral("ConfirmResumeTest"),
                                            [this] { DiscardInterrupted(); });
+    navigator.RegisterRelabel(UIScreenController::TestScreenId, [this] { RelabelTestScreen(); });
     Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
                                        Header::TranslateTargetOf(*this));
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });

@@ -114,6 +114,9 @@ private:
     // A new test leaves the result part: a count-up or bar still running from it would paint
     // the last result over the next one.
     void StopResultAnimations();
+    void FillResultLabels();
+    // The screen's texts in a new language, the test going on as it was.
+    void RelabelTestScreen();
     // After LoadTestScreen: the pass is recorded from its first question, or a resumed one
     // gets its answers back; then its next question shows (the result when all are answered).
     void StartPass();

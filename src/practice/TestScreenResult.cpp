@@ -28,12 +28,9 @@ void TestScreen::OnLoadShowResultScreen()
     Header::header->buttonTheory.SetActive(false);
     bottomBar_Result.SetActive(false);
 
-    TextTotal_Result.SetText(
-        language.CountWord(game.tempCountExercise, QStringLiteral("totalQuestions")));
+    FillResultLabels();
     TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
-    TextCorrect_Result.SetText(LanguageController::Text("correct"));
     TextNumbCorrect_Result.SetText(QString::number(countTrueChoices));
-    TextIncorrect_Result.SetText(LanguageController::Text("inCorrect"));
     TextNumbIncorrect_Result.SetText(QString::number(countFalseChoices));
 
     const float ratio = float(countTrueChoices) / float(game.tempCountExercise);
@@ -74,6 +71,29 @@ void TestScreen::OnLoadShowResultScreen()
         }
     }
     GameServices::gameServices->ScheduleRatePopUp();
+}
+
+void TestScreen::FillResultLabels()
+{
+    TextTotal_Result.SetText(LanguageController::languageController->CountWord(
+        GameController::gameController->tempCountExercise, QStringLiteral("totalQuestions")));
+    TextCorrect_Result.SetText(LanguageController::Text("correct"));
+    TextIncorrect_Result.SetText(LanguageController::Text("inCorrect"));
+}
+
+void TestScreen::RelabelTestScreen()
+{
+    // The test or its result stays as it is; only the texts the screen put together change.
+    const GameController& game = *GameController::gameController;
+    if (game.typeTestScreen == QLatin1String("randomTest"))
+        LanguageController::languageController->txtName_Header.SetText(
+            LanguageController::Text("testRandom"));
+    if (game.tempCurrentExerciseNumb > 0 &&
+        game.tempCurrentExerciseNumb == game.tempCountExercise - 1)
+        LanguageController::languageController->txtNext_TestScreen.SetText(
+            LanguageController::Text("finish"));
+    if (bodyResultScreen.IsActive())
+        FillResultLabels();
 }
 
 void TestScreen::StopResultAnimations()

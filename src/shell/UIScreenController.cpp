@@ -95,6 +95,11 @@ void UIScreenController::RegisterBackKeyPopup(BackKeyPopup rank, std::function<b
     slot = {std::move(isOpen), std::move(close)};
 }
 
+void UIScreenController::RegisterRelabel(const QString& id, std::function<void()> relabel)
+{
+    RegistrationOf(id).relabel = std::move(relabel);
+}
+
 void UIScreenController::RegisterLeaveGuard(const QString& id, std::function<bool()> holds)
 {
     RegistrationOf(id).leaveGuard = std::move(holds);
@@ -205,6 +210,15 @@ void UIScreenController::CancelScreen()
         return;
     stack_ScreensShowing.removeLast();
     ProcessShowScreen(TopScreen(), false);
+}
+
+void UIScreenController::RebuildTopScreen()
+{
+    const QString top = TopScreen();
+    if (const std::function<void()> relabel = registrations_.value(top).relabel)
+        relabel();
+    else if (!top.isEmpty())
+        ProcessShowScreen(top, true);
 }
 
 void UIScreenController::DebugListScreen()

@@ -80,6 +80,9 @@ public:
                         std::function<void()> loaded);
     void RegisterBackKeyPopup(BackKeyPopup rank, std::function<bool()> isOpen,
                               std::function<void()> close);
+    // How screen `id` takes new texts in place (the learner chose another language) when
+    // rebuilding it would lose what the learner is doing; other screens are rebuilt.
+    void RegisterRelabel(const QString& id, std::function<void()> relabel);
     // Asked before going back from screen `id`; true keeps the learner there (the guard has
     // asked instead).
     void RegisterLeaveGuard(const QString& id, std::function<bool()> holds);
@@ -99,6 +102,8 @@ public:
     void DebugListScreen();
     // Leaves the screen on top without loading the one below again, as it was left.
     void CancelScreen();
+    // The screen shown is built again with the texts of now, or relabelled where it asked to be.
+    void RebuildTopScreen();
     // The stack protocol's push: a screen calls this when its view becomes visible.
     void PushScreen(const QString& id);
     // Makes `screen` push `id` each time it becomes visible.
@@ -118,6 +123,7 @@ private:
     {
         std::function<void()> load, loaded;
         std::function<bool()> leaveGuard;
+        std::function<void()> relabel;
         QList<ShowHook> before, after;
     };
     struct BackKeyClose

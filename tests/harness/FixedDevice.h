@@ -12,6 +12,7 @@ public:
     QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(9, 30));
     bool reachable = true;
     QString language = QStringLiteral("English");
+    QString locale = QStringLiteral("en_US");
     QString version = QStringLiteral("1.0.0");
     QList<int> randomQueue;
     bool darkSystem = false;
@@ -20,6 +21,7 @@ public:
     QDateTime LocalNow() const override { return now; }
     bool IsInternetReachable() const override { return reachable; }
     QString LanguageName() const override { return language; }
+    QString LocaleName() const override { return locale; }
     QString ApplicationVersion() const override { return version; }
     bool PrefersDarkLook() const override { return darkSystem; }
     bool HasKeyboard() const override { return keyboard; }

@@ -46,6 +46,9 @@ Window {
         x: (window.width - width * scale) / 2
         y: (window.height - height * scale) / 2
         clip: true
+        // A right-to-left language mirrors every anchor, row and list of the skin.
+        LayoutMirroring.enabled: window.app.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Rectangle {
             anchors.fill: parent

@@ -4,7 +4,8 @@ import QtQuick.Shapes
 // Image facet: picture, color, colorRole, fillAmount, imageEnabled.
 // A picture is "icon:NAME" (a Material Icons glyph), "emoji:TEXT" or an image URL; without a
 // picture the image is a plain shape filled with its colour. fillMethod "radial" draws a ring
-// that fills clockwise from the top, "horizontal" a bar that fills from the left.
+// that fills clockwise from the top, "horizontal" a bar that fills from the left (the right in a
+// mirrored layout). Icons that point along a line of text turn round in a mirrored layout.
 Item {
     id: root
 
@@ -23,6 +24,9 @@ Item {
     readonly property bool isIcon: picture.startsWith("icon:")
     readonly property bool isEmoji: picture.startsWith("emoji:")
     readonly property bool isUrl: picture.length > 0 && !isIcon && !isEmoji
+    readonly property bool turned: LayoutMirroring.enabled && isIcon
+        && /^(arrow_back|arrow_forward|chevron_left|chevron_right|toggle_on|toggle_off|send)$/
+           .test(picture.substring(5))
 
     // Only the parts the picture needs are made: its face (a plain shape, a glyph, an emoji or an
     // image) and, for "radial", the ring.
@@ -46,6 +50,7 @@ Item {
         id: plain
         Item {
             Rectangle {
+                anchors.left: parent.left
                 width: root.fillMethod === "horizontal" ? parent.width * Math.max(0, Math.min(1, root.fillAmount)) : parent.width
                 height: parent.height
                 radius: root.radius
@@ -62,6 +67,7 @@ Item {
             color: root.color
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            transform: Scale { origin.x: width / 2; xScale: root.turned ? -1 : 1 }
         }
     }
     Component {

@@ -13,7 +13,8 @@ Item {
 
     UiImage {
         objectName: "imgTrueFalseBackground"
-        x: 22
+        anchors.left: parent.left
+        anchors.leftMargin: 22
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: 44
@@ -57,14 +58,17 @@ Item {
 
     Column {
         id: body
-        x: 60
+        anchors.left: parent.left
+        anchors.leftMargin: 60
         y: 48
-        width: root.width - x - 44
+        width: root.width - 60 - 44
         spacing: 24
 
         UiLabel {
             id: requirement
             objectName: "txtRequirementResultItem"
+            // On the reading start, clear of the corner buttons.
+            anchors.left: parent.left
             width: parent.width - actions.width
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
@@ -72,6 +76,7 @@ Item {
         UiLabel {
             objectName: "txtQuestionResultItem"
             // Clear of the corner buttons when it is the first line.
+            anchors.left: parent.left
             width: requirement.visible ? parent.width : parent.width - actions.width
             bold: true
             font.pixelSize: Theme.fontBody

@@ -60,7 +60,8 @@ UiPopup {
 
                     Rectangle {
                         id: titleBadge
-                        x: Theme.spacing + 8
+                        anchors.left: parent.left
+                        anchors.leftMargin: Theme.spacing + 8
                         anchors.verticalCenter: parent.verticalCenter
                         width: 96; height: 96
                         radius: 48

@@ -37,7 +37,7 @@ UiPopup {
                 bold: true
                 color: Theme.accentDark
                 font.pixelSize: Theme.fontLarge
-                font.letterSpacing: 2
+                font.letterSpacing: LayoutMirroring.enabled ? 0 : 2 // spacing would break up a joined script
             }
             UiLabel {
                 objectName: "txtRateContent"

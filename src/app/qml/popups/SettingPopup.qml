@@ -18,6 +18,7 @@ UiPopup {
 
         UiImage {
             id: rowIcon
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: 72; height: 72
             picture: "icon:" + row.icon
@@ -169,6 +170,7 @@ UiPopup {
                     height: themeTitle.height + 24
                     UiImage {
                         id: themeIcon
+                        anchors.left: parent.left
                         anchors.verticalCenter: themeTitle.verticalCenter
                         width: 72; height: 72
                         picture: "icon:brightness_medium"
@@ -191,6 +193,33 @@ UiPopup {
                     ThemeChoice_ { name: "System" }
                 }
                 Item { width: 1; height: 12 }
+                // The interface language, each by its own name.
+                Item {
+                    width: parent.width
+                    height: 150
+
+                    UiImage {
+                        id: languageIcon
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 72; height: 72
+                        picture: "icon:language"
+                        color: Theme.accent
+                    }
+                    UiDropdown {
+                        objectName: "dropdownLanguage_Setting"
+                        anchors.left: languageIcon.right
+                        anchors.leftMargin: 40
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 120
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width; height: 2
+                        color: Theme.divider
+                    }
+                }
                 Row_ { objectName: "buttonExport_Setting"; icon: "file_upload"; labelObjectName: "txtExport_Setting" }
                 Row_ { objectName: "buttonImport_Setting"; icon: "file_download"; labelObjectName: "txtImport_Setting" }
                 Row_ { objectName: "buttonRate_Setting"; icon: "star_rate"; labelObjectName: "txtRateUs" }
@@ -200,10 +229,12 @@ UiPopup {
                 Item { width: 1; height: 24 }
                 UiLabel {
                     objectName: "txtAboutTitle"
+                    // At the reading start, whichever side that is.
+                    anchors.left: parent.left
                     bold: true
                     color: Theme.accentDark
                     font.pixelSize: Theme.fontSmall
-                    font.letterSpacing: 3
+                    font.letterSpacing: LayoutMirroring.enabled ? 0 : 3 // spacing would break up a joined script
                 }
                 UiLabel {
                     objectName: "txtAboutText"

@@ -22,10 +22,16 @@ UiPopup {
     }
 
     Rectangle {
+        id: drawer
         objectName: "WrapTheoryContent"
         x: -900
         width: 900
         height: parent.height
+        // The logic slides the drawer by x from the left edge; a mirrored layout shows it from
+        // the right edge.
+        transform: Translate {
+            x: drawer.LayoutMirroring.enabled ? drawer.parent.width - 2 * drawer.x - drawer.width : 0
+        }
         color: Theme.background
 
         MouseArea { anchors.fill: parent }

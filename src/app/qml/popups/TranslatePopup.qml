@@ -57,7 +57,7 @@ UiPopup {
                         anchors.verticalCenter: parent.verticalCenter
                         bold: true
                         color: Theme.accentDark
-                        font.letterSpacing: 3
+                        font.letterSpacing: LayoutMirroring.enabled ? 0 : 3 // spacing would break up a joined script
                     }
                     UiIconButton {
                         objectName: "buttonClose_TranslatePopup"

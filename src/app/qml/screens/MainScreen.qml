@@ -55,7 +55,8 @@ UiScreen {
                         anchors.rightMargin: 28
                         anchors.top: parent.top
                         anchors.topMargin: 38
-                        width: Math.min(levelsCaption.implicitWidth + 104, parent.width - 180)
+                        // As wide as the card's icon leaves room for.
+                        width: Math.min(Math.ceil(levelsCaption.implicitWidth) + 104, parent.width - 172)
                         height: 88
                         radius: height / 2
                         pressedTint: Qt.rgba(0, 0, 0, 0.12)
@@ -71,12 +72,16 @@ UiScreen {
                         UiLabel {
                             id: levelsCaption
                             objectName: "txtRandomLevels_HomeScreen"
-                            x: 28
+                            anchors.left: parent.left
+                            anchors.leftMargin: 28
                             anchors.verticalCenter: parent.verticalCenter
                             width: levelsChip.width - 104
                             color: Theme.textOnAccent
                             bold: true
                             font.pixelSize: Theme.fontCaption
+                            // A longer caption takes a smaller size before it is cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 24
                             wrapMode: Text.NoWrap
                         }
                         UiImage {

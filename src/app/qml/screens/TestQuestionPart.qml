@@ -39,7 +39,8 @@ Item {
         UiLabel {
             id: counter
             objectName: "TextCountNumber"
-            x: Theme.spacing
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
             anchors.verticalCenter: bookmark.verticalCenter
             bold: true
             font.pixelSize: Theme.fontLarge
@@ -134,9 +135,10 @@ Item {
                     UiLabel {
                         id: requirementText
                         objectName: "TextRequirement"
-                        x: 36
+                        anchors.left: parent.left
+                        anchors.leftMargin: 36
                         y: 30
-                        width: parent.width - x - (translateRequirement.visible ? 130 : 36)
+                        width: parent.width - 36 - (translateRequirement.visible ? 130 : 36)
                         font.pixelSize: Theme.fontSmall
                     }
                     UiRoundButton {
@@ -161,9 +163,10 @@ Item {
                     UiLabel {
                         id: questionText
                         objectName: "TextQuestion"
-                        x: 48
+                        anchors.left: parent.left
+                        anchors.leftMargin: 48
                         y: 48
-                        width: parent.width - x - (translateQuestion.visible ? 136 : 48)
+                        width: parent.width - 48 - (translateQuestion.visible ? 136 : 48)
                         font.pixelSize: Theme.fontLarge
                     }
                     UiRoundButton {
@@ -187,6 +190,7 @@ Item {
                     Column {
                         id: choices
                         objectName: "wrapButtonChoices_TestScreen"
+                        anchors.left: parent.left
                         width: parent.width - (optionTranslates.anyShown ? optionTranslates.width + 16 : 0)
                         spacing: 28
 
@@ -278,7 +282,8 @@ Item {
             UiImage {
                 id: avatar
                 objectName: "avatarBook"
-                x: 36
+                anchors.left: parent.left
+                anchors.leftMargin: 36
                 y: 36
                 width: 150; height: 150
                 picture: "emoji:😀"

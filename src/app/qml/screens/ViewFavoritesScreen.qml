@@ -35,7 +35,8 @@ UiScreen {
         UiLabel {
             id: countNumber
             objectName: "TextCountNumber_ViewFavorites"
-            x: Theme.spacing
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
             bold: true
             font.pixelSize: Theme.fontLarge
@@ -119,9 +120,10 @@ UiScreen {
                 UiLabel {
                     id: requirementText
                     objectName: "TextRequirement_ViewFavorites"
-                    x: 36
+                    anchors.left: parent.left
+                    anchors.leftMargin: 36
                     y: 30
-                    width: parent.width - x - (translateRequirement.visible ? 130 : 36)
+                    width: parent.width - 36 - (translateRequirement.visible ? 130 : 36)
                     font.pixelSize: Theme.fontSmall
                 }
                 TranslateButton {
@@ -142,9 +144,10 @@ UiScreen {
                 UiLabel {
                     id: questionText
                     objectName: "TextQuestion_ViewFavorites"
-                    x: 48
+                    anchors.left: parent.left
+                    anchors.leftMargin: 48
                     y: 48
-                    width: parent.width - x - (translateQuestion.visible ? 136 : 48)
+                    width: parent.width - 48 - (translateQuestion.visible ? 136 : 48)
                     font.pixelSize: Theme.fontLarge
                 }
                 TranslateButton {
@@ -165,6 +168,7 @@ UiScreen {
                 Column {
                     id: choices
                     objectName: "wrapButtonChoices_ViewFavorites"
+                    anchors.left: parent.left
                     width: parent.width - (optionTranslates.anyShown ? optionTranslates.width + 16 : 0)
                     spacing: 28
 
@@ -232,7 +236,7 @@ UiScreen {
                             bold: true
                             color: Theme.accentDark
                             font.pixelSize: Theme.fontSmall
-                            font.letterSpacing: 3
+                            font.letterSpacing: LayoutMirroring.enabled ? 0 : 3 // spacing would break up a joined script
                             wrapMode: Text.NoWrap
                         }
                     }
@@ -253,9 +257,10 @@ UiScreen {
                     UiLabel {
                         id: explanationText
                         objectName: "TextExplanation_ViewFavorites"
-                        x: 44
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44
                         y: 40
-                        width: parent.width - x - (translateExplanation.visible ? 130 : 44)
+                        width: parent.width - 44 - (translateExplanation.visible ? 130 : 44)
                         font.pixelSize: Theme.fontBody
                     }
                     TranslateButton {
@@ -286,7 +291,8 @@ UiScreen {
         }
         UiPillButton {
             objectName: "buttonPrev_ViewFavorites"
-            x: Theme.spacing
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
             width: (parent.width - 3 * Theme.spacing) / 2
             outlined: true
