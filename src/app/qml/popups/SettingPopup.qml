@@ -62,7 +62,8 @@ UiPopup {
         UiImage {
             id: mark
             objectName: "iconTheme" + choice.name + "_Setting"
-            x: 28
+            anchors.left: parent.left
+            anchors.leftMargin: 28
             anchors.verticalCenter: parent.verticalCenter
             width: 60; height: 60
             picture: "icon:radio_button_unchecked"
