@@ -286,7 +286,7 @@ TEST(ProgressTransfer, AFileThatCannotBeImportedIsRefusedAndChangesNothing)
     const Case cases[] = {
         {"a file cut short", good.left(good.size() / 2),
          "The file is damaged or incomplete. Nothing was changed."},
-        {"bytes that are not JSON", QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 19),
+        {"bytes that are not JSON", QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 17),
          "The file is damaged or incomplete. Nothing was changed."},
         {"another app's JSON", R"({"format": "notes-backup", "version": 1, "notes": []})",
          "This is not a progress file of this app. Nothing was changed."},
