@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "engagement/SettingPopup.h"
 #include "shell/Palette.h"
 
 #include <QColor>
@@ -51,19 +52,26 @@ TEST(Contrast, EveryPairOfEveryPaletteMeetsWcagAA)
     }
 }
 
-// The pairs are only worth checking if the skin draws with them: its Theme shows the palette.
+// The pairs are only worth checking if the skin draws with them: its Theme shows the palette
+// the learner chose, whichever it is.
 TEST(Contrast, TheSkinsThemeIsTheCurrentPalette)
 {
     AppHarness app;
     app.Boot();
     QObject* window = app.App().Window();
-    for (const auto& [role, colour] : Palette::Current().Roles()) {
-        QQmlExpression read(qmlContext(window), window, QStringLiteral("Theme.") + role);
-        const QColor shown = read.evaluate().value<QColor>();
-        ASSERT_FALSE(read.hasError()) << read.error().toString().toStdString();
-        ASSERT_TRUE(shown.isValid()) << "the Theme has no colour " << role.toStdString();
-        const QColor expected = QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
-        EXPECT_EQ(shown.rgba(), expected.rgba())
-            << role.toStdString() << " is " << shown.name(QColor::HexArgb).toStdString();
+    for (const auto theme : {SettingPopup::Theme::Dark, SettingPopup::Theme::Light}) {
+        SettingPopup::settingPopup->ThemeButton_Setting(theme);
+        ASSERT_EQ(&Palette::Current(),
+                  theme == SettingPopup::Theme::Dark ? &Palette::Dark() : &Palette::Light());
+        for (const auto& [role, colour] : Palette::Current().Roles()) {
+            QQmlExpression read(qmlContext(window), window, QStringLiteral("Theme.") + role);
+            const QColor shown = read.evaluate().value<QColor>();
+            ASSERT_FALSE(read.hasError()) << read.error().toString().toStdString();
+            ASSERT_TRUE(shown.isValid()) << "the Theme has no colour " << role.toStdString();
+            const QColor expected = QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
+            EXPECT_EQ(shown.rgba(), expected.rgba())
+                << Palette::Current().name.toStdString() << " " << role.toStdString() << " is "
+                << shown.name(QColor::HexArgb).toStdString();
+        }
     }
 }

@@ -14,3 +14,9 @@ void AppBridge::PressBack()
 {
     loop_.PressBackKey();
 }
+
+void AppBridge::PressKey(int command)
+{
+    if (command >= int(KeyCommand::Option1) && command <= int(KeyCommand::Find))
+        loop_.PressKey(KeyCommand(command));
+}

@@ -5,8 +5,9 @@
 
 class FrameLoop;
 
-// What the skin may call into: only the back key, which the frame loop reads on its next frame;
-// and what it follows: the reading direction of the interface language.
+// What the skin may call into: the back key and the command keys of a keyboard, which the frame
+// loop reads on its next frame; and what it follows: the reading direction of the interface
+// language.
 // The window receives the application's one instance as its required property.
 class AppBridge : public QObject
 {
@@ -17,6 +18,8 @@ class AppBridge : public QObject
 public:
     explicit AppBridge(FrameLoop& loop) : loop_(loop) {}
     Q_INVOKABLE void PressBack();
+    // `command` is a KeyCommand by its number; any other number is ignored.
+    Q_INVOKABLE void PressKey(int command);
     bool RightToLeft() const { return rightToLeft_; }
     void SetRightToLeft(bool rightToLeft);
 

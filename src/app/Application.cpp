@@ -27,6 +27,7 @@
 #include "platform/DebugLog.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/FrameLoop.h"
+#include "platform/ListRows.h"
 #include "platform/LoggingNotifier.h"
 #include "platform/NetworkHttpClient.h"
 #include "platform/PackageAppFiles.h"
@@ -36,6 +37,7 @@
 #include "platform/SkinInAppBrowser.h"
 #include "platform/SoundEffectPlayer.h"
 #include "platform/SystemDevice.h"
+#include "platform/ViewContract.h"
 #include "practice/ExamScreen.h"
 #include "practice/MistakesScreen.h"
 #include "practice/MixedScreen.h"
@@ -43,11 +45,15 @@
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 #include "theory/TheoryPopup.h"
 
+#include <QColor>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <stdexcept>
@@ -120,6 +126,7 @@ void Application::Load()
 
     CreateControllers();
     parts_->Wire(controllers_);
+    SettingPopup::settingPopup->OnLookChanged([this] { ShowLook(); });
     for (const auto& controller : controllers_)
         controller->OnCreate();
     LanguageController& language = *LanguageController::languageController;
@@ -159,7 +166,7 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<ConfirmPopup>());
     controllers_.push_back(std::make_unique<AlertPopup>(loop));
     controllers_.push_back(std::make_unique<WelcomePopup>(loop));
-    controllers_.push_back(std::make_unique<SettingPopup>(*preferences_));
+    controllers_.push_back(std::make_unique<SettingPopup>(*preferences_, *services_.device));
     controllers_.push_back(std::make_unique<LanguageSetting>());
     controllers_.push_back(std::make_unique<ProgressTransfer>(services_));
     controllers_.push_back(std::make_unique<SoundController>(*services_.audio, *preferences_));
@@ -192,6 +199,44 @@ void Application::LoadSkin()
     if (engine_->rootObjects().isEmpty() || !Window())
         throw std::runtime_error(
             QStringLiteral("The skin did not load:\n%1").arg(warnings.join('\n')).toStdString());
+}
+
+QObject* Application::Theme() const
+{
+    QQuickWindow* window = Window();
+    if (!window)
+        return nullptr;
+    QQmlExpression theme(qmlContext(window), window, QStringLiteral("Theme"));
+    return theme.evaluate().value<QObject*>();
+}
+
+void Application::ShowLook()
+{
+    QObject* theme = Theme();
+    if (!theme)
+        throw std::runtime_error("The skin has no Theme");
+    const Palette& palette = Palette::Current();
+    QHash<QString, QColor> colours;
+    for (const auto& [role, colour] : palette.Roles()) {
+        colours.insert(role, QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a));
+        theme->setProperty(role.toLatin1().constData(), colours.value(role));
+    }
+    theme->setProperty("dark", &palette == &Palette::Dark());
+    theme->setProperty("textScale", SettingPopup::settingPopup->TextScale());
+    theme->setProperty("keyboard", SettingPopup::settingPopup->KeyboardHints());
+    // What the logic coloured by role takes the role's new colour: items, and the records of
+    // list rows with their items on screen.
+    const std::function<void(QQuickItem*)> follow = [&](QQuickItem* item) {
+        const QString role = item->property(ViewContract::ColorRole).toString();
+        if (!role.isEmpty())
+            item->setProperty(ViewContract::Color, colours.value(role));
+        if (auto* rows =
+                qobject_cast<ListRows*>(item->property(ViewContract::RowModel).value<QObject*>()))
+            rows->FollowRoles([&colours](const QString& role) { return colours.value(role); });
+        for (QQuickItem* child : item->childItems())
+            follow(child);
+    };
+    follow(Window()->contentItem());
 }
 
 void Application::Tick(double deltaSeconds)

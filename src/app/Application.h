@@ -80,9 +80,14 @@ public:
     SkinParts& Parts() { return *parts_; }
     QString DataDir() const { return options_.dataDir; }
 
+    // The skin's Theme singleton: the palette, text size and keyboard hints it shows.
+    QObject* Theme() const;
+
 private:
     void LoadSkin();
     void CreateControllers();
+    // Shows the look the settings chose: writes it into the Theme.
+    void ShowLook();
 
     ApplicationOptions options_;
     std::unique_ptr<FrameLoop> loop_;

@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "AppDriver.h"
+#include "engagement/SettingPopup.h"
 #include "language/LanguageController.h"
 #include "platform/AnsweringFileChooser.h"
 #include "platform/PreferenceStore.h"
@@ -354,6 +355,15 @@ const Step kNewDeviceSteps[] = {
          d.Advance(0.3);
      }},
 };
+// The look a walk is seen in: the settings it starts with and what its file names end with.
+struct Look
+{
+    int theme;
+    int textSize;
+    const char* suffix;
+};
+constexpr Look kDefaultLook{int(SettingPopup::Theme::Light), 100, ""};
+constexpr Look kDarkLargeLook{int(SettingPopup::Theme::Dark), 150, "-dark-150"};
 
 // The canvas is drawn at its own size and the picture scaled down after: the software renderer
 // draws rounded shapes in pieces, and at a fractional scale their seams show as stray lines.
@@ -371,7 +381,7 @@ QString SubFolder(const QString& dataDir, const char* name)
 // the interface language `language`; a language other than English names each picture
 // ("01-home-ar.png"). A file the app asks for is `chooser`'s answer, with no dialog shown.
 void Walk(const QString& outputDir, const QString& contentPath, const QString& dataDir,
-          std::span<const Step> steps, FileChooser& chooser,
+          std::span<const Step> steps, const Look& look, FileChooser& chooser,
           const QString& language = QStringLiteral("en"))
 {
     QTemporaryDir fresh;
@@ -382,6 +392,8 @@ void Walk(const QString& outputDir, const QString& contentPath, const QString& d
     options.fileChooser = &chooser;
     QDir().mkpath(options.dataDir);
     Application app(options);
+    app.Preferences().SetInt(QStringLiteral("settingTheme"), look.theme);
+    app.Preferences().SetInt(QStringLiteral("settingTextSize"), look.textSize);
     // Whatever the machine's own language.
     app.Preferences().SetString(LanguageController::kChosenLanguageKey, language);
     app.Load();
@@ -392,8 +404,8 @@ void Walk(const QString& outputDir, const QString& contentPath, const QString& d
     for (const Step& step : steps) {
         step.action(driver, app);
         driver.Advance(0.6);
-        const QString file = QString::fromLatin1(step.file).replace(
-            QStringLiteral(".png"), suffix + QStringLiteral(".png"));
+        QString file = QString::fromLatin1(step.file);
+        file.insert(file.lastIndexOf(QLatin1Char('.')), suffix + QLatin1String(look.suffix));
         const QString path = QDir(outputDir).filePath(file);
         if (!driver.SaveScreenshot(path, kShotWidth))
             throw std::runtime_error(("cannot write " + path).toStdString());
@@ -410,19 +422,24 @@ int Tour::Run(const QString& outputDir, const QString& contentPath, const QStrin
     AnsweringFileChooser chooser;
     chooser.AnswerWith(carried.filePath(QStringLiteral("practice-progress.json")));
     try {
-        Walk(outputDir, contentPath, dataDir, kSteps, chooser);
-        Walk(outputDir, QStringLiteral(":/tour/Data.db"), SubFolder(dataDir, "tour-course"),
-             kSkippedColumnSteps, chooser);
+        for (const Look& look : {kDefaultLook, kDarkLargeLook}) {
+            // Each look keeps its results and settings in a folder of its own.
+            const QString lookDir = *look.suffix ? SubFolder(dataDir, look.suffix + 1) : dataDir;
+            Walk(outputDir, contentPath, lookDir, kSteps, look, chooser);
+            Walk(outputDir, QStringLiteral(":/tour/Data.db"), SubFolder(lookDir, "tour-course"),
+                 kSkippedColumnSteps, look, chooser);
+        }
         // A second launch on the first one's folder finds the test it stopped in.
         QTemporaryDir fresh;
         const QString learner = dataDir.isEmpty() ? fresh.path() : SubFolder(dataDir, "learner");
-        Walk(outputDir, contentPath, learner, kLearnerSteps, chooser);
-        Walk(outputDir, contentPath, learner, kResumeSteps, chooser);
-        Walk(outputDir, contentPath, SubFolder(dataDir, "other-device"), kNewDeviceSteps, chooser);
+        Walk(outputDir, contentPath, learner, kLearnerSteps, kDefaultLook, chooser);
+        Walk(outputDir, contentPath, learner, kResumeSteps, kDefaultLook, chooser);
+        Walk(outputDir, contentPath, SubFolder(dataDir, "other-device"), kNewDeviceSteps,
+             kDefaultLook, chooser);
         // Arabic is mirrored; Japanese and German are the widest and the tallest scripts.
         for (const char* language : {"ar", "ja", "de"})
-            Walk(outputDir, contentPath, SubFolder(dataDir, language), kLanguageSteps, chooser,
-                 QString::fromLatin1(language));
+            Walk(outputDir, contentPath, SubFolder(dataDir, language), kLanguageSteps, kDefaultLook,
+                 chooser, QString::fromLatin1(language));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The tour stopped: %s\n", error.what());
         return 1;

@@ -2,6 +2,7 @@
 
 #include "data/DataService.h"
 #include "language/LanguageController.h"
+#include "platform/FrameLoop.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
@@ -37,6 +38,8 @@ void TopicScreen::OnCreate()
         [this] { OnLoadedTopicScreen(); });
     navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
                           QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
+    navigator.RegisterKey(UIScreenController::TopicScreenId, KeyCommand::Find,
+                          [this] { OpenSearch(); });
 }
 
 void TopicScreen::OnViewsCreated(const char* /*part*/)

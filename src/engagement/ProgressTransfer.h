@@ -31,6 +31,8 @@ public:
     // the device they count on. A new choice kept in the preference store joins this list.
     static constexpr MovingSetting kMovingSettings[] = {{"settingSoundOnOff", true},
                                                         {"settingQuickResultOnOff", true},
+                                                        {"settingTheme", true},
+                                                        {"settingTextSize", true},
                                                         {"randomTestLevelIDs", false},
                                                         {"languageTranslateChooseKey", false},
                                                         {"languageTranslateChooseName", false},

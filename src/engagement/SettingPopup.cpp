@@ -3,16 +3,26 @@
 #include "GameServices.h"
 #include "SoundController.h"
 #include "language/LanguageController.h"
+#include "platform/Device.h"
 #include "platform/PreferenceStore.h"
+#include "shell/Palette.h"
+
+#include <algorithm>
+#include <iterator>
 
 SettingPopup* SettingPopup::settingPopup = nullptr;
 
 namespace {
 const char* const kSoundKey = "settingSoundOnOff";
 const char* const kQuickResultKey = "settingQuickResultOnOff";
+const QString kThemeKey = QStringLiteral("settingTheme");
+const QString kTextSizeKey = QStringLiteral("settingTextSize");
 } // namespace
 
-SettingPopup::SettingPopup(PreferenceStore& preferences) : preferences_(preferences) {}
+SettingPopup::SettingPopup(PreferenceStore& preferences, const Device& device)
+    : preferences_(preferences), device_(device)
+{
+}
 
 std::vector<ViewWiring::Binding> SettingPopup::ViewBindings()
 {
@@ -27,7 +37,28 @@ std::vector<ViewWiring::Binding> SettingPopup::ViewBindings()
             {"buttonShare_Setting", &buttonShare},
             {"buttonFeedback_Setting", &buttonFeedback},
             {"txtSound_Setting", &soundLabel},
-            {"txtQuickResult_Setting", &quickResultLabel}};
+            {"txtQuickResult_Setting", &quickResultLabel},
+            {"txtTheme_Setting", &themeLabel},
+            {"buttonThemeLight_Setting", &themeChoices[0].button},
+            {"iconThemeLight_Setting", &themeChoices[0].icon},
+            {"txtThemeLight_Setting", &themeChoices[0].label},
+            {"buttonThemeDark_Setting", &themeChoices[1].button},
+            {"iconThemeDark_Setting", &themeChoices[1].icon},
+            {"txtThemeDark_Setting", &themeChoices[1].label},
+            {"buttonThemeSystem_Setting", &themeChoices[2].button},
+            {"iconThemeSystem_Setting", &themeChoices[2].icon},
+            {"txtThemeSystem_Setting", &themeChoices[2].label},
+            {"iconRadioON", &iconRadioOn, ViewWiring::InFrame},
+            {"iconRadioOFF", &iconRadioOff, ViewWiring::InFrame},
+            {"txtTextSize_Setting", &textSizeLabel},
+            {"txtTextSizeValue_Setting", &textSizeValue},
+            {"buttonTextSmaller_Setting", &buttonTextSmaller},
+            {"buttonTextLarger_Setting", &buttonTextLarger}};
+}
+
+void SettingPopup::OnCreate()
+{
+    ApplyLook();
 }
 
 void SettingPopup::OnViewsCreated(const char* /*part*/)
@@ -36,6 +67,11 @@ void SettingPopup::OnViewsCreated(const char* /*part*/)
     LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
     UpdateSoundButton_Setting();
     UpdateQuickResultButton_Setting();
+    ShowLook();
+    for (ThemeChoice& choice : themeChoices)
+        choice.button.OnTap([this, theme = choice.theme] { ThemeButton_Setting(theme); });
+    buttonTextSmaller.OnTap([this] { TextSizeButton_Setting(-1); });
+    buttonTextLarger.OnTap([this] { TextSizeButton_Setting(+1); });
     buttonSound.OnTap([this] { SoundButton_Setting(); });
     buttonQuickResult.OnTap([this] { QuickResultButton_Setting(); });
     buttonMore.OnTap([this] { MoreGameButton_Setting(); });
@@ -48,11 +84,89 @@ void SettingPopup::FillLabels()
 {
     soundLabel.SetText(LanguageController::Text("soundSetting"));
     quickResultLabel.SetText(LanguageController::Text("quickResultSetting"));
+    themeLabel.SetText(LanguageController::Text("themeSetting"));
+    themeChoices[0].label.SetText(LanguageController::Text("themeLight"));
+    themeChoices[1].label.SetText(LanguageController::Text("themeDark"));
+    themeChoices[2].label.SetText(LanguageController::Text("themeSystem"));
+    textSizeLabel.SetText(LanguageController::Text("textSizeSetting"));
 }
 
 void SettingPopup::OnQuickResultChanged(std::function<void()> listener)
 {
     quickResultListeners_.push_back(std::move(listener));
+}
+
+void SettingPopup::OnLookChanged(std::function<void()> listener)
+{
+    lookListeners_.push_back(std::move(listener));
+}
+
+SettingPopup::Theme SettingPopup::ChosenTheme() const
+{
+    const int stored = preferences_.GetInt(kThemeKey, int(Theme::System));
+    return stored == int(Theme::Light) || stored == int(Theme::Dark) ? Theme(stored)
+                                                                     : Theme::System;
+}
+
+int SettingPopup::TextSizePercent() const
+{
+    // A stored size that is not a step (an edited file) reads as the nearest step.
+    const int stored = preferences_.GetInt(kTextSizeKey, 100);
+    return *std::min_element(std::begin(kTextSizes), std::end(kTextSizes), [stored](int a, int b) {
+        return std::abs(a - stored) < std::abs(b - stored);
+    });
+}
+
+bool SettingPopup::KeyboardHints() const
+{
+    return device_.HasKeyboard();
+}
+
+void SettingPopup::ThemeButton_Setting(Theme theme)
+{
+    preferences_.SetInt(kThemeKey, int(theme));
+    ApplyLook();
+}
+
+void SettingPopup::TextSizeButton_Setting(int step)
+{
+    const int* at = std::find(std::begin(kTextSizes), std::end(kTextSizes), TextSizePercent());
+    const int index =
+        std::clamp(int(at - std::begin(kTextSizes)) + step, 0, int(std::size(kTextSizes)) - 1);
+    preferences_.SetInt(kTextSizeKey, kTextSizes[index]);
+    ApplyLook();
+}
+
+void SettingPopup::ApplyLook()
+{
+    const Theme theme = ChosenTheme();
+    const bool dark = theme == Theme::Dark || (theme == Theme::System && device_.PrefersDarkLook());
+    Palette::SetCurrent(dark ? Palette::Dark() : Palette::Light());
+    for (const auto& listener : lookListeners_)
+        listener();
+    ShowLook();
+}
+
+// The popup's own marks of the look; nothing to show before the popup is made.
+void SettingPopup::ShowLook()
+{
+    if (textSizeValue.IsDeferred())
+        return;
+    for (ThemeChoice& choice : themeChoices) {
+        const bool chosen = choice.theme == ChosenTheme();
+        const View& mark = chosen ? iconRadioOn : iconRadioOff;
+        choice.icon.SetPicture(mark.Picture());
+        choice.icon.SetColor(mark.Color());
+        choice.button.SetLabel(chosen ? choice.label.Text() + QStringLiteral(", ") +
+                                            LanguageController::Text("choiceSelected")
+                                      : choice.label.Text());
+    }
+    const int percent = TextSizePercent();
+    textSizeValue.SetText(QStringLiteral("%1%").arg(percent));
+    buttonTextSmaller.SetInteractable(percent > kTextSizes[0]);
+    buttonTextLarger.SetInteractable(percent < kTextSizes[std::size(kTextSizes) - 1]);
+    UpdateSoundButton_Setting();
+    UpdateQuickResultButton_Setting();
 }
 
 void SettingPopup::ShowSwitch(View& icon, const char* key)

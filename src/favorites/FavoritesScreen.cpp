@@ -2,6 +2,7 @@
 
 #include "engagement/ConfirmPopup.h"
 #include "language/LanguageController.h"
+#include "platform/FrameLoop.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
@@ -46,6 +47,8 @@ void FavoritesScreen::OnCreate()
         [this] { OnLoadedFavoritesScreen(); });
     navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
                           QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
+    navigator.RegisterKey(UIScreenController::FavoritesScreenId, KeyCommand::Find,
+                          [this] { OpenSearch(); });
     ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmDeleteAllFavorites"), [] {
         GameController::gameController->DeleteAllFavorite();
     });

@@ -7,6 +7,7 @@
 #include "practice/ButtonChoiceItem.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
+#include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
 ViewFavoritesScreen* ViewFavoritesScreen::viewFavoritesScreen = nullptr;
@@ -81,7 +82,7 @@ void ViewFavoritesScreen::OnLoadViewFavoritesScreen()
     header.HideAllButtonHeader();
     header.buttonBack.SetActive(true);
     bodyBackground.SetActive(false);
-    bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
+    bodyViewport.SetColor(Palette::Current().surface);
     header.buttonTranslate.SetActive(Translate::IsConfigured(config_));
     HideAllButtonTranslate();
     TextExplanationTitle.SetText(
@@ -118,7 +119,7 @@ void ViewFavoritesScreen::ShowAllButtonTranslate()
 {
     const FavoriteEntity& favorite = CurrentFavorite();
     TranslateMode::ShowButtons(*this, favorite._ExerciseRequirement, favorite._ExerciseExplanation);
-    Header::header->iconButtonTranslate.SetColor(Rgba::FromBytes(255, 255, 255));
+    Header::header->iconButtonTranslate.SetColor(Palette::Current().textOnAccent);
 }
 
 void ViewFavoritesScreen::HideAllButtonTranslate()

@@ -204,7 +204,13 @@ std::vector<LanguageController::LabelRow> LanguageController::ControlNameRows()
         {"close", "buttonClose_TheoryPopup", "theoryPopup"},
         {"close", "buttonClose_TranslatePopup", "translatePopup"},
         {"close", "buttonClose_FavoritesFilterPopup", "favoritesFilterPopup"},
-        {"close", "buttonClose_WelcomePopup", "welcomePopup"}};
+        {"close", "buttonClose_WelcomePopup", "welcomePopup"},
+        {"close", "buttonSettingBackdrop", "settingPopup"},
+        {"close", "buttonBackdrop_RandomLevels", "randomLevelsPopup"},
+        {"close", "buttonBackdrop_FavoritesFilter", "favoritesFilterPopup"},
+        {"close", "buttonBackdrop_TranslatePopup", "translatePopup"},
+        {"textSmaller", "buttonTextSmaller_Setting", "settingPopup"},
+        {"textLarger", "buttonTextLarger_Setting", "settingPopup"}};
     std::vector<LabelRow> rows;
     for (const Control& control : kControls)
         rows.push_back({control.key, &controlNames_[control.name], false, control.name,

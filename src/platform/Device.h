@@ -18,4 +18,8 @@ public:
     virtual QString ApplicationVersion() const = 0;
     // A uniform integer in [minInclusive, maxExclusive).
     virtual int RandomRange(int minInclusive, int maxExclusive) = 0;
+    // The system shows a dark theme: its palette's window colour is dark.
+    virtual bool PrefersDarkLook() const = 0;
+    // A desktop, where a keyboard is at hand.
+    virtual bool HasKeyboard() const = 0;
 };

@@ -89,6 +89,7 @@ void FrameLoop::Tick(double deltaSeconds)
     now_ += deltaSeconds;
     ++frame_;
     backDown_ = std::exchange(backPending_, false);
+    keyDown_ = std::exchange(keyPending_, std::nullopt);
 
     auto callbacks = callbacks_;
     for (auto& [id, callback] : callbacks) {

@@ -4,10 +4,23 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 class RoutineOwner;
+
+// What a key of a desktop keyboard asks for: choose option 1 to 4 (the keys 1-4 and A-D), go
+// on to the next question (Enter, Space), open the search of the screen (Ctrl+F).
+enum class KeyCommand
+{
+    Option1,
+    Option2,
+    Option3,
+    Option4,
+    Next,
+    Find
+};
 
 // Owns time. The app ticks it once per drawn frame with the real elapsed time; tests tick it with
 // fixed 1/60 s frames, so every timed behaviour is deterministic there. The clock is sampled
@@ -80,6 +93,11 @@ public:
     void PressBackKey() { backPending_ = true; }
     bool BackKeyDown() const { return backDown_; }
 
+    // A command key of a desktop keyboard, down during the frame that follows the press like the
+    // back key; a second press in the same frame takes the place of the first.
+    void PressKey(KeyCommand key) { keyPending_ = key; }
+    std::optional<KeyCommand> KeyDown() const { return keyDown_; }
+
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
@@ -108,6 +126,7 @@ private:
     long long frame_ = 0;
     bool backPending_ = false;
     bool backDown_ = false;
+    std::optional<KeyCommand> keyPending_, keyDown_;
     bool quitRequested_ = false;
     int resumeDepth_ = 0;
 };

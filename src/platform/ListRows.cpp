@@ -388,6 +388,21 @@ bool ListRows::Write(int row, int node, const char* property, const QVariant& va
     return true;
 }
 
+void ListRows::FollowRoles(const std::function<QVariant(const QString& role)>& colourOf)
+{
+    for (int row = 0; row < Count(); ++row) {
+        // Copied first: writing may add the colour to the record.
+        const std::vector<Row::Value> values = rows_[row]->values;
+        for (const Row::Value& value : values) {
+            if (std::strcmp(value.property, ViewContract::ColorRole) != 0)
+                continue;
+            const QString role = value.value.toString();
+            if (!role.isEmpty())
+                Write(row, value.node, ViewContract::Color, colourOf(role));
+        }
+    }
+}
+
 bool ListRows::IsShown(int row, int node) const
 {
     for (int n = node; n >= 0; n = Parent(row, n)) {

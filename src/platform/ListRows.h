@@ -69,6 +69,9 @@ public:
     // has no such property; `property` is one of ViewContract's names.
     QVariant Read(int row, int node, const char* property) const;
     bool Write(int row, int node, const char* property, const QVariant& value);
+    // The theme changed: each view that keeps a colour by its role (ViewContract::ColorRole)
+    // takes the role's colour, `colourOf(role)`.
+    void FollowRoles(const std::function<QVariant(const QString& role)>& colourOf);
     // Shown in itself, and with every view above it in the row.
     bool IsShown(int row, int node) const;
 

@@ -1,8 +1,10 @@
 #include "SystemDevice.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkInformation>
+#include <QPalette>
 #include <QRandomGenerator>
 
 SystemDevice::SystemDevice()
@@ -46,4 +48,19 @@ int SystemDevice::RandomRange(int minInclusive, int maxExclusive)
     if (maxExclusive <= minInclusive)
         return minInclusive;
     return QRandomGenerator::global()->bounded(minInclusive, maxExclusive);
+}
+
+bool SystemDevice::PrefersDarkLook() const
+{
+    // Qt 6.4 has no colour-scheme hint; the platform's palette says it.
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+bool SystemDevice::HasKeyboard() const
+{
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    return false;
+#else
+    return true;
+#endif
 }

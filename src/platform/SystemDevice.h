@@ -12,4 +12,6 @@ public:
     QString LocaleName() const override;
     QString ApplicationVersion() const override;
     int RandomRange(int minInclusive, int maxExclusive) override;
+    bool PrefersDarkLook() const override;
+    bool HasKeyboard() const override;
 };

@@ -108,6 +108,11 @@ QVariant View::Read(const char* property) const
     return Item() ? Item()->property(property) : QVariant();
 }
 
+bool View::HasProperty(const char* property) const
+{
+    return Read(property).isValid();
+}
+
 void View::Write(const char* property, const QVariant& value)
 {
     if (row_ >= 0) {
@@ -394,7 +399,15 @@ Rgba View::Color() const
 
 void View::SetColor(const Rgba& color)
 {
-    Write(ViewContract::Color, QColor::fromRgbF(color.r, color.g, color.b, color.a));
+    // A role is written after the colour, so a list row's record gives it to an item last; a
+    // plain colour drops the role first, or the role would take the colour back.
+    const QColor value = QColor::fromRgbF(color.r, color.g, color.b, color.a);
+    const bool hasRole = HasProperty(ViewContract::ColorRole);
+    if (hasRole && !color.role)
+        Write(ViewContract::ColorRole, QString());
+    Write(ViewContract::Color, value);
+    if (hasRole && color.role)
+        Write(ViewContract::ColorRole, QString::fromLatin1(color.role));
 }
 
 QString View::Picture() const
@@ -473,6 +486,14 @@ void View::OnFocusChanged(std::function<void()> callback)
 bool View::HasFocus() const
 {
     return Read(ViewContract::InputFocus).toBool();
+}
+
+void View::TakeFocus()
+{
+    if (row_ >= 0)
+        Fail(QStringLiteral("view '%1' of a list row cannot take the focus").arg(Name()));
+    if (Item())
+        QMetaObject::invokeMethod(Item(), "forceActiveFocus");
 }
 
 void View::SetOptions(const QStringList& options)

@@ -126,6 +126,8 @@ public:
     void OnEdited(std::function<void()> callback);
     void OnFocusChanged(std::function<void()> callback);
     bool HasFocus() const;
+    // Gives the field the keyboard's focus, as a tap into it does.
+    void TakeFocus();
 
     // Drop-down list.
     void SetOptions(const QStringList& options);
@@ -166,6 +168,7 @@ private:
     View ListOfRow() const;
 
     QVariant Read(const char* property) const;
+    bool HasProperty(const char* property) const;
     void Write(const char* property, const QVariant& value);
     void Listen(const char* signal, std::function<void()> callback);
 

@@ -11,11 +11,12 @@ inline constexpr const char* Height = "height";
 inline constexpr const char* Rotation = "rotation";
 inline constexpr const char* Opacity = "opacity";
 
-inline constexpr const char* Text = "text";         // UiLabel, UiInput
-inline constexpr const char* Bold = "bold";         // UiLabel
-inline constexpr const char* RichText = "richText"; // UiLabel
-inline constexpr const char* Color = "color";       // UiLabel, UiImage
-inline constexpr const char* Picture = "picture";   // UiImage: "icon:NAME", "emoji:TEXT" or a URL
+inline constexpr const char* Text = "text";           // UiLabel, UiInput
+inline constexpr const char* Bold = "bold";           // UiLabel
+inline constexpr const char* RichText = "richText";   // UiLabel
+inline constexpr const char* Color = "color";         // UiLabel, UiImage
+inline constexpr const char* ColorRole = "colorRole"; // UiLabel, UiImage: the Theme role it follows
+inline constexpr const char* Picture = "picture";     // UiImage: "icon:NAME", "emoji:TEXT" or a URL
 inline constexpr const char* FillAmount = "fillAmount";     // UiImage
 inline constexpr const char* ImageEnabled = "imageEnabled"; // UiImage
 inline constexpr const char* Interactable = "interactable"; // UiButton

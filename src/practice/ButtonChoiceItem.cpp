@@ -2,6 +2,7 @@
 
 #include "TestScreen.h"
 #include "engagement/SoundController.h"
+#include "language/LanguageController.h"
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
 #include "shell/Palette.h"
@@ -15,7 +16,8 @@ ButtonChoiceItem::ButtonChoiceItem(View item) : btnChoiceItem(item)
                       {"iconTrueFalse_Object", &iconTrueFalse_Object},
                       {"iconTrueFalse_Text", &iconTrueFalse_Text},
                       {"buttonChoiceText_Object", &buttonChoiceText_Object},
-                      {"iconTrueFalse_Image", &iconTrueFalse_Image}});
+                      {"iconTrueFalse_Image", &iconTrueFalse_Image},
+                      {"keyHint_Choice", &keyHint_Choice}});
     item.OnTap([this] { ClickButtonChoiceItem(); });
 }
 
@@ -23,12 +25,23 @@ void ButtonChoiceItem::Reset()
 {
     const GameController& game = *GameController::gameController;
     iconTrueFalse_Text.SetActive(true);
+    keyHint_Choice.SetActive(true);
     iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
     const Palette& palette = Palette::Current();
     iconTrueFalse_Object.SetColor(palette.surface);
     buttonChoiceText_Object.SetPicture(game.bgButtonChoice.Picture());
     buttonChoiceText_Object.SetColor(palette.surface);
     txtButtonChoiceName.SetColor(palette.text);
+}
+
+void ButtonChoiceItem::ShowName(bool chosen, std::optional<bool> right)
+{
+    QStringList parts{iconTrueFalse_Text.Text(), buttonChoiceName};
+    if (chosen)
+        parts << LanguageController::Text("choiceSelected");
+    if (right)
+        parts << LanguageController::Text(*right ? "choiceRight" : "choiceWrong");
+    btnChoiceItem.SetLabel(parts.join(QStringLiteral(", ")));
 }
 
 void ButtonChoiceItem::ShowMarked(bool right)
@@ -52,6 +65,9 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
     if (screen.tempStatusChoice || screen.buttonTranslateStatus)
         return;
     game.tempUserChoices_Exam[game.tempCurrentExerciseNumb] = buttonChoiceID;
+    // Answered: the keys choose nothing more.
+    for (const View& button : game.listButtonChoices)
+        button.Attached<ButtonChoiceItem>().keyHint_Choice.SetActive(false);
     const bool right = game.CheckQuestionChoices(buttonChoiceID);
     screen.RecordAnswer(buttonChoiceID, right);
     SoundController& sound = *SoundController::soundcontroller;
@@ -64,6 +80,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
     }
     if (game.CheckShowQuickResult()) {
         ShowMarked(right);
+        ShowName(true, right);
         if (right) {
             sound.PlaySoundTrue();
             screen.ShowComplimentTrue();
@@ -79,6 +96,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
         // Recorded only: the learner sees which option was chosen, not whether it was right.
         buttonChoiceText_Object.SetPicture(game.bgButtonChoice_Choose.Picture());
         buttonChoiceText_Object.SetColor(Palette::Current().quickMark);
+        ShowName(true, std::nullopt);
         if (right)
             screen.ShowComplimentTrue();
         else

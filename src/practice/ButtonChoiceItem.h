@@ -3,6 +3,8 @@
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
+#include <optional>
+
 // One answer option of the test screen.
 class ButtonChoiceItem
 {
@@ -17,9 +19,12 @@ public:
     void Reset();
     // The answered look: green with a tick when right, red with a cross when wrong.
     void ShowMarked(bool right);
+    // The name assistive technology reads: the letter, the option and what it is now
+    // ("A, went, selected, wrong").
+    void ShowName(bool chosen, std::optional<bool> right);
 
     View txtButtonChoiceName, btnChoiceItem, iconTrueFalse_Object, iconTrueFalse_Text,
-        buttonChoiceText_Object, iconTrueFalse_Image;
+        keyHint_Choice, buttonChoiceText_Object, iconTrueFalse_Image;
     QString buttonChoiceName;
     int buttonChoiceID = 0;
 };

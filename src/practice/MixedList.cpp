@@ -7,7 +7,8 @@
 #include "shell/UIScreenController.h"
 
 namespace {
-// Row height of the progression; the list's height and scroll position are counted in rows.
+// Row height of the progression at the normal text size; the list's height and scroll position
+// are counted in rows, as tall as the skin makes them for the text size.
 constexpr int kRowHeight = 225;
 // How many rows past the next test the list shows.
 constexpr int kRowsAhead = 20;
@@ -82,8 +83,10 @@ void GameController::ProcessLoadMixedItem()
         UpdateMixedItemForNext(currentMixedNumb);
         ShowMixedItemsLocked(currentMixedNumb);
     }
-    wrapButtonMixed.SetHeight(float(currentMixedNumb * kRowHeight +
-                                    (currentMixedNumb < count - 5 ? 10 : 3) * kRowHeight));
+    const float rowHeight =
+        wrapButtonMixed.ChildCount() > 0 ? wrapButtonMixed.Child(0).Height() : float(kRowHeight);
+    wrapButtonMixed.SetHeight(float(currentMixedNumb) * rowHeight +
+                              float(currentMixedNumb < count - 5 ? 10 : 3) * rowHeight);
     const int n = currentMixedNumb;
     if (n <= 5) {
         ListScrollView_MixedScreen.SetNormalizedPosition(0, 1);

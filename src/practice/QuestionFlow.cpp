@@ -63,6 +63,7 @@ void GameController::ProcessExerciseItem()
         choice.txtButtonChoiceName.SetText(options[p]._OptionName);
         // On screen the letters follow the position; the report names each option's column.
         choice.iconTrueFalse_Text.SetText(DetectChoicesNumb(p));
+        choice.ShowName(false, std::nullopt);
         choice.txtButtonChoiceName.SetColor(Palette::Current().choiceText);
         tempExerciseStringFeedback += QStringLiteral("\n ") +
                                       DetectChoicesNumb(options[p]._OptionID) +

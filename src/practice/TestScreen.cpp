@@ -10,6 +10,7 @@
 #include "language/TranslateMode.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
+#include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
 #include "shell/GameController.h"
@@ -125,6 +126,24 @@ void TestScreen::OnCreate()
     Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
                                        Header::TranslateTargetOf(*this));
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
+    for (int position = 0; position < 4; ++position)
+        navigator.RegisterKey(UIScreenController::TestScreenId,
+                              KeyCommand(int(KeyCommand::Option1) + position),
+                              [this, position] { KeyChooseOption(position); });
+    navigator.RegisterKey(UIScreenController::TestScreenId, KeyCommand::Next, [this] {
+        if (bodyTestScreen.IsActive())
+            buttonNext.Tap();
+    });
+}
+
+// A key is a finger on the option at that position: a hidden one, or one that takes no taps
+// (answered, translating), does nothing.
+void TestScreen::KeyChooseOption(int position)
+{
+    const QList<View>& choices = GameController::gameController->listButtonChoices;
+    if (bodyTestScreen.IsActive() && position < choices.size() &&
+        choices[position].IsShownOnScreen())
+        View(choices[position]).Tap();
 }
 
 void TestScreen::OnViewsCreated(const char* /*part*/)
@@ -196,7 +215,7 @@ void TestScreen::LoadTestScreen()
     bodyTestScreen.SetActive(true);
     bodyResultScreen.SetActive(false);
     bodyBackground.SetActive(false);
-    bodyViewport.SetColor(Rgba::FromBytes(255, 255, 255));
+    bodyViewport.SetColor(Palette::Current().surface);
     header.HideAllButtonHeader();
     header.buttonBack.SetActive(true);
     header.buttonTranslate.SetActive(Translate::IsConfigured(*services_.config));
@@ -258,8 +277,10 @@ void TestScreen::ShowAnswerTrue()
     GameController& game = *GameController::gameController;
     // The right option is the one whose column is the answer, wherever it stands on screen.
     const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
-    if (const View button = ChoiceButtonOfColumn(answerColumn))
+    if (const View button = ChoiceButtonOfColumn(answerColumn)) {
         button.Attached<ButtonChoiceItem>().ShowMarked(true);
+        button.Attached<ButtonChoiceItem>().ShowName(false, true);
+    }
 }
 
 View TestScreen::ChoiceButtonOfColumn(int column) const
@@ -410,7 +431,7 @@ void TestScreen::ShowAllButtonTranslate()
 void TestScreen::HideAllButtonTranslate()
 {
     TranslateMode::HideButtons(*this);
-    Header::header->iconButtonTranslate.SetColor(Rgba::FromBytes(255, 255, 255));
+    Header::header->iconButtonTranslate.SetColor(Palette::Current().textOnAccent);
 }
 
 QString TestScreen::TranslatableText(int button) const

@@ -26,6 +26,7 @@ public:
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
     void OnStart() override;
+    void KeyChooseOption(int position);
     void OnViewsCreated(const char* part) override;
 
     // Assembly.

@@ -1,13 +1,69 @@
 #include "Palette.h"
 
+#include <algorithm>
+
 namespace {
 using Use = ContrastPair::Use;
+
+struct Role
+{
+    const char* name;
+    Rgba Palette::*colour;
+};
+
+// The Theme's names; "header" is the accent under the name the header reads.
+constexpr Role kRoles[] = {
+    {"background", &Palette::background},
+    {"surface", &Palette::surface},
+    {"text", &Palette::text},
+    {"textDark", &Palette::textDark},
+    {"textMuted", &Palette::textMuted},
+    {"divider", &Palette::divider},
+    {"outline", &Palette::outline},
+    {"accent", &Palette::accent},
+    {"header", &Palette::accent},
+    {"accentDark", &Palette::accentDark},
+    {"accentSoft", &Palette::accentSoft},
+    {"textOnAccent", &Palette::textOnAccent},
+    {"textOnStatus", &Palette::textOnStatus},
+    {"warning", &Palette::warning},
+    {"textOnWarning", &Palette::textOnWarning},
+    {"warningStrong", &Palette::warningStrong},
+    {"danger", &Palette::danger},
+    {"dangerDark", &Palette::dangerDark},
+    {"dangerSoft", &Palette::dangerSoft},
+    {"rightAnswer", &Palette::rightAnswer},
+    {"wrongAnswer", &Palette::wrongAnswer},
+    {"choiceText", &Palette::choiceText},
+    {"answerText", &Palette::answerText},
+    {"markCircle", &Palette::markCircle},
+    {"letterCircle", &Palette::letterCircle},
+    {"quickMark", &Palette::quickMark},
+    {"selection", &Palette::selection},
+    {"filterText", &Palette::filterText},
+    {"notice", &Palette::notice},
+    {"translatingIcon", &Palette::translatingIcon},
+    {"focusRing", &Palette::focusRing},
+    {"focusHalo", &Palette::focusHalo},
+};
 } // namespace
+
+const Palette* Palette::current = &Palette::Light();
+
+Palette Palette::Named(Palette palette)
+{
+    for (const Role& role : kRoles) {
+        Rgba& colour = palette.*role.colour;
+        if (!colour.role)
+            colour.role = role.name;
+    }
+    return palette;
+}
 
 const Palette& Palette::Light()
 {
     // The brand's hues, each at the nearest shade that stays legible on what it meets.
-    static const Palette light{
+    static const Palette light = Named({
         .name = QStringLiteral("light"),
         .background = Rgba::FromBytes(251, 251, 251),
         .surface = Rgba::FromBytes(255, 255, 255),
@@ -38,33 +94,84 @@ const Palette& Palette::Light()
         .filterText = Rgba::FromBytes(88, 88, 88),
         .notice = Rgba::FromBytes(40, 40, 40, 235),
         .translatingIcon = Rgba::FromBytes(255, 255, 255, 171),
-    };
+        .focusRing = Rgba::FromBytes(20, 20, 20),
+        .focusHalo = Rgba::FromBytes(255, 255, 255),
+    });
     return light;
+}
+
+const Palette& Palette::Dark()
+{
+    // Deep greys for the page and cards; the brand's hues lightened until they read on them, with
+    // dark text on the coloured fills.
+    static const Palette dark = Named({
+        .name = QStringLiteral("dark"),
+        .background = Rgba::FromBytes(18, 18, 18),
+        .surface = Rgba::FromBytes(32, 32, 32),
+        .text = Rgba::FromBytes(232, 232, 232),
+        .textDark = Rgba::FromBytes(242, 242, 242),
+        .textMuted = Rgba::FromBytes(172, 172, 172),
+        .divider = Rgba::FromBytes(58, 58, 58),
+        .outline = Rgba::FromBytes(128, 128, 128),
+        .accent = Rgba::FromBytes(120, 196, 64),
+        .accentDark = Rgba::FromBytes(104, 178, 44),
+        .accentSoft = Rgba::FromBytes(30, 56, 20),
+        .textOnAccent = Rgba::FromBytes(16, 20, 14),
+        .textOnStatus = Rgba::FromBytes(16, 20, 14),
+        .warning = Rgba::FromBytes(214, 150, 20),
+        .textOnWarning = Rgba::FromBytes(24, 20, 12),
+        .warningStrong = Rgba::FromBytes(236, 168, 44),
+        .danger = Rgba::FromBytes(240, 112, 112),
+        .dangerDark = Rgba::FromBytes(255, 142, 132),
+        .dangerSoft = Rgba::FromBytes(70, 30, 30),
+        .rightAnswer = Rgba::FromBytes(112, 210, 122),
+        .wrongAnswer = Rgba::FromBytes(255, 122, 122),
+        .choiceText = Rgba::FromBytes(216, 216, 216),
+        .answerText = Rgba::FromBytes(226, 226, 226),
+        .markCircle = Rgba::FromBytes(62, 62, 62),
+        .letterCircle = Rgba::FromBytes(56, 56, 56),
+        .quickMark = Rgba::FromBytes(92, 76, 0),
+        .selection = Rgba::FromBytes(102, 190, 240),
+        .filterText = Rgba::FromBytes(204, 204, 204),
+        .notice = Rgba::FromBytes(236, 236, 236, 240),
+        .translatingIcon = Rgba::FromBytes(16, 20, 14, 171),
+        .focusRing = Rgba::FromBytes(245, 245, 245),
+        .focusHalo = Rgba::FromBytes(0, 0, 0),
+    });
+    return dark;
 }
 
 QList<std::pair<QString, Rgba>> Palette::Roles() const
 {
-    return {{QStringLiteral("background"), background},
-            {QStringLiteral("surface"), surface},
-            {QStringLiteral("text"), text},
-            {QStringLiteral("textDark"), textDark},
-            {QStringLiteral("textMuted"), textMuted},
-            {QStringLiteral("divider"), divider},
-            {QStringLiteral("outline"), outline},
-            {QStringLiteral("accent"), accent},
-            {QStringLiteral("header"), accent},
-            {QStringLiteral("accentDark"), accentDark},
-            {QStringLiteral("accentSoft"), accentSoft},
-            {QStringLiteral("textOnAccent"), textOnAccent},
-            {QStringLiteral("warning"), warning},
-            {QStringLiteral("textOnWarning"), textOnWarning},
-            {QStringLiteral("warningStrong"), warningStrong},
-            {QStringLiteral("danger"), danger},
-            {QStringLiteral("dangerSoft"), dangerSoft},
-            {QStringLiteral("rightAnswer"), rightAnswer},
-            {QStringLiteral("wrongAnswer"), wrongAnswer},
-            {QStringLiteral("filterText"), filterText},
-            {QStringLiteral("notice"), notice}};
+    QList<std::pair<QString, Rgba>> roles;
+    for (const Role& role : kRoles)
+        roles.append({QString::fromLatin1(role.name), this->*role.colour});
+    return roles;
+}
+
+QString Palette::StylePage(QString html) const
+{
+    if (this == &Light())
+        return html;
+    // The page's colours are opaque; rich text reads #rrggbb.
+    const auto css = [](const Rgba& c) {
+        const int rgb = qRound(c.r * 255) << 16 | qRound(c.g * 255) << 8 | qRound(c.b * 255);
+        return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
+    };
+    const QString style =
+        QStringLiteral("<style>html body, html p, html li, table td { color: %1; } "
+                       "html h1, html h2, html h3, html h4 { color: %2; } "
+                       "table th { background-color: %3; color: %1; } "
+                       "table td { border-color: %4; } html a { color: %5; }</style>")
+            .arg(css(text), css(accentDark), css(accentSoft), css(divider), css(accent));
+    // Rich text reads style sheets only in the head; the rules name their element's parent, so
+    // they outweigh the frame's whatever their order.
+    const qsizetype head = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    if (head >= 0)
+        return html.insert(head, style);
+    const qsizetype body = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
+    return html.insert(std::max<qsizetype>(body, 0),
+                       QStringLiteral("<head>") + style + QStringLiteral("</head>"));
 }
 
 QList<ContrastPair> Palette::ContrastPairs() const
@@ -87,6 +194,9 @@ QList<ContrastPair> Palette::ContrastPairs() const
         {QStringLiteral("topic banner"), textOnAccent, accentDark},
         {QStringLiteral("theory button"), textOnAccent, accentDark, Use::Graphic},
         {QStringLiteral("theory page close pill"), accent, surface},
+        {QStringLiteral("theory page text"), text, surface},
+        {QStringLiteral("theory page heading"), accentDark, surface},
+        {QStringLiteral("theory page table heading"), text, accentSoft},
         {QStringLiteral("topic number"), accentDark, accentSoft},
         {QStringLiteral("option text"), choiceText, surface},
         {QStringLiteral("right option"), textOnAccent, accent},
@@ -123,5 +233,10 @@ QList<ContrastPair> Palette::ContrastPairs() const
         {QStringLiteral("score chart line"), accent, surface, Use::Graphic},
         {QStringLiteral("right answer of a mistake"), rightAnswer, surface},
         {QStringLiteral("wrong mark of a mistake"), danger, dangerSoft, Use::Graphic},
+        {QStringLiteral("focus ring on a card"), focusRing, surface, Use::Graphic},
+        {QStringLiteral("focus ring on the page"), focusRing, background, Use::Graphic},
+        {QStringLiteral("focus ring's halo on the header and coloured cards"), focusHalo, accent,
+         Use::Graphic},
+        {QStringLiteral("focus ring against its halo"), focusRing, focusHalo, Use::Graphic},
     };
 }

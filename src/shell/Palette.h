@@ -8,7 +8,9 @@
 // The colours of the skin by role: what the logic sets on views, and what the skin's Theme
 // mirrors under the same names. Every text, icon or control edge drawn on a background is one
 // pair of `ContrastPairs()`, so any palette — the light one now, others later — is held to the
-// same legibility rules by one table.
+// same legibility rules by one table. The learner picks the light or the dark palette, or the
+// one that matches the system's; every colour of a palette names its role, so a view given one
+// follows the role when the palette changes.
 //
 //     for (const Palette* palette : Palette::All())
 //         for (const ContrastPair& pair : palette->ContrastPairs())
@@ -63,13 +65,25 @@ struct Palette
     Rgba filterText;
     Rgba notice;          // the alert notice
     Rgba translatingIcon; // the header's translate icon while translate mode is on
+    Rgba focusRing;       // the ring round the control that has the keyboard's focus
+    Rgba focusHalo;       // its inner edge, for fills the ring alone does not stand out on
 
     // Every role by the name the skin's Theme gives it.
     QList<std::pair<QString, Rgba>> Roles() const;
     QList<ContrastPair> ContrastPairs() const;
+    // A page framed for a light page (a topic's theory), redrawn in this palette's colours by a
+    // style sheet at the end of its head; the light palette leaves it as it is.
+    QString StylePage(QString html) const;
 
     static const Palette& Light();
-    // The palette the skin shows.
-    static const Palette& Current() { return Light(); }
-    static QList<const Palette*> All() { return {&Light()}; }
+    static const Palette& Dark();
+    // The palette the skin shows; the look settings choose it.
+    static const Palette& Current() { return *current; }
+    static void SetCurrent(const Palette& palette) { current = &palette; }
+    static QList<const Palette*> All() { return {&Light(), &Dark()}; }
+
+private:
+    // Gives each colour the name of its role.
+    static Palette Named(Palette palette);
+    static const Palette* current;
 };

@@ -45,6 +45,11 @@ bool SearchField::Run(const QString& txtInputSearch,
     return true;
 }
 
+void SearchField::OpenSearch()
+{
+    searchInputField.TakeFocus();
+}
+
 void SearchField::WireSearchField()
 {
     searchInputField.OnEdited([this] { InputTextToSearch(); });

@@ -49,6 +49,8 @@ protected:
     ~SearchField() = default;
     // Edits of the field search; a tap on the button clears.
     void WireSearchField();
+    // Ctrl+F: the field takes the keyboard's focus.
+    void OpenSearch();
 
 private:
     ProcessSearch processSearch_;

@@ -46,7 +46,10 @@ std::vector<ViewWiring::Binding> UIScreenController::ViewBindings()
 void UIScreenController::OnCreate()
 {
     stack_ScreensShowing.clear();
-    frameCallback_ = loop_.AddFrameCallback([this] { CheckBackKey(); });
+    frameCallback_ = loop_.AddFrameCallback([this] {
+        CheckBackKey();
+        CheckKey();
+    });
     // The page over the app takes the back key first, as a platform browser does.
     RegisterBackKeyPopup(
         BackKeyPopup::Browser, [this] { return browser_ && browser_->IsOpen(); },
@@ -222,6 +225,33 @@ void UIScreenController::DebugListScreen()
 {
     DebugLog::Write(QStringLiteral("List Screen----------------------"));
     DebugLog::Write(TopScreen());
+}
+
+void UIScreenController::RegisterKey(const QString& id, KeyCommand key, std::function<void()> run)
+{
+    screenKeys_[id].insert(int(key), std::move(run));
+}
+
+void UIScreenController::RegisterKey(BackKeyPopup rank, KeyCommand key, std::function<void()> run)
+{
+    popupKeys_.at(std::size_t(rank)).insert(int(key), std::move(run));
+}
+
+void UIScreenController::CheckKey()
+{
+    const std::optional<KeyCommand> key = loop_.KeyDown();
+    if (!key)
+        return;
+    // The first open popup takes the key, so nothing behind it reacts.
+    for (std::size_t rank = 0; rank < backKeyPopups_.size(); ++rank) {
+        if (backKeyPopups_[rank].isOpen && backKeyPopups_[rank].isOpen()) {
+            if (const auto run = popupKeys_[rank].value(int(*key)))
+                run();
+            return;
+        }
+    }
+    if (const auto run = screenKeys_.value(TopScreen()).value(int(*key)))
+        run();
 }
 
 void UIScreenController::CheckBackKey()

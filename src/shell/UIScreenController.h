@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+enum class KeyCommand;
+
 class FrameLoop;
 class InAppBrowser;
 struct Services;
@@ -88,6 +90,10 @@ public:
     // "Could not <purpose>: <error>"; the loader and the other hooks still run.
     void AddShowHook(const QString& id, HookAt at, const QString& purpose,
                      std::function<void()> hook);
+    // What a command key does on screen `id` while it is on top and no popup is open, or in
+    // popup `rank` while it is the first open one. A key nothing registered for does nothing.
+    void RegisterKey(const QString& id, KeyCommand key, std::function<void()> run);
+    void RegisterKey(BackKeyPopup rank, KeyCommand key, std::function<void()> run);
 
     void ShowScreen(const QString& idScreen);
     void ProcessShowScreen(const QString& idScreen, bool ShowPopupLoadingScreen);
@@ -130,10 +136,13 @@ private:
     void RunHooks(const QList<ShowHook>& hooks);
     void CheckRegistrations() const;
     void CheckBackKey();
+    void CheckKey();
 
     FrameLoop& loop_;
     InAppBrowser* browser_;
     int frameCallback_ = 0;
     QHash<QString, Registration> registrations_;
     std::array<BackKeyClose, std::size_t(BackKeyPopup::Count)> backKeyPopups_;
+    QHash<QString, QHash<int, std::function<void()>>> screenKeys_;
+    std::array<QHash<int, std::function<void()>>, std::size_t(BackKeyPopup::Count)> popupKeys_;
 };

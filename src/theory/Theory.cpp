@@ -6,6 +6,7 @@
 #include "platform/InAppBrowser.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/SearchField.h"
 #include "shell/SlidingPanel.h"
 
@@ -22,8 +23,9 @@ void GameController::ShowTheoryTopic(int topicID)
     if (!topic || !frame)
         throw std::runtime_error(
             QStringLiteral("no theory page for topic %1").arg(topicID).toStdString());
-    const QString page = CustomDecode(frame->SettingA) + CustomDecode(topic->TopicTheory) +
-                         CustomDecode(frame->SettingB);
+    const QString page = Palette::Current().StylePage(CustomDecode(frame->SettingA) +
+                                                      CustomDecode(topic->TopicTheory) +
+                                                      CustomDecode(frame->SettingB));
     services_.browser->Open(
         page, CustomDecode(topic->TopicName),
         LanguageController::languageController->GetText(QStringLiteral("close")));

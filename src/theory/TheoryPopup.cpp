@@ -1,5 +1,6 @@
 #include "TheoryPopup.h"
 
+#include "platform/FrameLoop.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
@@ -31,6 +32,8 @@ void TheoryPopup::OnCreate()
         UIScreenController::BackKeyPopup::Theory,
         [] { return GameController::gameController->theoryPopupShowStatus; },
         [this] { ButtonCloseTheoryPopup(); });
+    UIScreenController::uIScreenController->RegisterKey(UIScreenController::BackKeyPopup::Theory,
+                                                        KeyCommand::Find, [this] { OpenSearch(); });
 }
 
 void TheoryPopup::OnViewsCreated(const char* /*part*/)

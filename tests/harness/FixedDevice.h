@@ -15,12 +15,16 @@ public:
     QString locale = QStringLiteral("en_US");
     QString version = QStringLiteral("1.0.0");
     QList<int> randomQueue;
+    bool darkSystem = false;
+    bool keyboard = true;
 
     QDateTime LocalNow() const override { return now; }
     bool IsInternetReachable() const override { return reachable; }
     QString LanguageName() const override { return language; }
     QString LocaleName() const override { return locale; }
     QString ApplicationVersion() const override { return version; }
+    bool PrefersDarkLook() const override { return darkSystem; }
+    bool HasKeyboard() const override { return keyboard; }
     int RandomRange(int minInclusive, int maxExclusive) override
     {
         if (maxExclusive <= minInclusive)

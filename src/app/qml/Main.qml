@@ -22,6 +22,18 @@ Window {
         context: Qt.ApplicationShortcut
         onActivated: window.app.PressBack()
     }
+    // A keyboard's command keys, by the number of their KeyCommand; the logic decides what each
+    // does on the screen shown. A field being typed in keeps its letters and spaces.
+    Shortcut { sequences: ["1", "A"]; enabled: Theme.keyboard; onActivated: window.app.PressKey(0) }
+    Shortcut { sequences: ["2", "B"]; enabled: Theme.keyboard; onActivated: window.app.PressKey(1) }
+    Shortcut { sequences: ["3", "C"]; enabled: Theme.keyboard; onActivated: window.app.PressKey(2) }
+    Shortcut { sequences: ["4", "D"]; enabled: Theme.keyboard; onActivated: window.app.PressKey(3) }
+    Shortcut {
+        sequences: ["Return", "Enter", "Space"]
+        enabled: Theme.keyboard
+        onActivated: window.app.PressKey(4)
+    }
+    Shortcut { sequences: ["Ctrl+F"]; enabled: Theme.keyboard; onActivated: window.app.PressKey(5) }
 
     Item {
         id: canvas

@@ -20,6 +20,8 @@ Item {
     Picture { objectName: "iconSearch"; picture: "icon:search" }
     Picture { objectName: "iconToggleON"; picture: "icon:toggle_on"; color: Theme.accent }
     Picture { objectName: "iconToggleOFF"; picture: "icon:toggle_off"; color: Theme.textMuted }
+    Picture { objectName: "iconRadioON"; picture: "icon:radio_button_checked"; color: Theme.accent }
+    Picture { objectName: "iconRadioOFF"; picture: "icon:radio_button_unchecked"; color: Theme.textMuted }
 
     Repeater {
         model: ["🌅", "☀️", "🌇", "🌙"]

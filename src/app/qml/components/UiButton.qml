@@ -7,7 +7,7 @@ Item {
     id: root
 
     property bool interactable: true
-    property color pressedTint: Qt.rgba(0, 0, 0, 0.06)
+    property color pressedTint: Theme.pressedTint
     property real radius: 0
     property string label: ""
     property bool labelShown: false
@@ -15,9 +15,51 @@ Item {
     signal tapped()
 
     opacity: interactable ? 1 : disabledOpacity
+    // On a desktop Tab and the arrow keys move between controls; Enter or Space taps the one
+    // with the focus, which a ring shows.
+    activeFocusOnTab: Theme.keyboard && interactable
+
+    function activates(key: int): bool {
+        return key === Qt.Key_Return || key === Qt.Key_Enter || key === Qt.Key_Space
+    }
+    Keys.onShortcutOverride: (event) => event.accepted = root.activates(event.key)
+    Keys.onPressed: (event) => {
+        if (root.activates(event.key)) {
+            root.tapped()
+        } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Right) {
+            root.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        } else if (event.key === Qt.Key_Up || event.key === Qt.Key_Left) {
+            root.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+        } else {
+            return
+        }
+        event.accepted = true
+    }
 
     Accessible.role: Accessible.Button
-    Accessible.name: label
+    Accessible.name: label.length > 0 ? label : faceText(face)
+    // What the button shows: itself, or the item it lies over.
+    property Item face: root
+
+    // A button without a label is named by the texts its face shows, in their order.
+    function faceText(item: Item): string {
+        const parts = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            const shown = child["text"]
+            if (typeof shown === "string" && child["font"] !== undefined) {
+                if (shown.length > 0)
+                    parts.push(shown.replace(/<[^>]*>/g, ""))
+            } else {
+                const inner = faceText(child)
+                if (inner.length > 0)
+                    parts.push(inner)
+            }
+        }
+        return parts.join(", ")
+    }
     Accessible.onPressAction: if (interactable) tapped()
 
     function pointTip(hovered: bool) {
@@ -37,6 +79,25 @@ Item {
         color: root.pressedTint
         visible: area.pressed && root.interactable
         z: 100
+    }
+    // A ring and its halo, so the focus shows on white, on the page and on coloured fills alike.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -10
+        radius: root.radius + 10
+        color: "transparent"
+        border.width: 6
+        border.color: Theme.focusRing
+        visible: root.activeFocus
+        z: 101
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 6
+            radius: Math.max(0, parent.radius - 6)
+            color: "transparent"
+            border.width: 4
+            border.color: Theme.focusHalo
+        }
     }
     MouseArea {
         id: area

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 
-// Image facet: picture, color, fillAmount, imageEnabled.
+// Image facet: picture, color, colorRole, fillAmount, imageEnabled.
 // A picture is "icon:NAME" (a Material Icons glyph), "emoji:TEXT" or an image URL; without a
 // picture the image is a plain shape filled with its colour. fillMethod "radial" draws a ring
 // that fills clockwise from the top, "horizontal" a bar that fills from the left (the right in a
@@ -11,6 +11,9 @@ Item {
 
     property string picture: ""
     property color color: "white"
+    // The palette role of the colour the logic set: the app gives the image the role's colour
+    // when the theme changes.
+    property string colorRole: ""
     property real fillAmount: 1
     property bool imageEnabled: true
     property string fillMethod: "none"

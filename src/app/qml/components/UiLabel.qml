@@ -1,9 +1,18 @@
 import QtQuick
 
-// Label facet: text, color, bold, richText.
+// Label facet: text, color, colorRole, bold, richText.
 Text {
+    id: label
+
     property bool bold: false
     property bool richText: false
+    // The palette role of the colour the logic set: the app gives the label the role's colour
+    // when the theme changes.
+    property string colorRole: ""
+
+    // Read as it shows, without the tags of rich text.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: richText ? text.replace(/<[^>]*>/g, "") : text
 
     color: Theme.text
     font.family: Theme.fontFamily

@@ -17,18 +17,27 @@ Item {
     readonly property Item leadingItems: leading
     default property alias leadingData: leading.data
 
+    property bool placing: false
     readonly property real rowsTop: leading.height > 0 ? leading.height + spacing : 0
 
     height: rowsTop + rows.contentHeight
 
-    // Keeps the ListView over the part of the rows the scroll view shows.
+    // Keeps the ListView over the part of the rows the scroll view shows. A hidden list is
+    // placed when it shows again: placed while hidden, its rows' heights and the place they
+    // give could chase each other without end.
     function place() {
+        if (!root.visible || root.placing)
+            return
+        // Moving the rows re-estimates their height, which asks for a place again: that one
+        // waits for the next change instead of chasing this one.
+        root.placing = true
         let top = 0
         if (root.scroller)
             top = root.scroller.contentY - root.mapToItem(root.scroller.contentItem, 0, 0).y - root.rowsTop
         const offset = Math.max(0, Math.min(top, rows.contentHeight - rows.height))
         rows.y = root.rowsTop + offset
         rows.contentY = rows.originY + offset
+        root.placing = false
     }
 
     Column {
@@ -71,6 +80,7 @@ Item {
 
     onYChanged: place()
     onRowsTopChanged: place()
+    onVisibleChanged: place()
     Connections {
         target: root.scroller
         function onContentYChanged() { root.place() }

@@ -13,7 +13,7 @@ UiButton {
     property alias captionObjectName: caption.objectName
     // The width that shows the whole caption, for rows that share out their space.
     readonly property real naturalWidth: caption.implicitWidth + 2 * padding
-                                         + (icon.length > 0 ? glyph.width + 16 : 0)
+                                         + (icon.length > 0 ? 60 + 16 : 0)
     property real padding: 36
 
     // Greyed rather than faded, so that a disabled caption stays legible.
@@ -35,10 +35,11 @@ UiButton {
         spacing: 16
         layoutDirection: root.iconAfter ? Qt.RightToLeft : Qt.LeftToRight
 
+        // The icon gives way to the caption when both do not fit.
         UiImage {
             id: glyph
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.icon.length > 0
+            visible: root.icon.length > 0 && root.width >= root.naturalWidth
             width: 60; height: 60
             picture: "icon:" + root.icon
             color: root.foreground
@@ -46,7 +47,7 @@ UiButton {
         UiLabel {
             id: caption
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.width - 2 * root.padding - (root.icon.length > 0 ? glyph.width + 16 : 0))
+            width: Math.min(implicitWidth, root.width - 2 * root.padding - (glyph.visible ? glyph.width + 16 : 0))
             bold: true
             color: root.foreground
             font.pixelSize: Theme.fontBody

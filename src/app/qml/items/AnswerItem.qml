@@ -27,7 +27,7 @@ Item {
             anchors.centerIn: parent
             bold: true
             color: Theme.textMuted
-            font.pixelSize: 34
+            font.pixelSize: Theme.fontNote
             wrapMode: Text.NoWrap
         }
     }

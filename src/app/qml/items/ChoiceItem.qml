@@ -7,6 +7,8 @@ UiButton {
     id: root
 
     property alias letter: letterLabel.text
+    // The key that chooses this option, shown on a desktop while the question waits.
+    property string keyHint: ""
 
     objectName: "btnChoiceItem"
     width: parent ? parent.width : 0
@@ -61,9 +63,38 @@ UiButton {
         objectName: "txtButtonChoiceName"
         anchors.left: marker.right
         anchors.leftMargin: 32
-        anchors.right: parent.right
-        anchors.rightMargin: 40
+        anchors.right: keycapSlot.visible ? keycapSlot.left : parent.right
+        anchors.rightMargin: keycapSlot.visible ? 24 : 40
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: Theme.fontBody
+    }
+    // On a desktop only; the logic hides it once the question is answered.
+    Item {
+        id: keycapSlot
+        anchors.right: parent.right
+        anchors.rightMargin: 32
+        anchors.verticalCenter: parent.verticalCenter
+        width: keycap.width
+        height: keycap.height
+        visible: Theme.keyboard && root.keyHint.length > 0
+
+        Rectangle {
+            id: keycap
+            objectName: "keyHint_Choice"
+            width: Math.max(64, keyLabel.implicitWidth + 28)
+            height: keyLabel.implicitHeight + 12
+            radius: 12
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.outline
+            UiLabel {
+                id: keyLabel
+                anchors.centerIn: parent
+                text: root.keyHint
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontCaption
+                wrapMode: Text.NoWrap
+            }
+        }
     }
 }

@@ -2,12 +2,13 @@ import QtQuick
 import Practice.Components
 
 // One step of the mixed-test path: the status circle on the line that runs down to the next
-// step, and the test's card beside it. The row height is fixed; list heights are counted in rows.
+// step, and the test's card beside it. All rows are as tall, taller for large text; list heights
+// are counted in rows.
 Item {
     id: root
 
     width: parent ? parent.width : 0
-    height: 225
+    height: Math.round(225 * Math.max(1, Theme.textScale))
 
     readonly property real railX: 110
 
@@ -137,7 +138,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         bold: true
                         color: Theme.accent
-                        font.pixelSize: 34
+                        font.pixelSize: Theme.fontNote
                         wrapMode: Text.NoWrap
                     }
                 }
@@ -154,7 +155,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         bold: true
                         color: Theme.danger
-                        font.pixelSize: 34
+                        font.pixelSize: Theme.fontNote
                         wrapMode: Text.NoWrap
                     }
                 }
@@ -173,7 +174,7 @@ Item {
                     objectName: "txtButtonMixedScore"
                     anchors.centerIn: parent
                     bold: true
-                    font.pixelSize: 34
+                    font.pixelSize: Theme.fontNote
                     wrapMode: Text.NoWrap
                 }
             }
@@ -209,6 +210,7 @@ Item {
     // button's own dimming would wash them out further.
     UiButton {
         objectName: "btnMixedItem"
+        face: card
         x: card.x
         y: card.y
         width: card.width

@@ -5,7 +5,7 @@ import Practice.Components
 UiPopup {
     id: root
 
-    Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.4) }
+    Rectangle { anchors.fill: parent; color: Theme.scrim }
 
     UiCard {
         anchors.centerIn: parent

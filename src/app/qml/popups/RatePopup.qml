@@ -16,7 +16,7 @@ UiPopup {
         }
     }
 
-    Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.35) }
+    Rectangle { anchors.fill: parent; color: Theme.scrim }
 
     UiCard {
         anchors.centerIn: parent

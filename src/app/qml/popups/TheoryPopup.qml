@@ -7,9 +7,12 @@ import Practice.Items
 UiPopup {
     id: root
 
+    // A tap beside the panel closes it, as its close button does, which is the one read out.
     UiButton {
         anchors.fill: parent
         pressedTint: "transparent"
+        activeFocusOnTab: false
+        Accessible.ignored: true
         onTapped: closeButton.tapped()
         UiImage {
             objectName: "backgroundTransfarent_TheoryPopup"

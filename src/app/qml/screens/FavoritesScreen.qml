@@ -27,8 +27,9 @@ UiScreen {
             UiButton {
                 id: filterBox
                 objectName: "filterBox"
-                // Wide enough for "All topics" in every language; a longer topic name is cut.
-                Layout.preferredWidth: Math.max(330, Math.min(Math.ceil(filterText.implicitWidth) + 140, 470))
+                // Wide enough for its caption in large text, up to half the bar.
+                Layout.preferredWidth: Math.max(330, Math.min(filterCaption.implicitWidth + 140,
+                                                              parent.width / 2))
                 Layout.fillHeight: true
                 radius: height / 2
 
@@ -49,7 +50,7 @@ UiScreen {
                     color: Theme.accentDark
                 }
                 UiLabel {
-                    id: filterText
+                    id: filterCaption
                     objectName: "textFilterBox"
                     anchors.left: filterIcon.right
                     anchors.leftMargin: 16
@@ -170,7 +171,7 @@ UiScreen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 220; height: 220
                     picture: "icon:bookmark_border"
-                    color: Qt.rgba(210 / 255, 210 / 255, 210 / 255, 1)
+                    color: Theme.outline
                 }
                 UiLabel {
                     objectName: "txtEmptyFavorites_FavoritesScreen"

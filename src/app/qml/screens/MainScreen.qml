@@ -27,15 +27,21 @@ UiScreen {
                 height: Math.max(0, Greeting.bottom - Theme.spacing)
                 visible: height > 0
             }
-            Row {
+            // Side by side, as tall as each other; one above the other once large text would not
+            // fit in half a row.
+            Grid {
+                id: shortcuts
                 width: parent.width
+                columns: Theme.textScale > 1.2 ? 1 : 2
                 spacing: Theme.spacing
+                readonly property real cardWidth: columns === 1 ? width : (width - spacing) / 2
 
                 UiShortcutCard {
                     id: randomCard
                     objectName: "buttonTestRandom_HomeScreen"
-                    width: (parent.width - Theme.spacing) / 2
-                    height: Math.max(naturalHeight, favoritesCard.naturalHeight)
+                    width: shortcuts.cardWidth
+                    height: shortcuts.columns === 1 ? naturalHeight
+                                                    : Math.max(naturalHeight, favoritesCard.naturalHeight)
                     icon: "shuffle"
                     tint: Theme.accent
                     titleObjectName: "txtRandomTest_HomeScreen"
@@ -76,7 +82,7 @@ UiScreen {
                             anchors.leftMargin: 28
                             anchors.verticalCenter: parent.verticalCenter
                             width: levelsChip.width - 104
-                            color: "white"
+                            color: Theme.textOnAccent
                             bold: true
                             font.pixelSize: Theme.fontCaption
                             // A longer caption takes a smaller size before it is cut.
@@ -90,15 +96,16 @@ UiScreen {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 48; height: 48
                             picture: "icon:expand_more"
-                            color: "white"
+                            color: Theme.textOnAccent
                         }
                     }
                 }
                 UiShortcutCard {
                     id: favoritesCard
                     objectName: "buttonFavorites_HomeScreen"
-                    width: (parent.width - Theme.spacing) / 2
-                    height: Math.max(naturalHeight, randomCard.naturalHeight)
+                    width: shortcuts.cardWidth
+                    height: shortcuts.columns === 1 ? naturalHeight
+                                                    : Math.max(naturalHeight, randomCard.naturalHeight)
                     icon: "bookmarks"
                     tint: Theme.warning
                     foreground: Theme.textOnWarning

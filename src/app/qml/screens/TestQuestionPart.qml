@@ -23,6 +23,9 @@ Item {
         }
         UiImage {
             objectName: "processBarCountTrue"
+            // Read as the progress through the test, named by the counter beside it.
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: counter.text
             x: Theme.spacing
             y: 36
             width: parent.width - 2 * Theme.spacing
@@ -34,6 +37,7 @@ Item {
         }
 
         UiLabel {
+            id: counter
             objectName: "TextCountNumber"
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing
@@ -190,10 +194,10 @@ Item {
                         width: parent.width - (optionTranslates.anyShown ? optionTranslates.width + 16 : 0)
                         spacing: 28
 
-                        ChoiceItem { id: choice1; letter: "A" }
-                        ChoiceItem { id: choice2; letter: "B" }
-                        ChoiceItem { id: choice3; letter: "C" }
-                        ChoiceItem { id: choice4; letter: "D" }
+                        ChoiceItem { id: choice1; letter: "A"; keyHint: "1" }
+                        ChoiceItem { id: choice2; letter: "B"; keyHint: "2" }
+                        ChoiceItem { id: choice3; letter: "C"; keyHint: "3" }
+                        ChoiceItem { id: choice4; letter: "D"; keyHint: "4" }
                     }
                     Item {
                         id: optionTranslates

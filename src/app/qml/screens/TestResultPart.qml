@@ -35,6 +35,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSmall
+                // A long word in large text fits its box a little smaller, not cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontCaption
                 maximumLineCount: 1
             }
             UiLabel {
@@ -242,11 +245,12 @@ Item {
                 }
             }
 
+            // A test has a few dozen questions at most: every row is made, so the page's height
+            // is known and its end stays put.
             UiList {
                 objectName: "wrapTestResultContent"
                 width: parent.width
                 spacing: 32
-                scroller: resultScroll
                 component: Component { QuestionResultItem { } }
             }
         }

@@ -7,7 +7,7 @@ UiScreen {
     UiImage {
         objectName: "bodyViewport"
         anchors.fill: parent
-        color: "white"
+        color: Theme.surface
     }
     Rectangle {
         objectName: "bodyBackground"

@@ -17,7 +17,7 @@ UiScreen {
     UiImage {
         objectName: "bodyViewport_ViewFavoritesScreen"
         anchors.fill: parent
-        color: "white"
+        color: Theme.surface
     }
     Rectangle {
         objectName: "bodyBackground_ViewFavoritesScreen"
@@ -30,7 +30,7 @@ UiScreen {
     Item {
         id: topRow
         width: parent.width
-        height: 170
+        height: Math.max(170, path.implicitHeight + 40)
 
         UiLabel {
             id: countNumber
@@ -43,6 +43,7 @@ UiScreen {
             wrapMode: Text.NoWrap
         }
         UiLabel {
+            id: path
             objectName: "TextPathExercise"
             anchors.left: countNumber.right
             anchors.leftMargin: 32

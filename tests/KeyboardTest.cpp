@@ -1,0 +1,171 @@
+#include "PracticeFixtures.h"
+#include "practice/TestScreen.h"
+#include "shell/GameController.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace PracticeFixtures;
+
+namespace {
+// One topic with theory, one exam of four questions of four options each.
+std::shared_ptr<FixtureCourse> FourOptions()
+{
+    QString exam = QStringLiteral(
+        "level: Level\nmixed: Mixed\ntopic: Topic\ntheory:\n<p>Notes</p>\nend theory\nexam:\n");
+    for (int i = 1; i <= 4; ++i)
+        exam += QStringLiteral("question: Q%1\nA: a\nB: b\nC: c\nD: d\nanswer: A\n").arg(i);
+    return FixtureCourse::FromText({{"01.level", exam}});
+}
+
+class Keyboard : public ::testing::Test
+{
+protected:
+    void Boot(bool desktop = true)
+    {
+        app.Device().keyboard = desktop;
+        app.Boot();
+        app.Advance(8.0);
+    }
+    // A key through the window system, then the frame that reads it.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(app.App().Window(), key, modifiers);
+        app.Frames(2);
+    }
+    void StartExam()
+    {
+        OpenTopic(app, 1);
+        app.Tap(ExamRow(app, 0));
+        app.Advance(0.3);
+    }
+    GameController& Game() { return app.App().Game(); }
+    QQuickItem* Focused() { return app.App().Window()->activeFocusItem(); }
+    // The keycaps on the options that show one.
+    int KeyHintsShown()
+    {
+        int shown = 0;
+        for (const View& hint : app.MadeItems("keyHint_Choice"))
+            shown += hint.IsShownOnScreen();
+        return shown;
+    }
+
+    int Chosen(int question) { return Game().tempUserChoices_Exam[question]; }
+    bool Answered() { return TestScreen::testScreen->tempStatusChoice; }
+
+    AppHarness app{FourOptions()};
+};
+} // namespace
+
+TEST_F(Keyboard, NumbersAndLettersChooseOptionsAndEnterOrSpaceGoOn)
+{
+    Boot();
+    StartExam();
+    EXPECT_EQ(KeyHintsShown(), 4);
+    // Nothing to go on to before an answer.
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Game().tempCurrentExerciseNumb, 0);
+
+    Press(Qt::Key_2);
+    EXPECT_TRUE(Answered());
+    EXPECT_EQ(Chosen(0), 1);
+    EXPECT_EQ(KeyHintsShown(), 0);
+    // The answer stands: another key changes nothing.
+    Press(Qt::Key_1);
+    EXPECT_EQ(Chosen(0), 1);
+    Press(Qt::Key_Return);
+    app.Advance(0.3);
+    EXPECT_EQ(Game().tempCurrentExerciseNumb, 1);
+
+    Press(Qt::Key_C);
+    EXPECT_EQ(Chosen(1), 2);
+    Press(Qt::Key_Space);
+    app.Advance(0.3);
+    EXPECT_EQ(Game().tempCurrentExerciseNumb, 2);
+
+    // A popup takes the keys: nothing behind it is answered.
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(Game().confirmPopupShowStatus);
+    Press(Qt::Key_A);
+    EXPECT_FALSE(Answered());
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Game().confirmPopupShowStatus);
+    Press(Qt::Key_D);
+    EXPECT_EQ(Chosen(2), 3);
+}
+
+TEST_F(Keyboard, WithoutAKeyboardNoOptionShowsAKeyAndKeysDoNothing)
+{
+    Boot(false);
+    StartExam();
+    EXPECT_EQ(KeyHintsShown(), 0);
+    Press(Qt::Key_1);
+    EXPECT_FALSE(Answered());
+}
+
+TEST_F(Keyboard, CtrlFOpensTheSearchOfTheScreenThatHasOne)
+{
+    Boot();
+    Press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(app.Find("searchInputField").HasFocus());
+
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.1);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(app.Find("searchInputField").HasFocus());
+    // Letters typed then go to the field, not to the options of a test.
+    Press(Qt::Key_B);
+    app.Advance(1.0);
+    EXPECT_EQ(app.Text("searchInputField"), "b");
+
+    app.PressBack();
+    app.Advance(0.3);
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.1);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(app.Find("searchInputField_Favorites").HasFocus());
+
+    app.PressBack();
+    app.Advance(0.3);
+    app.Tap("buttonTheory_HomeScreen");
+    app.Advance(0.3);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(app.Find("searchInputField_TheoryPopup").HasFocus());
+}
+
+// Tab walks the controls, each showing a ring while it has the focus; the arrows walk the same
+// chain; Enter taps the control with the focus.
+TEST_F(Keyboard, TabAndTheArrowsMoveAVisibleFocusAndEnterTapsIt)
+{
+    Boot();
+    const auto ringShown = [](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->z() == 101 && child->isVisible())
+                return true;
+        }
+        return false;
+    };
+    Press(Qt::Key_Tab);
+    QQuickItem* first = Focused();
+    ASSERT_NE(first, nullptr);
+    EXPECT_GE(first->metaObject()->indexOfSignal("tapped()"), 0)
+        << first->objectName().toStdString();
+    EXPECT_TRUE(ringShown(first));
+    Press(Qt::Key_Tab);
+    QQuickItem* second = Focused();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(ringShown(second));
+    EXPECT_FALSE(ringShown(first));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focused(), first);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Focused(), second);
+
+    for (int i = 0; i < 60 && Focused()->objectName() != "buttonSetting"; ++i)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(Focused()->objectName(), "buttonSetting");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(app.IsActive("settingPopup"));
+}
