@@ -405,7 +405,7 @@ void Walk(const QString& outputDir, const QString& contentPath, const QString& d
         step.action(driver, app);
         driver.Advance(0.6);
         QString file = QString::fromLatin1(step.file);
-        file.insert(file.lastIndexOf(QLatin1Char('.')), suffix + QLatin1String(look.suffix));
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1String(look.suffix) + suffix);
         const QString path = QDir(outputDir).filePath(file);
         if (!driver.SaveScreenshot(path, kShotWidth))
             throw std::runtime_error(("cannot write " + path).toStdString());

@@ -137,33 +137,6 @@ UiPopup {
                         color: Theme.accent
                     }
                 }
-                // The interface language, each by its own name.
-                Item {
-                    width: parent.width
-                    height: 150
-
-                    UiImage {
-                        id: languageIcon
-                        anchors.left: parent.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 72; height: 72
-                        picture: "icon:language"
-                        color: Theme.accent
-                    }
-                    UiDropdown {
-                        objectName: "dropdownLanguage_Setting"
-                        anchors.left: languageIcon.right
-                        anchors.leftMargin: 40
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        height: 120
-                    }
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width; height: 2
-                        color: Theme.divider
-                    }
-                }
                 Row_ {
                     objectName: "buttonTextSize_Setting"
                     icon: "format_size"
@@ -221,6 +194,33 @@ UiPopup {
                     ThemeChoice_ { name: "System" }
                 }
                 Item { width: 1; height: 12 }
+                // The interface language, each by its own name.
+                Item {
+                    width: parent.width
+                    height: 150
+
+                    UiImage {
+                        id: languageIcon
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 72; height: 72
+                        picture: "icon:language"
+                        color: Theme.accent
+                    }
+                    UiDropdown {
+                        objectName: "dropdownLanguage_Setting"
+                        anchors.left: languageIcon.right
+                        anchors.leftMargin: 40
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 120
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width; height: 2
+                        color: Theme.divider
+                    }
+                }
                 Row_ { objectName: "buttonExport_Setting"; icon: "file_upload"; labelObjectName: "txtExport_Setting" }
                 Row_ { objectName: "buttonImport_Setting"; icon: "file_download"; labelObjectName: "txtImport_Setting" }
                 Row_ { objectName: "buttonRate_Setting"; icon: "star_rate"; labelObjectName: "txtRateUs" }

@@ -27,8 +27,9 @@ UiScreen {
             UiButton {
                 id: filterBox
                 objectName: "filterBox"
-                // Wide enough for its caption in large text, up to half the bar.
-                Layout.preferredWidth: Math.max(330, Math.min(filterCaption.implicitWidth + 140,
+                // Wide enough for its caption in large text and "All topics" in every language, up
+                // to half the bar.
+                Layout.preferredWidth: Math.max(330, Math.min(Math.ceil(filterCaption.implicitWidth) + 140,
                                                               parent.width / 2))
                 Layout.fillHeight: true
                 radius: height / 2
