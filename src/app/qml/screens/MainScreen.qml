@@ -55,8 +55,9 @@ UiScreen {
                         anchors.rightMargin: 28
                         anchors.top: parent.top
                         anchors.topMargin: 38
-                        // As wide as the card's icon leaves room for.
-                        width: Math.min(Math.ceil(levelsCaption.implicitWidth) + 104, parent.width - 172)
+                        // As wide as the caption at its full size, or as the card's icon leaves
+                        // room for. Measured apart from the caption, whose size follows the width.
+                        width: Math.min(Math.ceil(levelsMetrics.advanceWidth) + 104, parent.width - 172)
                         height: 88
                         radius: height / 2
                         pressedTint: Qt.rgba(0, 0, 0, 0.12)
@@ -68,6 +69,11 @@ UiScreen {
                             color: Qt.rgba(0, 0, 0, 0.18)
                             border.width: 2
                             border.color: Qt.rgba(1, 1, 1, 0.55)
+                        }
+                        TextMetrics {
+                            id: levelsMetrics
+                            font: levelsCaption.font
+                            text: levelsCaption.text
                         }
                         UiLabel {
                             id: levelsCaption
