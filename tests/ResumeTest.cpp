@@ -41,6 +41,15 @@ protected:
     {
         return app.IsActive("confirmPopup") && app.Text("txtConfirmTitle") == "Continue your test?";
     }
+    // Says yes to the offer when it is made; false when none is.
+    [[nodiscard]] bool TakeUpTheOffer()
+    {
+        if (!Offered())
+            return false;
+        app.Tap("buttonYes");
+        app.Advance(0.3);
+        return true;
+    }
     // The answers table as text: exercise, kind, test, pass, option, right, moment.
     QStringList Answers()
     {
@@ -101,9 +110,7 @@ TEST_F(Resume, AStoppedExamIsTakenUpAtItsNextQuestionWithItsAnswers)
 {
     AnswerThreeOfTheFirstExam();
     Restart();
-    ASSERT_TRUE(Offered());
-    app.Tap("buttonYes");
-    app.Advance(0.3);
+    ASSERT_TRUE(TakeUpTheOffer());
 
     ASSERT_TRUE(app.IsActive("testScreen"));
     EXPECT_EQ(app.Text("txtName_Header"), "Exam 1");
@@ -205,9 +212,7 @@ TEST_F(Resume, AStoppedRandomTestIsTakenUpWithTheSameQuestions)
     }
     const QString third = app.Text("TextQuestion");
     Restart();
-    ASSERT_TRUE(Offered());
-    app.Tap("buttonYes");
-    app.Advance(0.3);
+    ASSERT_TRUE(TakeUpTheOffer());
     ASSERT_TRUE(app.IsActive("testScreen"));
     EXPECT_EQ(app.Text("txtName_Header"), "Random test");
     EXPECT_EQ(app.Text("TextCountNumber"), "3/10");
@@ -262,9 +267,7 @@ TEST_F(Resume, PassesKeptBeforeTheirScoreColumnsExistedAreTakenUpAndScored)
     app.Boot();
     app.Frames(2);
     EXPECT_TRUE(QDir(app.DataDir()).entryList({"*damaged*"}).isEmpty());
-    ASSERT_TRUE(Offered());
-    app.Tap("buttonYes");
-    app.Advance(0.3);
+    ASSERT_TRUE(TakeUpTheOffer());
     for (int i = 3; i < 10; ++i) {
         Answer(app, 0);
         Next(app);
@@ -320,9 +323,7 @@ TEST_F(Resume, ARepairedUserDatabaseKeepsTheAnswersAndTheStoppedTest)
     EXPECT_EQ(Answers().size(), 3);
     EXPECT_GE(app.LogCount("Kept 0 results, 0 favorites and 3 answers in the new UserDB.db"), 1);
     EXPECT_EQ(DataService(app.App().Files(), "UserDB.db").GetDataAllMastery_UserDB().size(), 3);
-    ASSERT_TRUE(Offered());
-    app.Tap("buttonYes");
-    app.Advance(0.3);
+    ASSERT_TRUE(TakeUpTheOffer());
     EXPECT_EQ(app.Text("TextCountNumber"), "4/10");
 }
 
