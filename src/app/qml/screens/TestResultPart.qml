@@ -245,12 +245,11 @@ Item {
                 }
             }
 
-            // A test has a few dozen questions at most: every row is made, so the page's height
-            // is known and its end stays put.
             UiList {
                 objectName: "wrapTestResultContent"
                 width: parent.width
                 spacing: 32
+                scroller: resultScroll
                 component: Component { QuestionResultItem { } }
             }
         }
