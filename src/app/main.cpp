@@ -1,9 +1,12 @@
 #include "Application.h"
 #include "SkinParts.h"
+#include "StartFailure.h"
+#include "StartProblemWindow.h"
 #include "Tour.h"
-#include "data/WriteProblem.h"
-#include "platform/AppFiles.h"
+#include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
+#include "platform/PackageAppFiles.h"
+#include "platform/SystemDevice.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 bool HasArgument(int argc, char* argv[], const char* name)
@@ -32,6 +37,40 @@ QIcon AppIcon()
     for (const QFileInfo& file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
         icon.addFile(file.filePath());
     return icon;
+}
+
+// Runs the frames of `tick` until it asks to quit, or for a few frames only in a self-test.
+int RunFrames(bool selfTest, const std::function<bool(double)>& tick)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    int framesLeft = selfTest ? 30 : -1;
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        const bool quit = tick(double(clock.restart()) / 1000.0);
+        if (quit || (framesLeft > 0 && --framesLeft == 0))
+            QGuiApplication::quit();
+    });
+    frames.start(16);
+    return QGuiApplication::exec();
+}
+
+// Tells why the start failed, on standard error and in a window the learner closes.
+int ShowStartFailure(const StartFailure& failure, const QString& folder, bool selfTest)
+{
+    std::fprintf(stderr, "practice could not start: %s\n", qPrintable(failure.Line()));
+    const SystemDevice device;
+    const StartProblemWindow window(failure, PackageAppFiles(folder), device);
+    if (!window.Window()) {
+        std::fputs("practice: the window that says so did not load\n", stderr);
+        return 2;
+    }
+    if (selfTest)
+        RunFrames(true, [](double) { return false; });
+    else
+        QGuiApplication::exec();
+    return 1;
 }
 } // namespace
 
@@ -73,41 +112,37 @@ int main(int argc, char* argv[])
         return Tour::Run(parser.value(tour), parser.value(content), parser.value(dataDir));
 
     ApplicationOptions options;
-    options.dataDir = parser.value(dataDir);
+    options.dataDir =
+        parser.isSet(dataDir) ? parser.value(dataDir) : PackageAppFiles::DefaultDataPath();
     options.contentPath = parser.value(content);
-    Application app(options);
+    const bool selfTesting = parser.isSet(selfTest);
+
+    auto app = std::make_unique<Application>(options);
     try {
-        app.Load();
+        app->Load();
         // The whole skin, every part made and wired, as a check that nothing is missing.
-        if (parser.isSet(selfTest))
-            app.Parts().MakeAll();
+        if (selfTesting)
+            app->Parts().MakeAll();
     } catch (const std::exception& error) {
-        // A full or read-only data folder is said as such, with the folder.
-        const QString why = WriteProblem::Words(error, app.Files().PersistentDataPath());
-        std::fprintf(stderr, "practice could not start: %s\n", qPrintable(why));
-        return 1;
+        const StartFailure failure = StartFailure::Of(error, options.dataDir);
+        // Its files and texts close before the window reads the pack on its own.
+        app.reset();
+        return ShowStartFailure(failure, options.dataDir, selfTesting);
     }
+    QQuickWindow& window = *app->Window();
 
     // The benchmarks time a start up to the first frame it shows.
     if (qEnvironmentVariableIsSet("PRACTICE_REPORT_FIRST_FRAME"))
         QObject::connect(
-            app.Window(), &QQuickWindow::frameSwapped, app.Window(),
+            &window, &QQuickWindow::frameSwapped, &window,
             [] {
                 std::puts("first frame");
                 std::fflush(stdout);
             },
             Qt::SingleShotConnection);
 
-    QElapsedTimer clock;
-    clock.start();
-    QTimer frames;
-    frames.setTimerType(Qt::PreciseTimer);
-    int framesLeft = parser.isSet(selfTest) ? 30 : -1;
-    QObject::connect(&frames, &QTimer::timeout, [&] {
-        app.Tick(double(clock.restart()) / 1000.0);
-        if (app.Loop().QuitRequested() || (framesLeft > 0 && --framesLeft == 0))
-            QGuiApplication::quit();
+    return RunFrames(selfTesting, [&app](double seconds) {
+        app->Tick(seconds);
+        return app->Loop().QuitRequested();
     });
-    frames.start(16);
-    return QGuiApplication::exec();
 }
