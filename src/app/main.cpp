@@ -5,6 +5,7 @@
 #include "Tour.h"
 #include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
+#include "platform/InstanceLock.h"
 #include "platform/PackageAppFiles.h"
 #include "platform/SystemDevice.h"
 
@@ -56,16 +57,30 @@ int RunFrames(bool selfTest, const std::function<bool(double)>& tick)
     return QGuiApplication::exec();
 }
 
-// Tells why the start failed, on standard error and in a window the learner closes.
-int ShowStartFailure(const StartFailure& failure, const QString& folder, bool selfTest)
+// Another start's request: the window comes forward, out of the task bar if it was there.
+void BringForward(QQuickWindow& window)
+{
+    if (window.windowStates() & Qt::WindowMinimized)
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
+// Tells why the start failed, on standard error and in a window the learner closes; a later
+// start on the folder brings that window forward.
+int ShowStartFailure(const StartFailure& failure, InstanceLock& lock, const QString& folder,
+                     bool selfTest)
 {
     std::fprintf(stderr, "practice could not start: %s\n", qPrintable(failure.Line()));
     const SystemDevice device;
     const StartProblemWindow window(failure, PackageAppFiles(folder), device);
-    if (!window.Window()) {
+    QQuickWindow* shown = window.Window();
+    if (!shown) {
         std::fputs("practice: the window that says so did not load\n", stderr);
         return 2;
     }
+    lock.OnRaise([shown] { BringForward(*shown); });
     if (selfTest)
         RunFrames(true, [](double) { return false; });
     else
@@ -117,6 +132,26 @@ int main(int argc, char* argv[])
     options.contentPath = parser.value(content);
     const bool selfTesting = parser.isSet(selfTest);
 
+    // Before anything of the folder is opened: two windows on one folder would answer into the
+    // same test and overwrite each other's settings.
+    InstanceLock lock(options.dataDir);
+    switch (lock.Take()) {
+    case InstanceLock::Claim::Taken:
+        break;
+    case InstanceLock::Claim::Raised:
+        std::fprintf(stderr, "practice already runs on %s: its window was brought forward\n",
+                     qPrintable(QDir::toNativeSeparators(options.dataDir)));
+        return 0;
+    case InstanceLock::Claim::Unanswered:
+        return ShowStartFailure(StartFailure::InUse(options.dataDir), lock, options.dataDir,
+                                selfTesting);
+    case InstanceLock::Claim::Unlockable:
+        // A full or read-only folder: the start says what it can do there.
+        DebugLog::Write(QStringLiteral("No lock in %1 (%2): starting without one")
+                            .arg(options.dataDir, lock.Why()));
+        break;
+    }
+
     auto app = std::make_unique<Application>(options);
     try {
         app->Load();
@@ -127,9 +162,10 @@ int main(int argc, char* argv[])
         const StartFailure failure = StartFailure::Of(error, options.dataDir);
         // Its files and texts close before the window reads the pack on its own.
         app.reset();
-        return ShowStartFailure(failure, options.dataDir, selfTesting);
+        return ShowStartFailure(failure, lock, options.dataDir, selfTesting);
     }
     QQuickWindow& window = *app->Window();
+    lock.OnRaise([&window] { BringForward(window); });
 
     // The benchmarks time a start up to the first frame it shows.
     if (qEnvironmentVariableIsSet("PRACTICE_REPORT_FIRST_FRAME"))
