@@ -13,6 +13,8 @@
 #include <QThread>
 
 namespace {
+// Inside the data folder; it names the process that holds it.
+constexpr char kFileName[] = "instance.lock";
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
 // A first start still loading its course answers once it reaches its event loop.
@@ -44,8 +46,6 @@ QString LockError(QLockFile::LockError error)
 }
 } // namespace
 
-const QString InstanceLock::kFileName = QStringLiteral("instance.lock");
-
 InstanceLock::InstanceLock(QString folder) : folder_(std::move(folder)) {}
 
 InstanceLock::~InstanceLock() = default;
@@ -54,7 +54,7 @@ InstanceLock::Claim InstanceLock::Take()
 {
     QDir().mkpath(folder_);
     serverName_ = ServerName(folder_);
-    lock_ = std::make_unique<QLockFile>(QDir(folder_).filePath(kFileName));
+    lock_ = std::make_unique<QLockFile>(QDir(folder_).filePath(QLatin1String(kFileName)));
     // Only a holder that is gone makes the lock stale, however long a session keeps it.
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0)) {

@@ -42,9 +42,6 @@ public:
     // once, and a start that asks before this is set is answered too (its window is on its way).
     void OnRaise(std::function<void()> raise);
 
-    // The name of the file the lock is kept in, inside the data folder.
-    static const QString kFileName;
-
 private:
     bool AskHolderToRaise() const;
     void Listen();
