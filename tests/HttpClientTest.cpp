@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -81,6 +82,40 @@ TEST(HttpClient, GetsBodiesAndReportsFailures)
             << c.path << " " << request->Error().toStdString();
         EXPECT_EQ(request->Text(), c.text) << c.path;
     }
+}
+
+// Addresses come from configuration and a remote feed: only the web's own schemes are fetched,
+// never a local file, a resource of the app or an inline body, and not by a redirect either.
+TEST(HttpClient, RefusesEverySchemeButHttpAndHttps)
+{
+    QTemporaryDir dir;
+    const QString secret = dir.filePath("secret.txt");
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not for the network");
+    file.close();
+    Routes server;
+    server.server.Get("/to-file", [&secret](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(QUrl::fromLocalFile(secret).toString().toStdString());
+    });
+    NetworkHttpClient http;
+    const QString cases[] = {
+        QUrl::fromLocalFile(secret).toString(),
+        QStringLiteral("FILE://") + secret,
+        QStringLiteral("ftp://127.0.0.1/secret.txt"),
+        QStringLiteral("data:text/plain,hello"),
+        QStringLiteral("qrc:/assets/config.json"),
+        QStringLiteral(":/assets/config.json"),
+        server.Url("/to-file"),
+    };
+    for (const QString& url : cases) {
+        auto request = Finish(http.Get(url, {}));
+        ASSERT_TRUE(request->IsDone()) << url.toStdString();
+        EXPECT_FALSE(request->Error().isEmpty()) << url.toStdString();
+        EXPECT_TRUE(request->Body().isEmpty()) << url.toStdString();
+    }
+    EXPECT_EQ(Finish(http.Get(QStringLiteral("data:text/plain,hello"), {}))->Error(),
+              "only http and https addresses are fetched, not data:");
 }
 
 TEST(HttpClient, DeadlineCoversTheWholeRequest)

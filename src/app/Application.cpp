@@ -67,8 +67,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
         options_.dataDir = PackageAppFiles::DefaultDataPath();
     loop_ = std::make_unique<FrameLoop>();
     files_ = std::make_unique<PackageAppFiles>(options_.dataDir);
-    preferences_ = std::make_unique<SettingsPreferenceStore>(options_.dataDir +
-                                                             QStringLiteral("/preferences.ini"));
+    preferences_ = std::make_unique<SettingsPreferenceStore>(PreferencesPath(options_.dataDir));
     if (!options_.device)
         systemDevice_ = std::make_unique<SystemDevice>();
     if (!options_.http)
@@ -80,6 +79,11 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     if (!options_.notifier)
         loggingNotifier_ = std::make_unique<LoggingNotifier>();
     bridge_ = std::make_unique<AppBridge>(*loop_);
+}
+
+QString Application::PreferencesPath(const QString& dataDir)
+{
+    return dataDir + QStringLiteral("/preferences.ini");
 }
 
 Application::~Application()

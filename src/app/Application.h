@@ -79,6 +79,8 @@ public:
     // The screens and popups made when first needed.
     SkinParts& Parts() { return *parts_; }
     QString DataDir() const { return options_.dataDir; }
+    // The preference file of the data folder `dataDir`.
+    static QString PreferencesPath(const QString& dataDir);
 
     // The skin's Theme singleton: the palette, text size and keyboard hints it shows.
     QObject* Theme() const;

@@ -1,9 +1,13 @@
 #include "Application.h"
 #include "SkinParts.h"
+#include "StartFailure.h"
+#include "StartProblemWindow.h"
 #include "Tour.h"
-#include "data/WriteProblem.h"
-#include "platform/AppFiles.h"
+#include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
+#include "platform/InstanceLock.h"
+#include "platform/PackageAppFiles.h"
+#include "platform/SystemDevice.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,6 +20,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 bool HasArgument(int argc, char* argv[], const char* name)
@@ -32,6 +38,54 @@ QIcon AppIcon()
     for (const QFileInfo& file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
         icon.addFile(file.filePath());
     return icon;
+}
+
+// Runs the frames of `tick` until it asks to quit, or for a few frames only in a self-test.
+int RunFrames(bool selfTest, const std::function<bool(double)>& tick)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    int framesLeft = selfTest ? 30 : -1;
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        const bool quit = tick(double(clock.restart()) / 1000.0);
+        if (quit || (framesLeft > 0 && --framesLeft == 0))
+            QGuiApplication::quit();
+    });
+    frames.start(16);
+    return QGuiApplication::exec();
+}
+
+// Another start's request: the window comes forward, out of the task bar if it was there.
+void BringForward(QQuickWindow& window)
+{
+    if (window.windowStates() & Qt::WindowMinimized)
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
+// Tells why the start failed, on standard error and in a window the learner closes; a later
+// start on the folder brings that window forward.
+int ShowStartFailure(const StartFailure& failure, InstanceLock& lock, const QString& folder,
+                     bool selfTest)
+{
+    std::fprintf(stderr, "practice could not start: %s\n", qPrintable(failure.Line()));
+    const SystemDevice device;
+    const StartProblemWindow window(failure, PackageAppFiles(folder), device);
+    QQuickWindow* shown = window.Window();
+    if (!shown) {
+        std::fputs("practice: the window that says so did not load\n", stderr);
+        return 2;
+    }
+    lock.OnRaise([shown] { BringForward(*shown); });
+    if (selfTest)
+        RunFrames(true, [](double) { return false; });
+    else
+        QGuiApplication::exec();
+    return 1;
 }
 } // namespace
 
@@ -73,41 +127,58 @@ int main(int argc, char* argv[])
         return Tour::Run(parser.value(tour), parser.value(content), parser.value(dataDir));
 
     ApplicationOptions options;
-    options.dataDir = parser.value(dataDir);
+    options.dataDir =
+        parser.isSet(dataDir) ? parser.value(dataDir) : PackageAppFiles::DefaultDataPath();
     options.contentPath = parser.value(content);
-    Application app(options);
-    try {
-        app.Load();
-        // The whole skin, every part made and wired, as a check that nothing is missing.
-        if (parser.isSet(selfTest))
-            app.Parts().MakeAll();
-    } catch (const std::exception& error) {
-        // A full or read-only data folder is said as such, with the folder.
-        const QString why = WriteProblem::Words(error, app.Files().PersistentDataPath());
-        std::fprintf(stderr, "practice could not start: %s\n", qPrintable(why));
-        return 1;
+    const bool selfTesting = parser.isSet(selfTest);
+
+    // Before anything of the folder is opened: two windows on one folder would answer into the
+    // same test and overwrite each other's settings.
+    InstanceLock lock(options.dataDir);
+    switch (lock.Take()) {
+    case InstanceLock::Claim::Taken:
+        break;
+    case InstanceLock::Claim::Raised:
+        std::fprintf(stderr, "practice already runs on %s: its window was brought forward\n",
+                     qPrintable(QDir::toNativeSeparators(options.dataDir)));
+        return 0;
+    case InstanceLock::Claim::Unanswered:
+        return ShowStartFailure(StartFailure::InUse(options.dataDir), lock, options.dataDir,
+                                selfTesting);
+    case InstanceLock::Claim::Unlockable:
+        // A full or read-only folder: the start says what it can do there.
+        DebugLog::Write(QStringLiteral("No lock in %1 (%2): starting without one")
+                            .arg(options.dataDir, lock.Why()));
+        break;
     }
+
+    auto app = std::make_unique<Application>(options);
+    try {
+        app->Load();
+        // The whole skin, every part made and wired, as a check that nothing is missing.
+        if (selfTesting)
+            app->Parts().MakeAll();
+    } catch (const std::exception& error) {
+        const StartFailure failure = StartFailure::Of(error, options.dataDir);
+        // Its files and texts close before the window reads the pack on its own.
+        app.reset();
+        return ShowStartFailure(failure, lock, options.dataDir, selfTesting);
+    }
+    QQuickWindow& window = *app->Window();
+    lock.OnRaise([&window] { BringForward(window); });
 
     // The benchmarks time a start up to the first frame it shows.
     if (qEnvironmentVariableIsSet("PRACTICE_REPORT_FIRST_FRAME"))
         QObject::connect(
-            app.Window(), &QQuickWindow::frameSwapped, app.Window(),
+            &window, &QQuickWindow::frameSwapped, &window,
             [] {
                 std::puts("first frame");
                 std::fflush(stdout);
             },
             Qt::SingleShotConnection);
 
-    QElapsedTimer clock;
-    clock.start();
-    QTimer frames;
-    frames.setTimerType(Qt::PreciseTimer);
-    int framesLeft = parser.isSet(selfTest) ? 30 : -1;
-    QObject::connect(&frames, &QTimer::timeout, [&] {
-        app.Tick(double(clock.restart()) / 1000.0);
-        if (app.Loop().QuitRequested() || (framesLeft > 0 && --framesLeft == 0))
-            QGuiApplication::quit();
+    return RunFrames(selfTesting, [&app](double seconds) {
+        app->Tick(seconds);
+        return app->Loop().QuitRequested();
     });
-    frames.start(16);
-    return QGuiApplication::exec();
 }

@@ -15,7 +15,9 @@
 #include <QStringList>
 #include <SQLiteCpp/Transaction.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -146,23 +148,45 @@ void MarkVerified(const QString& path)
     }
 }
 
+// Writes the whole file and syncs it to disk; the errno of the step that failed, or 0. A write
+// cut short by a full disk returns a short count without an error, so each count is checked.
+int WriteFile(const QString& path, const QByteArray& bytes)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (count > 0)
+            done += count;
+        else if (count == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
 // Writes the bytes beside `path`, checks them to be a sound database, then renames them over
 // `path` in one step: a reader sees the old file or the new one, never a part.
 void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes)
 {
     const QString temporary = path + QStringLiteral(".part");
     QFile::remove(temporary);
-    QFile file(temporary);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.flush() && ::fsync(file.handle()) == 0;
-    const QString writeError = file.errorString();
-    file.close();
-    if (!written) {
+    const int writeError = WriteFile(temporary, bytes);
+    if (writeError != 0) {
         QFile::remove(temporary);
         const QString folder = QFileInfo(path).absolutePath();
-        const QString why = StorageProblem::Words(StorageProblem::Of(0, folder), folder);
-        throw DataError(
-            QStringLiteral("Could not write %1: %2").arg(path, why.isEmpty() ? writeError : why));
+        const QString why = StorageProblem::Words(StorageProblem::Of(writeError, folder), folder);
+        throw DataError(QStringLiteral("Could not write %1: %2")
+                            .arg(path, why.isEmpty() ? qt_error_string(writeError) : why),
+                        writeError);
     }
     if (!DatabaseProblem(name, temporary).isEmpty()) {
         QFile::remove(temporary);

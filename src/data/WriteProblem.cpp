@@ -24,7 +24,9 @@ StorageProblem::Kind WriteProblem::Of(const std::exception& error, const QString
         default:
             break;
         }
-    } else if (!dynamic_cast<const DataError*>(&error)) {
+    } else if (const auto* data = dynamic_cast<const DataError*>(&error)) {
+        systemError = data->SystemError();
+    } else {
         return StorageProblem::Kind::Unknown; // not a file of the data folder
     }
     return StorageProblem::Of(systemError, folder);

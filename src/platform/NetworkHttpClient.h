@@ -4,7 +4,8 @@
 
 class QNetworkAccessManager;
 
-// GET over QNetworkAccessManager. Redirects are followed, except from https to http.
+// GET over QNetworkAccessManager, of http and https addresses only. Redirects are followed,
+// except from https to http.
 class NetworkHttpClient : public HttpClient
 {
 public:

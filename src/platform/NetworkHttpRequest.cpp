@@ -21,6 +21,11 @@ NetworkHttpRequest::NetworkHttpRequest(QNetworkReply* reply, const HttpOptions& 
     deadline_.start(options.deadlineMs);
 }
 
+NetworkHttpRequest::NetworkHttpRequest(const QString& error)
+    : maxBodyBytes_(0), error_(error), done_(true)
+{
+}
+
 NetworkHttpRequest::~NetworkHttpRequest()
 {
     if (reply_) {

@@ -13,6 +13,8 @@ class NetworkHttpRequest : public QObject, public HttpRequest
     Q_OBJECT
 public:
     NetworkHttpRequest(QNetworkReply* reply, const HttpOptions& options);
+    // A request refused before it was sent: done, with `error`.
+    explicit NetworkHttpRequest(const QString& error);
     ~NetworkHttpRequest() override;
     bool IsDone() const override { return done_; }
     QString Error() const override { return error_; }

@@ -1,3 +1,4 @@
+#include "AppProcess.h"
 #include "PracticeFixtures.h"
 #include "SmallDisk.h"
 #include "data/DataService.h"
@@ -161,9 +162,11 @@ namespace {
 struct StartCase
 {
     const char* name;
+    qint64 diskBytes;
     SmallDisk::Access access;
     bool fill;
     const char* words;
+    const char* advice;
 };
 
 void PrintTo(const StartCase& c, std::ostream* os)
@@ -172,8 +175,13 @@ void PrintTo(const StartCase& c, std::ostream* os)
 }
 
 const StartCase kStartCases[] = {
-    {"Full", SmallDisk::Access::ReadWrite, true, "is full."},
-    {"ReadOnly", SmallDisk::Access::ReadOnly, false, "is read-only."},
+    {"Full", 1 << 20, SmallDisk::Access::ReadWrite, true, "is full.",
+     "Free some space on this device"},
+    // The course's copy runs out of space part-way, and what it wrote is gone again.
+    {"SmallerThanTheCourse", 512 << 10, SmallDisk::Access::ReadWrite, false, "is full.",
+     "Free some space on this device"},
+    {"ReadOnly", 1 << 20, SmallDisk::Access::ReadOnly, false, "is read-only.",
+     "Make sure this folder may be written to"},
 };
 
 class DataFolderAtStart : public ::testing::TestWithParam<StartCase>
@@ -184,24 +192,19 @@ class DataFolderAtStart : public ::testing::TestWithParam<StartCase>
 TEST_P(DataFolderAtStart, ANewInstallThatCannotStartSaysWhatIsWrongAndWhere)
 {
     QTemporaryDir folder;
-    SmallDisk disk(folder.path(), 1 << 20, GetParam().access);
+    SmallDisk disk(folder.path(), GetParam().diskBytes, GetParam().access);
     if (!disk.Mounted())
         GTEST_SKIP() << disk.Why().toStdString();
     if (GetParam().fill)
         disk.Fill();
     QProcess app;
-    app.setProcessEnvironment([] {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("QT_QUICK_BACKEND", "software");
-        return environment;
-    }());
-    app.start(PRACTICE_APP_BINARY, {"--self-test", "--data-dir", folder.path()});
+    StartAppProcess(app, {"--self-test", "--data-dir", folder.path()});
     ASSERT_TRUE(app.waitForFinished(60000));
     const QString error = QString::fromLocal8Bit(app.readAllStandardError());
-    EXPECT_NE(app.exitCode(), 0);
-    EXPECT_TRUE(error.contains(QStringLiteral("practice could not start: The data folder %1 %2")
-                                   .arg(folder.path(), GetParam().words)))
+    // 1: the window that says so was shown.
+    EXPECT_EQ(app.exitCode(), 1);
+    EXPECT_TRUE(error.contains(QStringLiteral("practice could not start: The data folder %1 %2 %3")
+                                   .arg(folder.path(), GetParam().words, GetParam().advice)))
         << error.toStdString();
 }
 

@@ -11,6 +11,8 @@ UiButton {
     property color tint: Theme.accent
     property color foreground: !root.interactable ? Theme.textMuted : outlined ? Theme.text : Theme.textOnAccent
     property alias captionObjectName: caption.objectName
+    // The caption, for a button the logic does not fill.
+    property alias captionText: caption.text
     // The width that shows the whole caption, for rows that share out their space.
     readonly property real naturalWidth: caption.implicitWidth + 2 * padding
                                          + (icon.length > 0 ? 60 + 16 : 0)
