@@ -215,6 +215,7 @@ UiScreen {
                 spacing: 20
 
                 Row {
+                    anchors.left: parent.left
                     spacing: 16
 
                     UiImage {
