@@ -213,6 +213,8 @@ TEST(Contrast, EveryTextAndIconAsDrawnMeetsWcagAAInBothThemes)
                 Answer(app, 0);
         }
         app.Advance(2.0);
+        EXPECT_TRUE(app.AwaitReal(
+            [&app] { return app.MadeItems(QStringLiteral("txtQuestionResultItem")).size() == 3; }));
         expectReadable("the result's score");
         ScrollResultsToEnd(app);
         expectReadable("the result rows");

@@ -178,50 +178,52 @@ QString RightToLeftEnglish(const QTemporaryDir& folder)
 struct Step
 {
     const char* screen;
+    const char* shown; // the view the step brings up
     std::function<void(AppHarness&)> action;
 };
 
 // Every screen and sheet a learner meets, from the first start on.
 const Step kWalk[] = {
-    {"home", [](AppHarness& app) { app.Advance(8.0); }},
-    {"random levels chooser",
+    {"greeting", "welcomePopup", [](AppHarness& app) { app.Advance(1.6); }},
+    {"home", "mainScreen", [](AppHarness& app) { app.Advance(6.4); }},
+    {"random levels chooser", "randomLevelsPopup",
      [](AppHarness& app) {
          app.Tap("buttonRandomLevels_HomeScreen");
          app.Advance(0.4);
      }},
-    {"topics of a level",
+    {"topics of a level", "topicScreen",
      [](AppHarness& app) {
          app.Tap("buttonBackdrop_RandomLevels");
          app.Advance(0.4);
          app.Tap(app.Find("wrapButtonLevel").Child(0));
          app.Advance(0.4);
      }},
-    {"topic search", [](AppHarness& app) { app.Type("searchInputField", "one"); }},
-    {"exam list",
+    {"topic search", "topicScreen", [](AppHarness& app) { app.Type("searchInputField", "one"); }},
+    {"exam list", "examScreen",
      [](AppHarness& app) {
          app.Tap("buttonSearch_TopicScreen");
          app.Advance(0.2);
          app.Tap(app.Find("wrapButtonTopic").Child(1));
          app.Advance(0.4);
      }},
-    {"question",
+    {"question", "testScreen",
      [](AppHarness& app) {
          app.Tap(ExamRow(app, 0));
          app.Advance(0.4);
          app.Tap("buttonBookmark_TestScreen");
          app.Advance(1.5);
      }},
-    {"answered",
+    {"answered", "testScreen",
      [](AppHarness& app) {
          Answer(app, 1);
          app.Advance(0.6);
      }},
-    {"leave the test?",
+    {"leave the test?", "confirmPopup",
      [](AppHarness& app) {
          app.PressBack();
          app.Advance(0.4);
      }},
-    {"result",
+    {"result", "bodyResultScreen",
      [](AppHarness& app) {
          app.Tap("buttonNo");
          app.Advance(0.4);
@@ -231,18 +233,29 @@ const Step kWalk[] = {
                  Answer(app, 0);
          }
          app.Advance(2.0);
+         // The bar at the foot shows by how far the page scrolls, which its rows settle once
+         // they are made; scrolled to the end and back, it shows as the page has it.
+         EXPECT_TRUE(app.AwaitReal([&app] {
+             return app.MadeItems(QStringLiteral("txtQuestionResultItem")).size() == 3;
+         }));
+         ScrollResultsToEnd(app);
+         app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 1);
+         app.Advance(0.4);
      }},
-    {"result at its end", [](AppHarness& app) { ScrollResultsToEnd(app); }},
-    {"mixed tests",
+    {"result at its end", "bodyResultScreen", [](AppHarness& app) { ScrollResultsToEnd(app); }},
+    {"exam list with a score", "examScreen",
      [](AppHarness& app) {
          app.Tap("buttonQuit_Result");
-         app.Advance(0.3);
+         app.Advance(0.4);
+     }},
+    {"mixed tests", "mixedScreen",
+     [](AppHarness& app) {
          app.PressBack();
          app.Advance(0.3);
          app.Tap("buttonMixed_TopicScreen");
          app.Advance(0.4);
      }},
-    {"favorites",
+    {"favorites", "favoritescreen",
      [](AppHarness& app) {
          for (int i = 0; i < 2; ++i) {
              app.PressBack();
@@ -251,19 +264,19 @@ const Step kWalk[] = {
          app.Tap("buttonFavorites_HomeScreen");
          app.Advance(0.4);
      }},
-    {"favorites filter",
+    {"favorites filter", "favoritesFilterPopup",
      [](AppHarness& app) {
          app.Tap("filterBox");
          app.Advance(0.4);
      }},
-    {"favorite viewer",
+    {"favorite viewer", "viewFavoriteScreen",
      [](AppHarness& app) {
          app.PressBack();
          app.Advance(0.4);
          app.Tap(app.Find("wrapButtonFavorites").Child(0));
          app.Advance(0.4);
      }},
-    {"mistakes",
+    {"mistakes", "mistakesScreen",
      [](AppHarness& app) {
          for (int i = 0; i < 2; ++i) {
              app.PressBack();
@@ -272,19 +285,25 @@ const Step kWalk[] = {
          app.Tap("buttonMistakes_HomeScreen");
          app.Advance(0.4);
      }},
-    {"progress",
+    {"progress", "progressScreen",
      [](AppHarness& app) {
          app.PressBack();
          app.Advance(0.3);
          app.Tap("buttonProgress_HomeScreen");
          app.Advance(0.4);
      }},
-    {"settings",
+    {"settings", "settingPopup",
      [](AppHarness& app) {
          app.Tap("buttonSetting");
          app.Advance(0.4);
      }},
-    {"theory notes",
+    {"asking for a rating", "ratePopup",
+     [](AppHarness& app) {
+         app.Tap("buttonRate_Setting");
+         app.Tap("buttonSettingBackdrop");
+         app.Advance(0.4);
+     }},
+    {"theory notes", "theoryPopup",
      [](AppHarness& app) {
          app.PressBack();
          app.Advance(0.3);
@@ -293,7 +312,7 @@ const Step kWalk[] = {
          app.Tap("buttonTheory_HomeScreen");
          app.Advance(0.4);
      }},
-    {"theory page",
+    {"theory page", "inAppBrowser",
      [](AppHarness& app) {
          app.Tap(app.Find("wrapButtonTheory").Child(1));
          app.Advance(0.4);
@@ -311,6 +330,7 @@ TEST(MirroredLayout, EveryScreenIsTheMirrorImageOfItsLeftToRightLayout)
         app.Boot();
         for (const Step& step : kWalk) {
             step.action(app);
+            EXPECT_TRUE(app.IsActive(step.shown)) << step.screen;
             leftToRight << Placements(app);
         }
     }

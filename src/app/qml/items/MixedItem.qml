@@ -136,6 +136,8 @@ Item {
                 spacing: 4
 
                 Row {
+                    // Each row at the reading start, however wide its count.
+                    anchors.left: parent.left
                     spacing: 6
                     UiImage {
                         anchors.verticalCenter: parent.verticalCenter
@@ -153,6 +155,7 @@ Item {
                     }
                 }
                 Row {
+                    anchors.left: parent.left
                     spacing: 6
                     UiImage {
                         anchors.verticalCenter: parent.verticalCenter
