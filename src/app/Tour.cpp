@@ -412,6 +412,29 @@ void Walk(const QString& outputDir, const QString& contentPath, const QString& d
         std::printf("%s  %s\n", qPrintable(path), step.caption);
     }
 }
+
+// Every walk through the app in one look and language: the bundled course's in `dataDir`, the
+// tour course's, and the learner's two launches with the other device that takes its progress.
+// The learner's walks come in the default look only.
+void WalkEveryScreen(const QString& outputDir, const QString& contentPath, const QString& dataDir,
+                     const Look& look, FileChooser& chooser,
+                     const QString& language = QStringLiteral("en"))
+{
+    // Each look keeps its results and settings in a folder of its own.
+    const QString lookDir = *look.suffix ? SubFolder(dataDir, look.suffix + 1) : dataDir;
+    Walk(outputDir, contentPath, lookDir, kSteps, look, chooser, language);
+    Walk(outputDir, QStringLiteral(":/tour/Data.db"), SubFolder(lookDir, "tour-course"),
+         kSkippedColumnSteps, look, chooser, language);
+    if (*look.suffix)
+        return;
+    // A second launch on the first one's folder finds the test it stopped in.
+    QTemporaryDir fresh;
+    const QString learner = dataDir.isEmpty() ? fresh.path() : SubFolder(dataDir, "learner");
+    Walk(outputDir, contentPath, learner, kLearnerSteps, look, chooser, language);
+    Walk(outputDir, contentPath, learner, kResumeSteps, look, chooser, language);
+    Walk(outputDir, contentPath, SubFolder(dataDir, "other-device"), kNewDeviceSteps, look, chooser,
+         language);
+}
 } // namespace
 
 int Tour::Run(const QString& outputDir, const QString& contentPath, const QString& dataDir)
@@ -422,22 +445,13 @@ int Tour::Run(const QString& outputDir, const QString& contentPath, const QStrin
     AnsweringFileChooser chooser;
     chooser.AnswerWith(carried.filePath(QStringLiteral("practice-progress.json")));
     try {
-        for (const Look& look : {kDefaultLook, kDarkLargeLook}) {
-            // Each look keeps its results and settings in a folder of its own.
-            const QString lookDir = *look.suffix ? SubFolder(dataDir, look.suffix + 1) : dataDir;
-            Walk(outputDir, contentPath, lookDir, kSteps, look, chooser);
-            Walk(outputDir, QStringLiteral(":/tour/Data.db"), SubFolder(lookDir, "tour-course"),
-                 kSkippedColumnSteps, look, chooser);
-        }
-        // A second launch on the first one's folder finds the test it stopped in.
-        QTemporaryDir fresh;
-        const QString learner = dataDir.isEmpty() ? fresh.path() : SubFolder(dataDir, "learner");
-        Walk(outputDir, contentPath, learner, kLearnerSteps, kDefaultLook, chooser);
-        Walk(outputDir, contentPath, learner, kResumeSteps, kDefaultLook, chooser);
-        Walk(outputDir, contentPath, SubFolder(dataDir, "other-device"), kNewDeviceSteps,
-             kDefaultLook, chooser);
-        // Arabic is mirrored; Japanese and German are the widest and the tallest scripts.
-        for (const char* language : {"ar", "ja", "de"})
+        for (const Look& look : {kDefaultLook, kDarkLargeLook})
+            WalkEveryScreen(outputDir, contentPath, dataDir, look, chooser);
+        // Arabic is mirrored: every screen again, read from the right.
+        WalkEveryScreen(outputDir, contentPath, SubFolder(dataDir, "ar"), kDefaultLook, chooser,
+                        QStringLiteral("ar"));
+        // Japanese and German are the widest and the tallest scripts.
+        for (const char* language : {"ja", "de"})
             Walk(outputDir, contentPath, SubFolder(dataDir, language), kLanguageSteps, kDefaultLook,
                  chooser, QString::fromLatin1(language));
     } catch (const std::exception& error) {

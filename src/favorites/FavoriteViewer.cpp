@@ -12,7 +12,6 @@ void ResetRow(ButtonChoiceItem& row)
     row.iconTrueFalse_Text.SetActive(true);
     const Palette& palette = Palette::Current();
     row.iconTrueFalse_Text.SetColor(palette.textMuted);
-    row.iconTrueFalse_Image.SetColor(palette.letterCircle);
     row.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
     row.buttonChoiceText_Object.SetPicture(game.bgButtonChoice.Picture());
     row.buttonChoiceText_Object.SetColor(palette.surface);

@@ -19,7 +19,6 @@ void ShowAnswerRow(ItemtAnswer& answer, const ExerciseOptionEntity& option, int 
     answer.txtItemAnswer.SetText(option._OptionName);
     answer.txtItemAnswer.SetColor(Palette::Current().answerText);
     answer.txtItemAnswer.SetBold(false);
-    answer.iconTrueFalse_Image.SetColor(Palette::Current().markCircle);
     answer.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
     answer.iconTrueFalse_Text.SetActive(true);
     // Marked by column: an option keeps its column even when an earlier one is empty.

@@ -42,7 +42,7 @@ struct Palette
     Rgba textDark;  // titles of mixed-test rows
     Rgba textMuted; // secondary lines, locked and not-taken rows
     Rgba divider;   // hairlines, tracks, the disc of a row not taken
-    Rgba outline;   // edges of outlined controls
+    Rgba outline;   // edges of outlined controls, the ring round an option's letter
     Rgba accent;    // the brand: header, right answers, passed scores
     Rgba accentDark;
     Rgba accentSoft;
@@ -56,12 +56,10 @@ struct Palette
     Rgba dangerSoft;
     Rgba rightAnswer; // the right option and its tick in the result list
     Rgba wrongAnswer;
-    Rgba choiceText;   // an option's text while the question waits for an answer
-    Rgba answerText;   // an option's text in the result list
-    Rgba markCircle;   // the circle before an option in the result list
-    Rgba letterCircle; // the circle behind an option's letter in the favorite viewer
-    Rgba quickMark;    // the chosen option while quick results are off
-    Rgba selection;    // the chosen entry of the favorites filter
+    Rgba choiceText; // an option's text while the question waits for an answer
+    Rgba answerText; // an option's text in the result list
+    Rgba quickMark;  // the chosen option while quick results are off
+    Rgba selection;  // the chosen entry of the favorites filter
     Rgba filterText;
     Rgba notice;          // the alert notice
     Rgba translatingIcon; // the header's translate icon while translate mode is on

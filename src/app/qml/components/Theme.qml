@@ -29,8 +29,6 @@ QtObject {
     property color wrongAnswer: Qt.rgba(225 / 255, 47 / 255, 47 / 255, 1)
     property color choiceText: Qt.rgba(85 / 255, 85 / 255, 85 / 255, 1)
     property color answerText: Qt.rgba(39 / 255, 38 / 255, 38 / 255, 1)
-    property color markCircle: Qt.rgba(239 / 255, 239 / 255, 239 / 255, 1)
-    property color letterCircle: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
     property color quickMark: Qt.rgba(1, 223 / 255, 25 / 255, 1)
     property color selection: Qt.rgba(0, 127 / 255, 176 / 255, 1)
     property color filterText: Qt.rgba(88 / 255, 88 / 255, 88 / 255, 1)

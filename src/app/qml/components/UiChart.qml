@@ -3,20 +3,22 @@ import QtQuick
 import QtQuick.Shapes
 
 // Chart facet: points. A line through one point per day, each a share from 0 to 1, evenly
-// spaced from left to right over guide lines at 0, 50 and 100 %; one point is a lone dot.
+// spaced in reading order (from the right in a mirrored layout) over guide lines at 0, 50 and
+// 100 %; one point is a lone dot.
 Item {
     id: root
 
     property var points: []
     readonly property real dotRadius: 14
     readonly property int maxDots: 31
-    // The strip at the right that holds the guide lines' shares.
+    // The strip at the reading end that holds the guide lines' shares.
     readonly property real gutter: 120
 
     function xAt(index: int): real {
         const span = width - gutter - 2 * dotRadius
-        return points.length < 2 ? dotRadius + span / 2
-                                  : dotRadius + index * span / (points.length - 1)
+        const fromStart = points.length < 2 ? dotRadius + span / 2
+                                            : dotRadius + index * span / (points.length - 1)
+        return LayoutMirroring.enabled ? width - fromStart : fromStart
     }
     function yAt(value: real): real {
         return dotRadius + (1 - Math.max(0, Math.min(1, value))) * (height - 2 * dotRadius)
@@ -32,6 +34,7 @@ Item {
             y: root.yAt(share)
 
             Rectangle {
+                anchors.left: parent.left
                 width: parent.width - root.gutter
                 // Thick enough to stay a line once the canvas is scaled down to the window.
                 height: 4

@@ -7,6 +7,10 @@ TextField {
 
     readonly property bool inputFocus: activeFocus
     property string label: ""
+    // The room before the text and after it, where a field's buttons sit; a field's own padding
+    // stays on its side when the layout is mirrored.
+    property real startPadding: 48
+    property real endPadding: 120
     signal edited()
 
     font.family: Theme.fontFamily
@@ -21,7 +25,7 @@ TextField {
         border.color: root.activeFocus ? Theme.accent : Theme.divider
         border.width: 3
     }
-    leftPadding: 48
-    rightPadding: 120
+    leftPadding: LayoutMirroring.enabled ? endPadding : startPadding
+    rightPadding: LayoutMirroring.enabled ? startPadding : endPadding
     onTextEdited: root.edited()
 }

@@ -19,10 +19,12 @@ Flickable {
     signal refreshRequested()
 
     clip: true
-    // A thin bar at the right edge tells that there is more to scroll and where the view is.
+    // A thin bar at the reading end tells that there is more to scroll and where the view is.
     ScrollIndicator.vertical: ScrollIndicator {
         id: indicator
         objectName: "scrollIndicator"
+        // The view places the bar when it is resized, not when the mirroring changes.
+        onMirroredChanged: x = mirrored ? 0 : root.width - width
         padding: 6
         contentItem: Rectangle {
             visible: indicator.size < 1

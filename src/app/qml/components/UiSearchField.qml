@@ -1,6 +1,6 @@
 import QtQuick
 
-// A search box: the field, the search button at its right end (its picture turns into the close
+// A search box: the field, the search button at its end (its picture turns into the close
 // mark while results show) and a small loading mark beside the button. The logic finds the parts
 // by the object names its user gives them.
 Item {
@@ -15,7 +15,7 @@ Item {
     UiInput {
         id: field
         anchors.fill: parent
-        rightPadding: button.width + loading.width + 40
+        endPadding: button.width + loading.width + 40
     }
     UiRoundButton {
         id: button

@@ -8,13 +8,15 @@ Item {
     property alias letter: letterLabel.text
 
     width: parent ? parent.width : 0
-    height: Math.max(84, answerText.height + 20)
+    height: Math.max(marker.height + 12, answerText.height + 20)
 
     Item {
         id: marker
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: 72; height: 72
+        // The ring grows with the letter it holds.
+        width: Math.round(72 * Math.max(1, Theme.textScale))
+        height: width
 
         UiMark {
             objectName: "iconTrueFalse_Image"

@@ -71,6 +71,8 @@ UiButton {
             spacing: 10
 
             Row {
+                // Each row at the reading start, however wide its count.
+                anchors.left: parent.left
                 spacing: 8
                 UiImage {
                     anchors.verticalCenter: parent.verticalCenter
@@ -88,6 +90,7 @@ UiButton {
                 }
             }
             Row {
+                anchors.left: parent.left
                 spacing: 8
                 UiImage {
                     anchors.verticalCenter: parent.verticalCenter

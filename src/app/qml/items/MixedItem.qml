@@ -10,7 +10,15 @@ Item {
     width: parent ? parent.width : 0
     height: Math.round(225 * Math.max(1, Theme.textScale))
 
+    // Where the rail runs, from the reading start.
     readonly property real railX: 110
+
+    Item {
+        id: rail
+        anchors.left: parent.left
+        width: 2 * root.railX
+        height: parent.height
+    }
 
     // Kept by the list: whether this is its last row.
     property bool lastRow: false
@@ -19,7 +27,7 @@ Item {
     // the last row has no next circle, so no line.
     UiImage {
         objectName: "imageLine"
-        x: root.railX - width / 2
+        anchors.horizontalCenter: rail.horizontalCenter
         y: root.height / 2
         width: 10
         height: root.lastRow ? 0 : root.height
@@ -29,7 +37,7 @@ Item {
 
     UiImage {
         objectName: "imageIconMixed"
-        x: root.railX - width / 2
+        anchors.horizontalCenter: rail.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
         width: 120; height: 120
         radius: 60
@@ -47,9 +55,11 @@ Item {
 
     Item {
         id: card
-        x: 220
+        anchors.left: parent.left
+        anchors.leftMargin: 220
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacing
         y: 22
-        width: root.width - x - Theme.spacing
         height: root.height - 2 * y
 
         // A hairline edge so a white card still reads on the light background.
@@ -126,6 +136,8 @@ Item {
                 spacing: 4
 
                 Row {
+                    // Each row at the reading start, however wide its count.
+                    anchors.left: parent.left
                     spacing: 6
                     UiImage {
                         anchors.verticalCenter: parent.verticalCenter
@@ -143,6 +155,7 @@ Item {
                     }
                 }
                 Row {
+                    anchors.left: parent.left
                     spacing: 6
                     UiImage {
                         anchors.verticalCenter: parent.verticalCenter
@@ -211,10 +224,7 @@ Item {
     UiButton {
         objectName: "btnMixedItem"
         face: card
-        x: card.x
-        y: card.y
-        width: card.width
-        height: card.height
+        anchors.fill: card
         radius: Theme.radius
     }
 }

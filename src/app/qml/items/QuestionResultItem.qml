@@ -51,7 +51,7 @@ Item {
                 anchors.centerIn: parent
                 width: 64; height: 64
                 picture: "icon:bookmark_border"
-                color: Theme.warning
+                color: Theme.warningStrong
             }
         }
     }

@@ -103,6 +103,7 @@ UiPopup {
                 UiImage {
                     id: check
                     objectName: "iconRandomLevelCheck"
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: 80; height: 80
                 }

@@ -61,7 +61,8 @@ UiPopup {
                 }
                 Item {
                     objectName: "handObject"
-                    x: parent.width / 2 + 150
+                    // Beside the best stars, which a mirrored row puts first.
+                    x: LayoutMirroring.enabled ? parent.width / 2 - 150 - width : parent.width / 2 + 150
                     y: 110
                     width: 110; height: 110
                     UiImage {

@@ -1,7 +1,7 @@
 import QtQuick
 import Practice.Components
 
-// A greeting card that slides in from the right under the header; it never blocks the screen,
+// A greeting card that slides in from the reading end under the header; it never blocks the screen,
 // and home moves its cards down below it while it shows (Greeting).
 Item {
     id: root
@@ -21,6 +21,8 @@ Item {
         y: Theme.headerHeight + 24
         width: parent.width
         height: card.height
+        // The logic slides the card by x from the right; a mirrored layout shows it from the left.
+        transform: Translate { x: wrap.LayoutMirroring.enabled ? -2 * wrap.x : 0 }
 
         // The whole card is its close button: a tap anywhere on it closes it and reaches
         // nothing beneath it.

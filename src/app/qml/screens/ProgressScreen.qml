@@ -82,7 +82,7 @@ UiScreen {
                 color: Theme.accentDark
                 font.pixelSize: Theme.fontSmall
                 font.capitalization: Font.AllUppercase
-                font.letterSpacing: 3
+                font.letterSpacing: LayoutMirroring.enabled ? 0 : 3 // spacing would break up a joined script
             }
             UiList {
                 objectName: "wrapProgressLevels"

@@ -360,7 +360,8 @@ Item {
         }
         Row {
             id: sideActions
-            x: Theme.spacing
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
             spacing: 24
 

@@ -108,7 +108,8 @@ Item {
                                 ]
                                 Rectangle {
                                     required property var modelData
-                                    x: modelData.x
+                                    x: LayoutMirroring.enabled ? parent.width - modelData.x - width
+                                                               : modelData.x
                                     y: modelData.y
                                     width: 22; height: 22
                                     radius: 6

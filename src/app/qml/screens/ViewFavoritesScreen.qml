@@ -79,7 +79,7 @@ UiScreen {
                     anchors.centerIn: parent
                     width: 76; height: 76
                     picture: "icon:bookmark"
-                    color: Theme.warning
+                    color: Theme.warningStrong
                 }
             }
         }
@@ -215,6 +215,7 @@ UiScreen {
                 spacing: 20
 
                 Row {
+                    anchors.left: parent.left
                     spacing: 16
 
                     UiImage {
@@ -222,7 +223,7 @@ UiScreen {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 60; height: 60
                         picture: "icon:lightbulb"
-                        color: Theme.warning
+                        color: Theme.warningStrong
                     }
                     Item {
                         objectName: "textExplanationTitle"
