@@ -312,8 +312,14 @@ TEST_F(Look, TheLanguageChoiceFollowsTheThemeAndTheTextSize)
     const View choices = app.Find("choices");
     ASSERT_TRUE(choices.IsShownOnScreen());
     EXPECT_EQ(qobject_cast<const QQuickItem*>(choices.Object())->size(), QSizeF(1080, 1920));
-    const QList<View> rows = app.MadeItems("choice");
-    ASSERT_FALSE(rows.isEmpty());
+    const auto isGerman = [](const View& row) {
+        return row.Object()->property("modelData").toString() == "Deutsch";
+    };
+    QList<View> rows;
+    ASSERT_TRUE(app.AwaitReal([&] {
+        rows = app.MadeItems("choice");
+        return std::any_of(rows.begin(), rows.end(), isGerman);
+    }));
     QQuickItem* text = nullptr;
     for (QQuickItem* child : qobject_cast<const QQuickItem*>(rows.first().Object())->childItems())
         if (child->property("font").isValid())
@@ -323,10 +329,7 @@ TEST_F(Look, TheLanguageChoiceFollowsTheThemeAndTheTextSize)
               app.App().Theme()->property("fontBody").toInt());
     EXPECT_EQ(text->property("color").value<QColor>(), ThemeColour(app, "text"));
 
-    const auto german = std::find_if(rows.begin(), rows.end(), [](const View& row) {
-        return row.Object()->property("modelData").toString() == "Deutsch";
-    });
-    ASSERT_NE(german, rows.end());
+    const auto german = std::find_if(rows.begin(), rows.end(), isGerman);
     const auto* row = qobject_cast<const QQuickItem*>(german->Object());
     app.TapAt(*german, float(row->width() / 2), float(row->height() / 2));
     app.Advance(0.2);
