@@ -1,6 +1,7 @@
 #include "PracticeFixtures.h"
 #include "app/SkinParts.h"
 #include "language/LanguageController.h"
+#include "platform/PreferenceStore.h"
 
 #include <QDir>
 #include <QImage>
@@ -252,5 +253,33 @@ TEST(IconLabels, APointerRestingOnAnIconButtonShowsItsNameInsideTheScreen)
         EXPECT_TRUE(QRectF(0, 0, window->width(), window->height())
                         .contains(SceneRect(app.Find("hoverTip"))))
             << button;
+    }
+}
+
+// The theory button has a bar of its own: wherever the learner scrolls, at any text size, it lies
+// beside the cards, and the last card can be read whole above it.
+TEST(NothingCoversTheCards, TheTheoryButtonLiesBelowTheCardsAtEveryTextSize)
+{
+    AppHarness app;
+    app.Boot();
+    for (const int size : {100, 150}) {
+        app.App().Preferences().SetInt("settingTextSize", size);
+        app.Boot();
+        app.Advance(8.0);
+        const View button = app.Find("buttonTheory_HomeScreen");
+        ASSERT_TRUE(button.IsShownOnScreen());
+        View scroll = app.Find("ListScrollView_HomeScreen");
+        EXPECT_FALSE(SceneRect(scroll).intersects(SceneRect(button))) << size;
+
+        scroll.SetNormalizedPosition(0, 0);
+        app.Frames(2);
+        const QList<View> names = app.MadeItems("txtButtonLevelName");
+        ASSERT_FALSE(names.isEmpty());
+        // The card of the last name: its texts' column lies in it.
+        const auto* card =
+            qobject_cast<const QQuickItem*>(names.last().Object())->parentItem()->parentItem();
+        const QRectF last = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        EXPECT_LE(last.bottom(), SceneRect(scroll).bottom()) << size;
+        EXPECT_LE(last.bottom(), SceneRect(button).top()) << size;
     }
 }
