@@ -346,3 +346,27 @@ TEST_F(Look, TheLanguageChoiceFollowsTheThemeAndTheTextSize)
     EXPECT_FALSE(choices.IsShownOnScreen());
     EXPECT_EQ(field.Options().value(field.Value()), "Deutsch");
 }
+
+// The course's longest level and mixed-test names read whole at 150%: the titles wrap.
+TEST(LookOfText, TitlesOfTheCourseWrapAt150)
+{
+    AppHarness app{FixtureCourse::FromText(
+        {{"01.level", QStringLiteral("level: Upper-intermediate (B2)\ndescription: d\n"
+                                     "mixed: Upper-intermediate mixed tests\nmixed-size: 10\n"
+                                     "topic: Reported speech and reporting verbs\nexam:\n") +
+                          Exercises(10, "E")}})};
+    app.Boot();
+    app.App().Preferences().SetInt("settingTextSize", 150);
+    app.Boot();
+    app.Advance(8.0);
+    const auto whole = [&](const char* name) {
+        return !app.Find(name).Object()->property("truncated").toBool();
+    };
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.3);
+    EXPECT_TRUE(whole("txtName_Header"));
+    EXPECT_TRUE(whole("txtButtonMixedName"));
+    app.Tap("buttonMixed_TopicScreen");
+    app.Advance(0.3);
+    EXPECT_TRUE(whole("txtName_Header")) << app.Text("txtName_Header").toStdString();
+}

@@ -4,7 +4,8 @@ import Practice.Components
 // The bar above every screen: back on the left, the title, then theory, translate, share and
 // settings on the right.
 Rectangle {
-    height: Theme.headerHeight
+    // Large text makes the bar taller rather than cutting its title.
+    height: Math.max(Theme.headerHeight, titles.height + 24)
     color: Theme.header
 
     UiIconButton {
@@ -18,6 +19,7 @@ Rectangle {
     // A long title takes a second line, then a smaller size, before it is cut; a subtitle, when
     // a screen gives one, names what the screen belongs to.
     Column {
+        id: titles
         anchors.left: parent.left
         anchors.leftMargin: 180
         anchors.right: actions.left
@@ -27,7 +29,7 @@ Rectangle {
         UiLabel {
             objectName: "txtName_Header"
             width: parent.width
-            height: subtitle.visible ? 112 : 156
+            height: (subtitle.visible ? 112 : 156) * Math.max(1, Theme.textScale * 0.9)
             verticalAlignment: Text.AlignVCenter
             color: Theme.textOnAccent
             bold: true
@@ -35,7 +37,7 @@ Rectangle {
             fontSizeMode: Text.Fit
             minimumPixelSize: Theme.fontCaption + 6
             lineHeight: 0.92
-            maximumLineCount: 2
+            maximumLineCount: Theme.textScale > 1.2 ? 3 : 2
             text: qsTr("Grammar Practice")
         }
         UiLabel {
@@ -45,7 +47,7 @@ Rectangle {
             visible: text.length > 0
             color: Theme.textOnAccent
             font.pixelSize: Theme.fontCaption
-            maximumLineCount: 1
+            maximumLineCount: Theme.textScale > 1.2 ? 2 : 1
         }
     }
 
