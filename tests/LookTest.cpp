@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace PracticeFixtures;
@@ -292,4 +293,80 @@ TEST(LookOfText, WhatIsWholeAtTheNormalSizeStaysWholeAt150)
             << "step " << i << ": "
             << QStringList(newlyCut.begin(), newlyCut.end()).join("\n").toStdString();
     }
+}
+
+// The language choice is drawn by the skin in the learner's theme and text size, lies over the
+// whole canvas and answers a click through the window.
+TEST_F(Look, TheLanguageChoiceFollowsTheThemeAndTheTextSize)
+{
+    app.Boot();
+    ChooseTheme(app, "buttonThemeDark_Setting");
+    app.Tap("buttonSetting");
+    for (int i = 0; i < 3; ++i)
+        app.Tap("buttonTextLarger_Setting");
+    const View field = app.Find("dropdownLanguage_Setting");
+    const auto* fieldItem = qobject_cast<const QQuickItem*>(field.Object());
+    app.TapAt(field, float(fieldItem->width() / 2), float(fieldItem->height() / 2));
+    app.Frames(1);
+
+    const View choices = app.Find("choices");
+    ASSERT_TRUE(choices.IsShownOnScreen());
+    EXPECT_EQ(qobject_cast<const QQuickItem*>(choices.Object())->size(), QSizeF(1080, 1920));
+    const auto isGerman = [](const View& row) {
+        return row.Object()->property("modelData").toString() == "Deutsch";
+    };
+    QList<View> rows;
+    ASSERT_TRUE(app.AwaitReal([&] {
+        rows = app.MadeItems("choice");
+        return std::any_of(rows.begin(), rows.end(), isGerman);
+    }));
+    QQuickItem* text = nullptr;
+    for (QQuickItem* child : qobject_cast<const QQuickItem*>(rows.first().Object())->childItems())
+        if (child->property("font").isValid())
+            text = child;
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("font").value<QFont>().pixelSize(),
+              app.App().Theme()->property("fontBody").toInt());
+    EXPECT_EQ(text->property("color").value<QColor>(), ThemeColour(app, "text"));
+
+    const auto german = std::find_if(rows.begin(), rows.end(), isGerman);
+    const auto* row = qobject_cast<const QQuickItem*>(german->Object());
+    app.TapAt(*german, float(row->width() / 2), float(row->height() / 2));
+    app.Advance(0.2);
+    EXPECT_FALSE(choices.IsShownOnScreen());
+    EXPECT_EQ(field.Options().value(field.Value()), "Deutsch");
+    EXPECT_NE(app.Text("txtRateUs"), "Rate the app");
+
+    // A click beside the card closes the list and changes nothing.
+    app.TapAt(field, float(fieldItem->width() / 2), float(fieldItem->height() / 2));
+    app.Frames(1);
+    ASSERT_TRUE(choices.IsShownOnScreen());
+    app.TapAt(choices, 20, 20);
+    app.Frames(1);
+    EXPECT_FALSE(choices.IsShownOnScreen());
+    EXPECT_EQ(field.Options().value(field.Value()), "Deutsch");
+}
+
+// The course's longest level and mixed-test names read whole at 150%: the titles wrap.
+TEST(LookOfText, TitlesOfTheCourseWrapAt150)
+{
+    AppHarness app{FixtureCourse::FromText(
+        {{"01.level", QStringLiteral("level: Upper-intermediate (B2)\ndescription: d\n"
+                                     "mixed: Upper-intermediate mixed tests\nmixed-size: 10\n"
+                                     "topic: Reported speech and reporting verbs\nexam:\n") +
+                          Exercises(10, "E")}})};
+    app.Boot();
+    app.App().Preferences().SetInt("settingTextSize", 150);
+    app.Boot();
+    app.Advance(8.0);
+    const auto whole = [&](const char* name) {
+        return !app.Find(name).Object()->property("truncated").toBool();
+    };
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.3);
+    EXPECT_TRUE(whole("txtName_Header"));
+    EXPECT_TRUE(whole("txtButtonMixedName"));
+    app.Tap("buttonMixed_TopicScreen");
+    app.Advance(0.3);
+    EXPECT_TRUE(whole("txtName_Header")) << app.Text("txtName_Header").toStdString();
 }

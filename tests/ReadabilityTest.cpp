@@ -1,6 +1,8 @@
 #include "PracticeFixtures.h"
+#include "TestFiles.h"
 #include "app/SkinParts.h"
 #include "language/LanguageController.h"
+#include "platform/PreferenceStore.h"
 
 #include <QDir>
 #include <QImage>
@@ -252,5 +254,95 @@ TEST(IconLabels, APointerRestingOnAnIconButtonShowsItsNameInsideTheScreen)
         EXPECT_TRUE(QRectF(0, 0, window->width(), window->height())
                         .contains(SceneRect(app.Find("hoverTip"))))
             << button;
+    }
+}
+
+// The theory button has a bar of its own: wherever the learner scrolls, at any text size, it lies
+// beside the cards, and the last card can be read whole above it.
+TEST(NothingCoversTheCards, TheTheoryButtonLiesBelowTheCardsAtEveryTextSize)
+{
+    AppHarness app;
+    app.Boot();
+    for (const int size : {100, 150}) {
+        app.App().Preferences().SetInt("settingTextSize", size);
+        app.Boot();
+        app.Advance(8.0);
+        const View button = app.Find("buttonTheory_HomeScreen");
+        ASSERT_TRUE(button.IsShownOnScreen());
+        View scroll = app.Find("ListScrollView_HomeScreen");
+        EXPECT_FALSE(SceneRect(scroll).intersects(SceneRect(button))) << size;
+
+        scroll.SetNormalizedPosition(0, 0);
+        app.Frames(2);
+        const QList<View> names = app.MadeItems("txtButtonLevelName");
+        ASSERT_FALSE(names.isEmpty());
+        // The card of the last name: its texts' column lies in it.
+        const auto* card =
+            qobject_cast<const QQuickItem*>(names.last().Object())->parentItem()->parentItem();
+        const QRectF last = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        EXPECT_LE(last.bottom(), SceneRect(scroll).bottom()) << size;
+        EXPECT_LE(last.bottom(), SceneRect(button).top()) << size;
+    }
+}
+
+// A tip goes when the pointer leaves its button or a dialog comes over it, and a button behind
+// an open dialog shows none.
+TEST(IconLabels, ATipLeavesWithThePointerAndNeverLiesOverADialog)
+{
+    AppHarness app;
+    app.Boot();
+    app.Advance(8.0);
+    app.Hover(app.Find("buttonSetting"), 0.8);
+    ASSERT_TRUE(app.IsActive("hoverTip"));
+    app.Hover(app.Find("buttonFavorites_HomeScreen"), 0.8);
+    EXPECT_FALSE(app.IsActive("hoverTip"));
+
+    app.Hover(app.Find("buttonTheory_HomeScreen"), 0.8);
+    ASSERT_TRUE(app.IsActive("hoverTip"));
+    app.Tap("buttonSetting");
+    app.Frames(1);
+    EXPECT_FALSE(app.IsActive("hoverTip"));
+    app.Hover(app.Find("buttonTheory_HomeScreen"), 0.8);
+    EXPECT_FALSE(app.IsActive("hoverTip"));
+    app.Tap("buttonSettingBackdrop");
+
+    // "Leave the test?" over a test: the header's buttons behind it show no tip.
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Tap(app.Find("wrapButtonTopic").Child(1));
+    app.Tap(ExamRow(app, 0));
+    Answer(app, 0);
+    app.Hover(app.Find("buttonSetting"), 0.8);
+    ASSERT_TRUE(app.IsActive("hoverTip"));
+    app.PressBack();
+    app.Frames(1);
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_FALSE(app.IsActive("hoverTip"));
+    app.Hover(app.Find("buttonSetting"), 0.8);
+    EXPECT_FALSE(app.IsActive("hoverTip"));
+}
+
+// The tip of an option's translate button lies beside it, over none of the other options.
+TEST(IconLabels, ATipOfAnOptionCoversNoOtherOption)
+{
+    AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
+    ASSERT_TRUE(
+        WriteFile(app.DataFile("config.json"), R"({"translateBase": "http://127.0.0.1:9"})"));
+    app.Boot();
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    app.Tap("buttonTranslate");
+    const View choices = app.Find("wrapButtonChoices_TestScreen");
+    for (int option = 1; option <= 4; ++option) {
+        const View button = app.Find(QStringLiteral("buttonTranslateOption%1").arg(option));
+        app.Hover(button, 0.8);
+        ASSERT_TRUE(app.IsActive("hoverTip")) << option;
+        const QRectF tip = SceneRect(app.Find("hoverTip"));
+        EXPECT_FALSE(tip.intersects(SceneRect(button))) << option;
+        for (int other = 0; other < choices.ChildCount(); ++other) {
+            if (other != option - 1) {
+                EXPECT_FALSE(tip.intersects(SceneRect(choices.Child(other))))
+                    << option << " over " << other + 1;
+            }
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
 
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 TEST(Welcome, ThePhraseFollowsTheTimeOfDay)
@@ -143,4 +144,23 @@ TEST(Settings, TheQuickResultSwitchShowsOrHidesTheCountersOfTheTestOnShow)
     EXPECT_FALSE(app.IsActive("countTrueFalse"));
     app.Tap("buttonQuickResult_Setting");
     EXPECT_TRUE(app.IsActive("countTrueFalse"));
+}
+
+// The greeting belongs to home: the settings sheet lies over it, and a click where the greeting
+// shows lands on the sheet.
+TEST(Welcome, TheSettingsSheetLiesOverTheGreeting)
+{
+    AppHarness app;
+    app.Device().now = QDateTime(QDate(2026, 5, 4), QTime(8, 0));
+    app.Boot();
+    app.Advance(2.1);
+    const View card = app.Find("buttonClose_WelcomePopup");
+    ASSERT_TRUE(card.IsShownOnScreen());
+    app.Tap("buttonSetting");
+    app.Frames(1);
+    const auto* item = qobject_cast<const QQuickItem*>(card.Object());
+    app.TapAt(card, float(item->width() / 2), float(item->height() / 2));
+    app.Advance(1.2);
+    EXPECT_TRUE(app.IsActive("settingPopup"));
+    EXPECT_TRUE(app.IsActive("welcomePopup"));
 }

@@ -3,6 +3,6 @@ import QtQuick
 
 // The button a pointer rests on, whose label the window's one tip shows above everything else.
 QtObject {
-    property Item button: null
+    property UiButton button: null
     property string text: ""
 }

@@ -11,6 +11,9 @@ Item {
     property real radius: 0
     property string label: ""
     property bool labelShown: false
+    // The tip lies beside the button, towards the reading start, rather than under it: for a
+    // button in a column of rows, whose next row a tip below would cover.
+    property bool tipBeside: false
     property real disabledOpacity: 0.45
     signal tapped()
 

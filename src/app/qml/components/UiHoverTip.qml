@@ -21,13 +21,22 @@ Rectangle {
         const button = HoverTip.button
         if (!button || !button.visible)
             return
+        place = button.tipBeside ? beside(button) : belowOrAbove(button)
+        visible = true
+    }
+    function belowOrAbove(button: UiButton): point {
         const below = button.mapToItem(tip.parent, button.width / 2, button.height + 12)
         const above = button.mapToItem(tip.parent, button.width / 2, -12)
         const px = Math.max(Theme.spacing, Math.min(parent.width - width - Theme.spacing,
                                                      below.x - width / 2))
-        const py = below.y + height <= parent.height ? below.y : above.y - height
-        place = Qt.point(px, py)
-        visible = true
+        return Qt.point(px, below.y + height <= parent.height ? below.y : above.y - height)
+    }
+    function beside(button: UiButton): point {
+        const start = button.mapToItem(tip.parent, LayoutMirroring.enabled ? button.width + 16 : -16,
+                                       button.height / 2)
+        const px = LayoutMirroring.enabled ? start.x : start.x - width
+        return Qt.point(Math.max(Theme.spacing, Math.min(parent.width - width - Theme.spacing, px)),
+                        start.y - height / 2)
     }
 
     Connections {

@@ -11,8 +11,10 @@ UiScreen {
     UiScroll {
         id: homeScroll
         objectName: "ListScrollView_HomeScreen"
-        anchors.fill: parent
-        contentHeight: content.height + 2 * Theme.spacing + 200
+        anchors.top: parent.top
+        anchors.bottom: theoryBar.visible ? theoryBar.top : parent.bottom
+        width: parent.width
+        contentHeight: content.height + 2 * Theme.spacing
 
         Column {
             id: content
@@ -147,11 +149,29 @@ UiScreen {
         }
     }
 
+    // The theory button has a bar of its own below the cards, so it never covers their texts.
+    Item {
+        id: theoryBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: theoryButton.height + 2 * 20
+        visible: theoryButton.visible
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.surface
+        }
+        Rectangle {
+            width: parent.width; height: 2
+            color: Theme.divider
+        }
+    }
     UiButton {
+        id: theoryButton
         objectName: "buttonTheory_HomeScreen"
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 56
+        anchors.rightMargin: 56
+        anchors.verticalCenter: theoryBar.verticalCenter
         width: 176; height: 176
         radius: 88
 

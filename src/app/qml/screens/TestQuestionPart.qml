@@ -210,6 +210,7 @@ Item {
                         UiRoundButton {
                             id: translate1
                             objectName: "buttonTranslateOption1"
+                            tipBeside: true
                             y: choice1.y + (choice1.height - height) / 2
                             width: 96
                             icon: "translate"
@@ -219,6 +220,7 @@ Item {
                         UiRoundButton {
                             id: translate2
                             objectName: "buttonTranslateOption2"
+                            tipBeside: true
                             y: choice2.y + (choice2.height - height) / 2
                             width: 96
                             icon: "translate"
@@ -228,6 +230,7 @@ Item {
                         UiRoundButton {
                             id: translate3
                             objectName: "buttonTranslateOption3"
+                            tipBeside: true
                             y: choice3.y + (choice3.height - height) / 2
                             width: 96
                             icon: "translate"
@@ -237,6 +240,7 @@ Item {
                         UiRoundButton {
                             id: translate4
                             objectName: "buttonTranslateOption4"
+                            tipBeside: true
                             y: choice4.y + (choice4.height - height) / 2
                             width: 96
                             icon: "translate"

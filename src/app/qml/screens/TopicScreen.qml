@@ -44,7 +44,7 @@ UiScreen {
             UiButton {
                 objectName: "buttonMixed_TopicScreen"
                 width: parent.width
-                height: 250
+                height: Math.max(250, mixedTexts.height + 2 * 48)
                 radius: Theme.radius
 
                 Rectangle {
@@ -66,6 +66,7 @@ UiScreen {
                     color: Theme.textOnAccent
                 }
                 Column {
+                    id: mixedTexts
                     anchors.left: mixedIcon.right
                     anchors.leftMargin: 40
                     anchors.right: mixedArrow.left
@@ -77,7 +78,6 @@ UiScreen {
                         color: Theme.textOnAccent
                         bold: true
                         font.pixelSize: Theme.fontLarge
-                        maximumLineCount: 1
                     }
                     UiLabel {
                         objectName: "txtButtonMixedInfo"

@@ -188,21 +188,25 @@ UiScreen {
                     TranslateButton {
                         id: translate1
                         objectName: "buttonTranslateOption1_ViewFavorites"
+                        tipBeside: true
                         y: choice1.y + (choice1.height - height) / 2
                     }
                     TranslateButton {
                         id: translate2
                         objectName: "buttonTranslateOption2_ViewFavorites"
+                        tipBeside: true
                         y: choice2.y + (choice2.height - height) / 2
                     }
                     TranslateButton {
                         id: translate3
                         objectName: "buttonTranslateOption3_ViewFavorites"
+                        tipBeside: true
                         y: choice3.y + (choice3.height - height) / 2
                     }
                     TranslateButton {
                         id: translate4
                         objectName: "buttonTranslateOption4_ViewFavorites"
+                        tipBeside: true
                         y: choice4.y + (choice4.height - height) / 2
                     }
                 }
