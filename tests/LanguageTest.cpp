@@ -236,7 +236,7 @@ TEST(LanguagePack, CountsTakeTheFormTheirNumberAsks)
           Case{"exercises", "0 tests", "1 test", "2 tests"},
           Case{"totalQuestions", "0 Questions", "1 Question", "2 Questions"},
           Case{"searchResultsFor", "0 results for", "1 result for", "2 results for"},
-          Case{"favorites", "0 Favorites", "1 Favorite", "2 Favorites"},
+          Case{"favoriteCount", "0 favorites", "1 favorite", "2 favorites"},
           Case{"favoritesItemIn", "0 favorites in", "1 favorite in", "2 favorites in"}}) {
         EXPECT_EQ(pack.CountText(0, c.key), c.zero);
         EXPECT_EQ(pack.CountText(1, c.key), c.one);
@@ -601,4 +601,72 @@ TEST(InterfaceLanguage, ATestUnderWayGoesOnInTheNewLanguage)
     app.Tap("buttonNext");
     app.Advance(2.0);
     EXPECT_EQ(app.Text("TextCorrect_Result"), correct);
+}
+
+namespace {
+// Where the scroll bar of scroll view `name` stands across it, from its left edge.
+qreal ScrollBarX(AppHarness& app, const QString& name)
+{
+    auto* indicator = app.Find(name).Object()->findChild<QQuickItem*>("scrollIndicator");
+    return indicator ? indicator->x() : -1;
+}
+
+// Picks the interface language named `name` in the settings, which stay open.
+void PickLanguage(AppHarness& app, const QString& name)
+{
+    if (!app.Find("settingPopup").IsActive())
+        app.Tap("buttonSetting");
+    View dropdown = app.Find("dropdownLanguage_Setting");
+    dropdown.SetValue(int(dropdown.Options().indexOf(name)));
+    app.Advance(0.2);
+}
+} // namespace
+
+TEST(InterfaceLanguage, EveryListShownAgainAfterASwitchSpeaksTheNewLanguage)
+{
+    const QString tests = PackText("de", "exercises", 3),
+                  favorite = PackText("de", "favoriteCount", 1),
+                  exportRow = PackText("de", "exportProgress"),
+                  importRow = PackText("de", "importProgress");
+    AppHarness app{FixtureCourse::FromText({{"01.level", PracticeFixtures::Course()}})};
+    app.Boot();
+    app.Advance(8.0);
+    PracticeFixtures::OpenTopic(app, 1);
+    app.Tap(PracticeFixtures::ExamRow(app, 0));
+    app.Advance(0.3);
+    app.Tap("buttonBookmark_TestScreen");
+    app.Advance(1.0);
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.3);
+    ASSERT_EQ(app.Text("textCountResults"), "1 favorite");
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    ASSERT_TRUE(app.IsActive("mainScreen"));
+
+    PickLanguage(app, "Deutsch");
+    EXPECT_EQ(app.Text("txtExport_Setting"), exportRow);
+    EXPECT_EQ(app.Text("txtImport_Setting"), importRow);
+    app.Tap("buttonSettingBackdrop");
+    app.Advance(0.3);
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.3);
+    EXPECT_EQ(app.Find("wrapButtonTopic").Child(1).FindChild("txtButtonTopicInfoExam").Text(),
+              tests);
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.3);
+    EXPECT_EQ(app.Text("textCountResults"), favorite);
+
+    const qreal leftToRight = ScrollBarX(app, "ListScrollView_Favorites");
+    PickLanguage(app, "العربية");
+    EXPECT_GT(leftToRight, 540);
+    EXPECT_LT(ScrollBarX(app, "ListScrollView_Favorites"), 540);
+    EXPECT_LT(ScrollBarX(app, "scroll_Setting"), 540);
 }

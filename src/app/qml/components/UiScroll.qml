@@ -19,11 +19,14 @@ Flickable {
     signal refreshRequested()
 
     clip: true
-    // A thin bar at the right edge tells that there is more to scroll and where the view is.
+    // A thin bar at the trailing edge tells that there is more to scroll and where the view is.
     ScrollIndicator.vertical: ScrollIndicator {
         id: indicator
         objectName: "scrollIndicator"
         padding: 6
+        // The view places its bar only when a size changes; a turn of the reading direction
+        // moves it to the other edge at once.
+        onMirroredChanged: x = mirrored ? 0 : root.width - width
         contentItem: Rectangle {
             visible: indicator.size < 1
             implicitWidth: 10
