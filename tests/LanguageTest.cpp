@@ -670,3 +670,24 @@ TEST(InterfaceLanguage, EveryListShownAgainAfterASwitchSpeaksTheNewLanguage)
     EXPECT_LT(ScrollBarX(app, "ListScrollView_Favorites"), 540);
     EXPECT_LT(ScrollBarX(app, "scroll_Setting"), 540);
 }
+
+TEST(InterfaceLanguage, TheReadingDirectionIsReadWhateverItsCase)
+{
+    const std::pair<const char*, bool> directions[] = {
+        {"rtl", true}, {"RTL", true}, {"Rtl", true}, {"ltr", false}, {"LTR", false}, {"", false}};
+    for (const auto& [direction, mirrored] : directions) {
+        QTemporaryDir dir;
+        const QString pack = dir.filePath("language.xml");
+        ASSERT_TRUE(WriteFile(pack, QStringLiteral(R"(<pack>
+              <language code="en" name="English" dir="ltr"><appName>App</appName></language>
+              <language code="ar" name="العربية" dir="%1"><appName>تطبيق</appName></language>
+            </pack>)")
+                                        .arg(QLatin1String(direction))
+                                        .toUtf8()));
+        AppHarness app;
+        app.OverrideAsset("language.xml", pack);
+        app.Device().locale = "ar_EG";
+        app.Boot();
+        EXPECT_EQ(CanvasX(app, "buttonSetting") < 540, mirrored) << direction;
+    }
+}
