@@ -691,3 +691,44 @@ TEST(InterfaceLanguage, TheReadingDirectionIsReadWhateverItsCase)
         EXPECT_EQ(CanvasX(app, "buttonSetting") < 540, mirrored) << direction;
     }
 }
+
+TEST(InterfaceLanguage, TheChartsDaysAreWrittenInTheInterfaceLanguage)
+{
+    AppHarness app{FixtureCourse::FromText({{"01.level", PracticeFixtures::Course()}})};
+    app.Boot();
+    app.Advance(8.0);
+    PracticeFixtures::OpenTopic(app, 1);
+    // One test on 14 March, one on 15 March.
+    for (int exam = 0; exam < 2; ++exam) {
+        app.Tap(PracticeFixtures::ExamRow(app, exam));
+        app.Advance(0.2);
+        const int total = app.Text("TextCountNumber").section('/', 1).toInt();
+        for (int i = 0; i < total; ++i) {
+            PracticeFixtures::Answer(app, 0);
+            PracticeFixtures::Next(app);
+        }
+        PracticeFixtures::ScrollResultsToEnd(app);
+        app.Tap("buttonQuit_Result");
+        app.Advance(0.2);
+        app.Device().now = app.Device().now.addDays(1);
+    }
+    while (!app.IsActive("mainScreen")) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+    app.Tap("buttonProgress_HomeScreen");
+    app.Advance(0.3);
+    struct Case
+    {
+        const char* language;
+        QString first, last;
+    };
+    const Case cases[] = {{"English", "14 Mar", "15 Mar"},   {"Deutsch", "14. März", "15. März"},
+                          {"Русский", "14 мар.", "15 мар."}, {"العربية", "١٤ مارس", "١٥ مارس"},
+                          {"日本語", "3月14日", "3月15日"},  {"한국어", "3월 14일", "3월 15일"}};
+    for (const Case& c : cases) {
+        PickLanguage(app, QString::fromUtf8(c.language));
+        EXPECT_EQ(app.Text("txtChartFirstDay").toStdString(), c.first.toStdString()) << c.language;
+        EXPECT_EQ(app.Text("txtChartLastDay").toStdString(), c.last.toStdString()) << c.language;
+    }
+}

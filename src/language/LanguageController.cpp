@@ -438,6 +438,11 @@ QString LanguageController::CurrentCode() const
     return infos_.value(languageID).code;
 }
 
+QLocale LanguageController::Locale() const
+{
+    return QLocale(CurrentCode());
+}
+
 bool LanguageController::IsRightToLeft() const
 {
     return infos_.value(languageID).rightToLeft;
