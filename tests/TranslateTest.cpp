@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QQuickItem>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
@@ -453,4 +454,27 @@ TEST(TranslationTarget, TheDefaultFollowsTheInterfaceLanguageFromOneStartToTheNe
     app.Device().locale = "ja_JP";
     app.Boot();
     EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseKey", ""), "cy");
+}
+TEST(TranslationLayout, AMirroredTitleReadsFromTheRightInsideThePanel)
+{
+    AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
+    WriteConfig(app, "http://127.0.0.1:9");
+    app.Device().locale = "ar_EG";
+    app.Boot();
+    OpenTopic(app, 2);
+    app.Tap(ExamRow(app, 0));
+    app.Tap("buttonTranslate");
+    app.Tap("buttonTranslateQuestion");
+    app.Advance(0.5);
+    auto* canvas = qobject_cast<QQuickItem*>(app.App().Root().Object());
+    const auto span = [canvas](const View& view) {
+        auto* item = qobject_cast<QQuickItem*>(view.Object());
+        const QPointF at = item->mapToItem(canvas, QPointF(0, 0));
+        return std::pair{at.x(), at.x() + item->width()};
+    };
+    const auto [panelLeft, panelRight] = span(app.Find("WrapTranslateContent"));
+    const auto [titleLeft, titleRight] = span(app.Find("textTitlePopupTranslate"));
+    EXPECT_GT(titleLeft, 540);
+    EXPECT_GE(titleLeft, panelLeft);
+    EXPECT_LE(titleRight, panelRight);
 }

@@ -45,6 +45,7 @@ UiPopup {
                     height: 110
                     UiImage {
                         id: titleIcon
+                        anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         width: 72; height: 72
                         picture: "icon:translate"
