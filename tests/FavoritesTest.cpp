@@ -92,7 +92,7 @@ TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
     EXPECT_EQ(
         Items("wrapButtonFavorites"),
         QStringList({"1 a cat sat", "2 the cat sat", "3 cat sat", "4 dogs bark", "5 birds sing"}));
-    EXPECT_EQ(app.Text("textCountResults"), "5 Favorites");
+    EXPECT_EQ(app.Text("textCountResults"), "5 favorites");
     EXPECT_FALSE(app.IsActive("emptyText_Favorites"));
     EXPECT_EQ(Filters(), QStringList({"All topics", "Topic two", "Topic one"}));
     EXPECT_TRUE(app.App().Game().myListFavorites[0]._ExerciseStatus);
@@ -172,7 +172,7 @@ TEST_F(Favorites, RemovedFavoritesStayListedUntilTheNextVisit)
     app.Tap(app.Find("wrapButtonFavorites").Child(2).FindChild("buttonBookmark"));
     EXPECT_EQ(Items("wrapButtonFavorites")[2], "3 cat sat (removed)");
     EXPECT_EQ(app.Text("txtAlertPopup"), "Removed from favorites");
-    EXPECT_EQ(app.Text("textCountResults"), "5 Favorites");
+    EXPECT_EQ(app.Text("textCountResults"), "5 favorites");
     EXPECT_EQ(StoredCount(), 4);
 
     // Bookmarked again: one row, with a new time stamp; the item keeps the old one.
@@ -188,7 +188,7 @@ TEST_F(Favorites, RemovedFavoritesStayListedUntilTheNextVisit)
     app.Tap("buttonFavorites_HomeScreen");
     app.Advance(0.1);
     EXPECT_EQ(Items("wrapButtonFavorites").size(), 4);
-    EXPECT_EQ(app.Text("textCountResults"), "4 Favorites");
+    EXPECT_EQ(app.Text("textCountResults"), "4 favorites");
 }
 
 TEST_F(Favorites, FilterAndSearchShowResultsOverTheList)
@@ -235,7 +235,7 @@ TEST_F(Favorites, FilterAndSearchShowResultsOverTheList)
     }
     app.Type("searchInputField_Favorites", "   ");
     EXPECT_FALSE(app.IsActive("listSearchFilter"));
-    EXPECT_EQ(app.Text("textCountResults"), "5 Favorites");
+    EXPECT_EQ(app.Text("textCountResults"), "5 favorites");
 }
 
 TEST_F(Favorites, TheViewerMarksTheAnswerAndPagesWithinTheList)
@@ -294,4 +294,27 @@ TEST_F(Favorites, DeletingAllAsksFirstAndAnEmptyListSaysSo)
     EXPECT_FALSE(app.IsActive("confirmPopup"));
     EXPECT_EQ(app.Text("txtAlertPopup"),
               "No favorites yet. Tap the bookmark on a question to keep it here.");
+}
+
+TEST_F(Favorites, TheTitleAndTheCountedWordAreEachTheirLanguagesOwn)
+{
+    struct Case
+    {
+        const char* locale;
+        QString title, count;
+    };
+    // Turkish counts in the singular, Persian and Arabic count questions, all under a plural title.
+    const Case cases[] = {{"tr_TR", "Favoriler", "5 favori"},
+                          {"fa_IR", "علاقه‌مندی‌ها", "5 سؤال مورد علاقه"},
+                          {"ar_EG", "المفضلة", "5 أسئلة مفضلة"}};
+    Open(five);
+    for (const Case& c : cases) {
+        app.Device().locale = c.locale;
+        app.Boot();
+        app.Tap("buttonFavorites_HomeScreen");
+        app.Advance(0.1);
+        EXPECT_EQ(app.Text("txtName_Header"), c.title) << c.locale;
+        EXPECT_EQ(app.Text("txtFavorites_HomeScreen"), c.title) << c.locale;
+        EXPECT_EQ(app.Text("textCountResults"), c.count) << c.locale;
+    }
 }

@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "Glyphs.h"
 #include "PracticeFixtures.h"
+#include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
 
 #include <QQuickItem>
@@ -117,3 +118,48 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, Fit,
                              return QString::fromLatin1(info.param).remove('-').toStdString();
                          });
 } // namespace
+
+namespace {
+// The mistakes screen in the interface language of `locale` at text size `percent`, one
+// question answered wrong: what it cuts short.
+QStringList MistakesScreenFaults(const char* locale, int percent)
+{
+    AppHarness app{FixtureCourse::FromText({{"01.level", PracticeFixtures::Course()}})};
+    app.Device().locale = QString::fromLatin1(locale);
+    app.Boot();
+    app.App().Preferences().SetInt("settingTextSize", percent);
+    app.Boot();
+    app.Advance(8.0);
+    PracticeFixtures::OpenTopic(app, 1);
+    app.Tap(PracticeFixtures::ExamRow(app, 0));
+    app.Advance(0.3);
+    PracticeFixtures::Answer(app, 1);
+    PracticeFixtures::Next(app);
+    while (!app.IsActive("mainScreen")) {
+        app.PressBack();
+        app.Advance(0.3);
+        if (app.IsActive("confirmPopup")) {
+            app.Tap("buttonYes");
+            app.Advance(0.3);
+        }
+    }
+    app.Tap("buttonMistakes_HomeScreen");
+    app.Advance(0.6);
+    QStringList found;
+    if (!app.IsActive("wrapPractiseMistakes"))
+        found << "no mistakes listed";
+    CollectFaults(app.App().Window()->contentItem(), found);
+    return found;
+}
+} // namespace
+
+TEST(FitMistakes, TheHeaderShowsItsCountAndItsButtonWholeInEveryLanguageAndSize)
+{
+    for (const char* locale : {"en", "it", "ru", "uk", "de", "fa", "hi", "ar"}) {
+        for (const int percent : {100, 150}) {
+            const QStringList faults = MistakesScreenFaults(locale, percent);
+            EXPECT_TRUE(faults.isEmpty()) << locale << " at " << percent << "%:\n"
+                                          << faults.join('\n').toStdString();
+        }
+    }
+}

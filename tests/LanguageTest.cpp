@@ -236,7 +236,7 @@ TEST(LanguagePack, CountsTakeTheFormTheirNumberAsks)
           Case{"exercises", "0 tests", "1 test", "2 tests"},
           Case{"totalQuestions", "0 Questions", "1 Question", "2 Questions"},
           Case{"searchResultsFor", "0 results for", "1 result for", "2 results for"},
-          Case{"favorites", "0 Favorites", "1 Favorite", "2 Favorites"},
+          Case{"favoriteCount", "0 favorites", "1 favorite", "2 favorites"},
           Case{"favoritesItemIn", "0 favorites in", "1 favorite in", "2 favorites in"}}) {
         EXPECT_EQ(pack.CountText(0, c.key), c.zero);
         EXPECT_EQ(pack.CountText(1, c.key), c.one);
@@ -601,4 +601,134 @@ TEST(InterfaceLanguage, ATestUnderWayGoesOnInTheNewLanguage)
     app.Tap("buttonNext");
     app.Advance(2.0);
     EXPECT_EQ(app.Text("TextCorrect_Result"), correct);
+}
+
+namespace {
+// Where the scroll bar of scroll view `name` stands across it, from its left edge.
+qreal ScrollBarX(AppHarness& app, const QString& name)
+{
+    auto* indicator = app.Find(name).Object()->findChild<QQuickItem*>("scrollIndicator");
+    return indicator ? indicator->x() : -1;
+}
+
+// Picks the interface language named `name` in the settings, which stay open.
+void PickLanguage(AppHarness& app, const QString& name)
+{
+    if (!app.Find("settingPopup").IsActive())
+        app.Tap("buttonSetting");
+    View dropdown = app.Find("dropdownLanguage_Setting");
+    dropdown.SetValue(int(dropdown.Options().indexOf(name)));
+    app.Advance(0.2);
+}
+} // namespace
+
+TEST(InterfaceLanguage, EveryListShownAgainAfterASwitchSpeaksTheNewLanguage)
+{
+    const QString tests = PackText("de", "exercises", 3),
+                  favorite = PackText("de", "favoriteCount", 1),
+                  exportRow = PackText("de", "exportProgress"),
+                  importRow = PackText("de", "importProgress");
+    AppHarness app{FixtureCourse::FromText({{"01.level", PracticeFixtures::Course()}})};
+    app.Boot();
+    app.Advance(8.0);
+    PracticeFixtures::OpenTopic(app, 1);
+    app.Tap(PracticeFixtures::ExamRow(app, 0));
+    app.Advance(0.3);
+    app.Tap("buttonBookmark_TestScreen");
+    app.Advance(1.0);
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.3);
+    ASSERT_EQ(app.Text("textCountResults"), "1 favorite");
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    ASSERT_TRUE(app.IsActive("mainScreen"));
+
+    PickLanguage(app, "Deutsch");
+    EXPECT_EQ(app.Text("txtExport_Setting"), exportRow);
+    EXPECT_EQ(app.Text("txtImport_Setting"), importRow);
+    app.Tap("buttonSettingBackdrop");
+    app.Advance(0.3);
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.3);
+    EXPECT_EQ(app.Find("wrapButtonTopic").Child(1).FindChild("txtButtonTopicInfoExam").Text(),
+              tests);
+    app.Tap("buttonBack");
+    app.Advance(0.3);
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.3);
+    EXPECT_EQ(app.Text("textCountResults"), favorite);
+
+    const qreal leftToRight = ScrollBarX(app, "ListScrollView_Favorites");
+    PickLanguage(app, "العربية");
+    EXPECT_GT(leftToRight, 540);
+    EXPECT_LT(ScrollBarX(app, "ListScrollView_Favorites"), 540);
+    EXPECT_LT(ScrollBarX(app, "scroll_Setting"), 540);
+}
+
+TEST(InterfaceLanguage, TheReadingDirectionIsReadWhateverItsCase)
+{
+    const std::pair<const char*, bool> directions[] = {
+        {"rtl", true}, {"RTL", true}, {"Rtl", true}, {"ltr", false}, {"LTR", false}, {"", false}};
+    for (const auto& [direction, mirrored] : directions) {
+        QTemporaryDir dir;
+        const QString pack = dir.filePath("language.xml");
+        ASSERT_TRUE(WriteFile(pack, QStringLiteral(R"(<pack>
+              <language code="en" name="English" dir="ltr"><appName>App</appName></language>
+              <language code="ar" name="العربية" dir="%1"><appName>تطبيق</appName></language>
+            </pack>)")
+                                        .arg(QLatin1String(direction))
+                                        .toUtf8()));
+        AppHarness app;
+        app.OverrideAsset("language.xml", pack);
+        app.Device().locale = "ar_EG";
+        app.Boot();
+        EXPECT_EQ(CanvasX(app, "buttonSetting") < 540, mirrored) << direction;
+    }
+}
+
+TEST(InterfaceLanguage, TheChartsDaysAreWrittenInTheInterfaceLanguage)
+{
+    AppHarness app{FixtureCourse::FromText({{"01.level", PracticeFixtures::Course()}})};
+    app.Boot();
+    app.Advance(8.0);
+    PracticeFixtures::OpenTopic(app, 1);
+    // One test on 14 March, one on 15 March.
+    for (int exam = 0; exam < 2; ++exam) {
+        app.Tap(PracticeFixtures::ExamRow(app, exam));
+        app.Advance(0.2);
+        const int total = app.Text("TextCountNumber").section('/', 1).toInt();
+        for (int i = 0; i < total; ++i) {
+            PracticeFixtures::Answer(app, 0);
+            PracticeFixtures::Next(app);
+        }
+        PracticeFixtures::ScrollResultsToEnd(app);
+        app.Tap("buttonQuit_Result");
+        app.Advance(0.2);
+        app.Device().now = app.Device().now.addDays(1);
+    }
+    while (!app.IsActive("mainScreen")) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+    app.Tap("buttonProgress_HomeScreen");
+    app.Advance(0.3);
+    struct Case
+    {
+        const char* language;
+        QString first, last;
+    };
+    const Case cases[] = {{"English", "14 Mar", "15 Mar"},   {"Deutsch", "14. März", "15. März"},
+                          {"Русский", "14 мар.", "15 мар."}, {"العربية", "١٤ مارس", "١٥ مارس"},
+                          {"日本語", "3月14日", "3月15日"},  {"한국어", "3월 14일", "3월 15일"}};
+    for (const Case& c : cases) {
+        PickLanguage(app, QString::fromUtf8(c.language));
+        EXPECT_EQ(app.Text("txtChartFirstDay").toStdString(), c.first.toStdString()) << c.language;
+        EXPECT_EQ(app.Text("txtChartLastDay").toStdString(), c.last.toStdString()) << c.language;
+    }
 }

@@ -50,7 +50,7 @@ TEST(SearchField, TypingShowsTheResultsAndTheButtonBringsTheListBack)
         {"favorites screen", [](AppHarness& app) { app.Tap("buttonFavorites_HomeScreen"); },
          "searchInputField_Favorites", "buttonSearch_Favorites", "iconButtonSearch_Favorites",
          "iconLoadingObject_Favorites", "listSearchFilter", "textCountResults", "PLUS",
-         "1 result for <b>plus</b>", "1 Favorite"},
+         "1 result for <b>plus</b>", "1 favorite"},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.name);

@@ -8,9 +8,11 @@
 #include "platform/PreferenceStore.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 
 #include <QFile>
 #include <QFont>
+#include <QQuickItem>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
@@ -397,4 +399,82 @@ TEST(TranslationTarget, ByDefaultTheInterfaceLanguageWhichItFollowsUntilTheLearn
     EXPECT_EQ(preferences.GetString("languageTranslateChooseKey", ""), "cy");
     app.Boot();
     EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseKey", ""), "cy");
+}
+
+TEST_F(Translation, AFailureLooksLikeOneAndTheNextTranslationLikeATranslation)
+{
+    const Palette& palette = Palette::Current();
+    service.status = 500;
+    app.Tap("buttonTranslateQuestion");
+    ASSERT_TRUE(AwaitOutput());
+    EXPECT_TRUE(app.IsActive("iconTranslateError"));
+    EXPECT_EQ(app.Find("boxTranslateOut").Color(), palette.dangerSoft);
+    EXPECT_EQ(app.Find("textTranslateOut").Color(), palette.dangerDark);
+
+    service.status = 200;
+    app.Tap("buttonTranslate_TranslatePopup");
+    ASSERT_TRUE(app.AwaitReal(
+        [&] { return app.Text("textTranslateOut") == "Bonjour le monde. Deuxième phrase."; }));
+    EXPECT_FALSE(app.IsActive("iconTranslateError"));
+    EXPECT_EQ(app.Find("boxTranslateOut").Color(), palette.accentSoft);
+    EXPECT_EQ(app.Find("textTranslateOut").Color(), palette.accentDark);
+}
+
+TEST(TranslationTarget, TheDefaultFollowsTheInterfaceLanguageFromOneStartToTheNext)
+{
+    // A service that cannot be reached: a port of 127.0.0.1 bound a moment and closed again.
+    int port = 0;
+    {
+        httplib::Server gone;
+        port = gone.bind_to_any_port("127.0.0.1");
+    }
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
+    WriteConfig(app, unreachable);
+    app.Boot();
+    PreferenceStore* preferences = &app.App().Preferences();
+    ASSERT_EQ(preferences->GetString("languageTranslateChooseKey", ""), "en");
+
+    // The device now speaks German, and so does the interface.
+    app.Device().locale = "de_DE";
+    app.Boot();
+    preferences = &app.App().Preferences();
+    EXPECT_EQ(preferences->GetString("languageTranslateChooseKey", ""), "de");
+    OpenTopic(app, 2);
+    app.Tap(ExamRow(app, 0));
+    app.Tap("buttonTranslate");
+    app.Tap("buttonTranslateQuestion");
+    View dropdown = app.Find("dropdownListLanguage");
+    EXPECT_EQ(dropdown.Options().value(dropdown.Value()), "German");
+    ASSERT_TRUE(app.AwaitReal([&] { return app.IsActive("iconTranslateError"); }));
+    EXPECT_FALSE(app.Text("textTranslateOut").isEmpty());
+
+    // A target the learner picked stays from then on.
+    dropdown.SetValue(int(dropdown.Options().indexOf("Welsh")));
+    app.Device().locale = "ja_JP";
+    app.Boot();
+    EXPECT_EQ(app.App().Preferences().GetString("languageTranslateChooseKey", ""), "cy");
+}
+TEST(TranslationLayout, AMirroredTitleReadsFromTheRightInsideThePanel)
+{
+    AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
+    WriteConfig(app, "http://127.0.0.1:9");
+    app.Device().locale = "ar_EG";
+    app.Boot();
+    OpenTopic(app, 2);
+    app.Tap(ExamRow(app, 0));
+    app.Tap("buttonTranslate");
+    app.Tap("buttonTranslateQuestion");
+    app.Advance(0.5);
+    auto* canvas = qobject_cast<QQuickItem*>(app.App().Root().Object());
+    const auto span = [canvas](const View& view) {
+        auto* item = qobject_cast<QQuickItem*>(view.Object());
+        const QPointF at = item->mapToItem(canvas, QPointF(0, 0));
+        return std::pair{at.x(), at.x() + item->width()};
+    };
+    const auto [panelLeft, panelRight] = span(app.Find("WrapTranslateContent"));
+    const auto [titleLeft, titleRight] = span(app.Find("textTitlePopupTranslate"));
+    EXPECT_GT(titleLeft, 540);
+    EXPECT_GE(titleLeft, panelLeft);
+    EXPECT_LE(titleRight, panelRight);
 }

@@ -8,15 +8,15 @@
 #include "shell/UIScreenController.h"
 
 #include <QDate>
-#include <QLocale>
 
 ProgressScreen* ProgressScreen::progressScreen = nullptr;
 
 namespace {
-// "14 Mar" for "2026-03-14".
+// "14 Mar" for "2026-03-14" in English, "14. März" in German.
 QString DayLabel(const QString& day)
 {
-    return QLocale(QLocale::English).toString(QDate::fromString(day, Qt::ISODate), "d MMM");
+    return LanguageController::languageController->Locale().toString(
+        QDate::fromString(day, Qt::ISODate), LanguageController::Text("chartDay"));
 }
 } // namespace
 

@@ -69,10 +69,16 @@ void ProgressTransfer::OnCreate()
 
 void ProgressTransfer::OnViewsCreated(const char* /*part*/)
 {
-    exportLabel.SetText(LanguageController::Text("exportProgress"));
-    importLabel.SetText(LanguageController::Text("importProgress"));
+    FillLabels();
+    LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
     buttonExport.OnTap([this] { ExportButton_Setting(); });
     buttonImport.OnTap([this] { ImportButton_Setting(); });
+}
+
+void ProgressTransfer::FillLabels()
+{
+    exportLabel.SetText(LanguageController::Text("exportProgress"));
+    importLabel.SetText(LanguageController::Text("importProgress"));
 }
 
 void ProgressTransfer::ExportButton_Setting()

@@ -60,6 +60,7 @@ public:
     View buttonExport, buttonImport, exportLabel, importLabel;
 
 private:
+    void FillLabels();
     QMap<QString, QVariant> Settings() const;
     // The moving settings of the file that differ from the learner's; nothing when one has the
     // wrong kind of value.

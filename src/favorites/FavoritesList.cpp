@@ -145,7 +145,8 @@ void GameController::ShowFavoritesFilter(int topicIDFilter, const QString& topic
         SelectTopicFilter(-1);
         screen.listSearchFilter.SetActive(false);
         screen.textFilterBox.SetText(LanguageController::Text("allTopic"));
-        screen.textCountResults.SetText(LanguageController::Count(countAllFavorites, "favorites"));
+        screen.textCountResults.SetText(
+            LanguageController::Count(countAllFavorites, "favoriteCount"));
         return;
     }
     DestroyListSearchFavoritesItem();
@@ -179,9 +180,9 @@ void GameController::RebuildFavoritesList()
         }
     }
     countAllFavorites = int(myListFavorites.size());
-    screen.textCountResults.SetText(countAllFavorites > 0
-                                        ? LanguageController::Count(countAllFavorites, "favorites")
-                                        : QStringLiteral(""));
+    screen.textCountResults.SetText(
+        countAllFavorites > 0 ? LanguageController::Count(countAllFavorites, "favoriteCount")
+                              : QStringLiteral(""));
     screen.emptyText.SetActive(countAllFavorites == 0);
 }
 
@@ -256,5 +257,6 @@ void GameController::ProcessSearchFavorites(const QString& txtInputSearch)
         return k;
     });
     if (!searched)
-        screen.textCountResults.SetText(LanguageController::Count(countAllFavorites, "favorites"));
+        screen.textCountResults.SetText(
+            LanguageController::Count(countAllFavorites, "favoriteCount"));
 }

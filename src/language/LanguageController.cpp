@@ -278,7 +278,8 @@ bool LanguageController::ReadPack()
         LanguageInfo info;
         info.code = QString::fromUtf8(language.attribute("code").value());
         info.name = QString::fromUtf8(language.attribute("name").value());
-        info.rightToLeft = std::strcmp(language.attribute("dir").value(), "rtl") == 0;
+        info.rightToLeft = QString::fromUtf8(language.attribute("dir").value())
+                               .compare(QLatin1String("rtl"), Qt::CaseInsensitive) == 0;
         if (coded)
             info.phrases = ReadPhrases(language);
         infos.append(info);
@@ -435,6 +436,11 @@ QList<LanguageController::Choice> LanguageController::Choices() const
 QString LanguageController::CurrentCode() const
 {
     return infos_.value(languageID).code;
+}
+
+QLocale LanguageController::Locale() const
+{
+    return QLocale(CurrentCode());
 }
 
 bool LanguageController::IsRightToLeft() const

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -88,6 +89,8 @@ public:
     // The languages the learner can choose, in pack order.
     QList<Choice> Choices() const;
     QString CurrentCode() const;
+    // The current language's conventions, for dates and month names.
+    QLocale Locale() const;
     bool IsRightToLeft() const;
     // Makes `code` the current language at once and keeps the choice; false (and no change)
     // when the pack has no such language.

@@ -33,5 +33,5 @@ void LanguageSetting::ProcessChooseLanguageItem()
     if (index < 0 || index >= choices.size() || choices[index].code == language.CurrentCode())
         return;
     if (language.ChooseLanguage(choices[index].code))
-        UIScreenController::uIScreenController->RebuildTopScreen();
+        UIScreenController::uIScreenController->RebuildScreens();
 }

@@ -7,6 +7,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Palette.h"
 #include "shell/SlidingPanel.h"
 #include "shell/UIScreenController.h"
 
@@ -18,6 +19,8 @@ namespace {
 const QString kKey = QStringLiteral("languageTranslateChooseKey");
 const QString kName = QStringLiteral("languageTranslateChooseName");
 const QString kIndex = QStringLiteral("languageTranslateChooseIndex");
+// The code of the target stored as the default, which no pick of the learner has replaced.
+const QString kDefault = QStringLiteral("languageTranslateDefaultKey");
 constexpr int kEnglish = 12;
 constexpr float kPanelHidden = -1300.0f;
 
@@ -70,17 +73,17 @@ std::vector<ViewWiring::Binding> TranslatePopup::ViewBindings()
             {"dropdownListLanguage", &dropdownListLanguage},
             {"buttonClose_TranslatePopup", &buttonClose},
             {"buttonTranslate_TranslatePopup", &buttonTranslate},
-            {"buttonBackdrop_TranslatePopup", &backdrop}};
+            {"buttonBackdrop_TranslatePopup", &backdrop},
+            {"boxTranslateOut", &boxTranslateOut},
+            {"iconTranslateError", &iconTranslateError}};
 }
 
 void TranslatePopup::OnCreate()
 {
     listLanguageCodes = Languages();
-    if (services_.preferences->GetString(kKey, QStringLiteral("")).isEmpty())
-        StoreDefaultTarget();
-    defaultCode_ = DefaultCode();
+    FollowDefaultTarget(true);
     LanguageController::languageController->OnLanguageChanged(
-        [this] { FollowInterfaceLanguage(); });
+        [this] { FollowDefaultTarget(false); });
     UIScreenController::uIScreenController->RegisterBackKeyPopup(
         UIScreenController::BackKeyPopup::Translate,
         [] { return GameController::gameController->translatePopupShowStatus; },
@@ -116,13 +119,15 @@ void TranslatePopup::Store(int index)
     services_.preferences->SetInt(kIndex, index);
 }
 
-int TranslatePopup::DefaultTarget() const
+int TranslatePopup::DefaultTarget(bool withDevice) const
 {
     // "pt-BR" finds Portuguese, "zh-Hans" Chinese.
     const QString interface =
         LanguageController::languageController->CurrentCode().section(QLatin1Char('-'), 0, 0);
     const QString device = services_.device->LanguageName();
     for (const bool byInterface : {true, false}) {
+        if (!byInterface && !withDevice)
+            break;
         for (int i = 0; i < listLanguageCodes.size(); ++i) {
             const auto& [name, code] = listLanguageCodes[i];
             if (byInterface ? !interface.isEmpty() && interface != QLatin1String("en") && code.section(QLatin1Char('-'), 0, 0) == interface : name == device)
@@ -147,15 +152,23 @@ void TranslatePopup::StoreDefaultTarget()
     }
 }
 
-void TranslatePopup::FollowInterfaceLanguage()
+void TranslatePopup::FollowDefaultTarget(bool atStart)
 {
-    const QString before = std::exchange(defaultCode_, DefaultCode());
-    if (defaultCode_ == before ||
-        services_.preferences->GetString(kKey, QStringLiteral("")) != before)
+    PreferenceStore& preferences = *services_.preferences;
+    const QString stored = preferences.GetString(kKey, QStringLiteral(""));
+    if (!stored.isEmpty() && stored != preferences.GetString(kDefault, QStringLiteral("")))
         return; // the learner's own choice stays
-    StoreDefaultTarget();
+    // From one start to the next only the interface language moves a stored default: the
+    // device's language is read for a target never stored, or when the interface turns to one
+    // the list lacks.
+    if (atStart && !stored.isEmpty() && DefaultTarget(false) < 0)
+        return;
+    const QString code = DefaultCode();
+    if (stored != code)
+        StoreDefaultTarget();
+    preferences.SetString(kDefault, code);
     if (!dropdownListLanguage.IsDeferred())
-        dropdownListLanguage.SetValue(services_.preferences->GetInt(kIndex, kEnglish));
+        dropdownListLanguage.SetValue(preferences.GetInt(kIndex, kEnglish));
 }
 
 bool TranslatePopup::SaveChooseLanguage(const QString& languageName)
@@ -180,6 +193,7 @@ void TranslatePopup::ProcessChooseLanguageItem()
         index == services_.preferences->GetInt(kIndex, kEnglish))
         return;
     Store(index);
+    services_.preferences->SetString(kDefault, QStringLiteral(""));
     ProcessTranslate();
 }
 
@@ -196,6 +210,7 @@ void TranslatePopup::OnLoadTranslatePopup()
     const LanguageController& language = *LanguageController::languageController;
     textTranslateIn.SetText(GameController::gameController->textTranslateInput);
     textTranslateOut.SetText(QStringLiteral(""));
+    ShowOutcome(false);
     const QString translate = language.GetText(QStringLiteral("translate"));
     textTitlePopupTranslate.SetText(translate.toUpper());
     textButtonTranslate.SetText(translate);
@@ -222,6 +237,7 @@ void TranslatePopup::ProcessTranslate()
 void TranslatePopup::PrintTranslate(const QString& strResult)
 {
     textTranslateOut.SetText(strResult);
+    ShowOutcome(false);
     GameController::gameController->HideLoadingIcon(iconLoadingObject);
 }
 
@@ -229,8 +245,17 @@ void TranslatePopup::ShowErrorTranslate()
 {
     textTranslateOut.SetText(
         LanguageController::languageController->GetText(QStringLiteral("translateError")));
+    ShowOutcome(true);
     if (iconLoadingObject.IsActive())
         GameController::gameController->HideLoadingIcon(iconLoadingObject);
+}
+
+void TranslatePopup::ShowOutcome(bool failed)
+{
+    const Palette& palette = Palette::Current();
+    boxTranslateOut.SetColor(failed ? palette.dangerSoft : palette.accentSoft);
+    textTranslateOut.SetColor(failed ? palette.dangerDark : palette.accentDark);
+    iconTranslateError.SetActive(failed);
 }
 
 void TranslatePopup::ShowHideTranslatePopup()

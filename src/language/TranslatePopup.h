@@ -38,7 +38,7 @@ public:
     View textTitlePopupTranslate, textTranslateChooseLanguage, textButtonTranslate, textTranslateIn,
         textTranslateOut, iconLoadingTransform, iconLoadingObject, WrapTranslateContent,
         backgroundTransfarent, dropdownListLanguage;
-    View buttonClose, buttonTranslate, backdrop;
+    View buttonClose, buttonTranslate, backdrop, boxTranslateOut, iconTranslateError;
     // Display name and language code, in the drop-down's order.
     QList<QPair<QString, QString>> listLanguageCodes;
     // The request under way; a newer one replaces it, so only the latest answer is shown.
@@ -47,18 +47,20 @@ public:
 
 private:
     void Store(int index);
+    // The output box in the colours of a translation, or of a failure with its warning sign.
+    void ShowOutcome(bool failed);
     // The target of a learner who has chosen none: the interface language when the list has
-    // it and it is not English, else the device's language; -1 when neither is listed.
-    int DefaultTarget() const;
+    // it and it is not English, else (`withDevice`) the device's language; -1 when neither is
+    // listed.
+    int DefaultTarget(bool withDevice = true) const;
     // The code of the default target; English when none is listed.
     QString DefaultCode() const;
     void StoreDefaultTarget();
-    // A target that was the default follows the interface language to its new default.
-    void FollowInterfaceLanguage();
+    // A target never stored, or stored as the default and not picked since, is the default of
+    // now: it follows the interface language, within a run and from one start to the next.
+    void FollowDefaultTarget(bool atStart);
     SlidingPanel Sliding();
 
     Services& services_;
     Translate translate_;
-    // The code the default target had last.
-    QString defaultCode_;
 };

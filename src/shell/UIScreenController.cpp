@@ -165,8 +165,10 @@ void UIScreenController::ProcessShowScreen(const QString& idScreen, bool ShowPop
         return;
     // A copy, so nothing a loader or hook does to the registrations pulls them from under us.
     const Registration registration = *found;
+    const bool outdated = outdated_.remove(idScreen);
     RunHooks(registration.before);
-    if (const auto& loader = ShowPopupLoadingScreen ? registration.load : registration.loaded)
+    if (const auto& loader =
+            ShowPopupLoadingScreen || outdated ? registration.load : registration.loaded)
         loader();
     RunHooks(registration.after);
 }
@@ -212,9 +214,14 @@ void UIScreenController::CancelScreen()
     ProcessShowScreen(TopScreen(), false);
 }
 
-void UIScreenController::RebuildTopScreen()
+void UIScreenController::RebuildScreens()
 {
     const QString top = TopScreen();
+    // A screen that relabels itself builds what it shows anew each time it is opened.
+    for (auto it = registrations_.constBegin(); it != registrations_.constEnd(); ++it) {
+        if (it.key() != top && !it->relabel)
+            outdated_.insert(it.key());
+    }
     if (const std::function<void()> relabel = registrations_.value(top).relabel)
         relabel();
     else if (!top.isEmpty())

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -102,8 +103,10 @@ public:
     void DebugListScreen();
     // Leaves the screen on top without loading the one below again, as it was left.
     void CancelScreen();
-    // The screen shown is built again with the texts of now, or relabelled where it asked to be.
-    void RebuildTopScreen();
+    // Every screen takes the texts of now: the one shown is built again at once, or relabelled
+    // where it asked to be; the others are built again the next time they are shown, also where
+    // they would be shown as they were built.
+    void RebuildScreens();
     // The stack protocol's push: a screen calls this when its view becomes visible.
     void PushScreen(const QString& id);
     // Makes `screen` push `id` each time it becomes visible.
@@ -142,6 +145,8 @@ private:
     InAppBrowser* browser_;
     int frameCallback_ = 0;
     QHash<QString, Registration> registrations_;
+    // The screens built with texts older than the ones of now.
+    QSet<QString> outdated_;
     std::array<BackKeyClose, std::size_t(BackKeyPopup::Count)> backKeyPopups_;
     QHash<QString, QHash<int, std::function<void()>>> screenKeys_;
     std::array<QHash<int, std::function<void()>>, std::size_t(BackKeyPopup::Count)> popupKeys_;

@@ -17,10 +17,12 @@ UiButton {
     readonly property real naturalWidth: caption.implicitWidth + 2 * padding
                                          + (icon.length > 0 ? 60 + 16 : 0)
     property real padding: 36
+    // A caption too long for the width goes on over more lines, and the button grows with it.
+    property bool wrapCaption: false
 
     // Greyed rather than faded, so that a disabled caption stays legible.
     disabledOpacity: 1
-    height: 130
+    height: wrapCaption ? Math.max(130, caption.height + 2 * 28) : 130
     radius: height / 2
     label: caption.text
     labelShown: true
@@ -53,7 +55,8 @@ UiButton {
             bold: true
             color: root.foreground
             font.pixelSize: Theme.fontBody
-            wrapMode: Text.NoWrap
+            wrapMode: root.wrapCaption ? Text.Wrap : Text.NoWrap
+            horizontalAlignment: Text.AlignHCenter
         }
     }
 }

@@ -23,9 +23,10 @@ Flickable {
     ScrollIndicator.vertical: ScrollIndicator {
         id: indicator
         objectName: "scrollIndicator"
-        // The view places the bar when it is resized, not when the mirroring changes.
-        onMirroredChanged: x = mirrored ? 0 : root.width - width
         padding: 6
+        // The view places its bar only when a size changes; a turn of the reading direction
+        // moves it to the other edge at once.
+        onMirroredChanged: x = mirrored ? 0 : root.width - width
         contentItem: Rectangle {
             visible: indicator.size < 1
             implicitWidth: 10

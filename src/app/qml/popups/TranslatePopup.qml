@@ -101,8 +101,10 @@ UiPopup {
                         height: 120
                     }
                 }
-                // A long translation scrolls inside its box, so the panel stays on screen.
-                Rectangle {
+                // A long translation scrolls inside its box, so the panel stays on screen. A
+                // failure turns the box to the colours of a wrong answer, with a warning sign.
+                UiImage {
+                    objectName: "boxTranslateOut"
                     width: parent.width
                     height: Math.min(Math.max(200, result.height + 64), 640)
                     radius: 28
@@ -113,6 +115,9 @@ UiPopup {
                         anchors.fill: parent
                         contentHeight: result.height + 64
                         ScrollBar.vertical: ScrollBar {
+                            id: resultBar
+                            // Placed by the view only when a size changes, as in UiScroll.
+                            onMirroredChanged: x = mirrored ? 0 : resultScroll.width - width
                             policy: resultScroll.contentHeight > resultScroll.height
                                     ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                             interactive: false
@@ -126,11 +131,24 @@ UiPopup {
                                 opacity: 0.45
                             }
                         }
+                        UiImage {
+                            id: errorSign
+                            objectName: "iconTranslateError"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 32
+                            y: 32
+                            width: 60; height: 60
+                            visible: false
+                            picture: "icon:error_outline"
+                            color: Theme.dangerDark
+                        }
                         UiLabel {
                             id: result
                             objectName: "textTranslateOut"
-                            x: 32; y: 32
-                            width: resultScroll.width - 64
+                            anchors.left: errorSign.visible ? errorSign.right : parent.left
+                            anchors.leftMargin: errorSign.visible ? 20 : 32
+                            y: 32
+                            width: resultScroll.width - 64 - (errorSign.visible ? errorSign.width + 20 : 0)
                             bold: true
                             color: Theme.accentDark
                         }

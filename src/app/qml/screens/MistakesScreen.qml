@@ -12,26 +12,32 @@ UiScreen {
         id: toolbar
         objectName: "wrapPractiseMistakes"
         width: parent.width
-        height: 230
+        height: Math.max(230, (stacked ? count.height + 24 + practise.height
+                                       : Math.max(count.height, practise.height)) + 2 * 40)
+        readonly property real inner: width - 2 * Theme.spacing
+        // The count beside the button while the button leaves it the larger part of the row;
+        // else the count above a button as wide as the row.
+        readonly property bool stacked: practise.naturalWidth > inner * 0.6
 
         UiLabel {
+            id: count
             objectName: "txtMistakesCount"
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing + 12
-            anchors.right: practise.left
-            anchors.rightMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: toolbar.stacked ? parent.right : practise.left
+            anchors.rightMargin: toolbar.stacked ? Theme.spacing : 24
+            y: toolbar.stacked ? 40 : (toolbar.height - height) / 2
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
-            maximumLineCount: 2
         }
         UiPillButton {
             id: practise
             objectName: "buttonPractiseMistakes"
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacing
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(naturalWidth, parent.width * 0.6)
+            y: toolbar.stacked ? count.y + count.height + 24 : (toolbar.height - height) / 2
+            width: toolbar.stacked ? toolbar.inner : naturalWidth
+            wrapCaption: true
             icon: "play_arrow"
             tint: Theme.danger
             captionObjectName: "txtPractiseMistakes"
