@@ -55,6 +55,8 @@ Window {
             color: Theme.background
         }
 
+        Layers { canvas: canvas; screens: screens }
+
         Item {
             objectName: "wrapScreen"
             anchors.fill: parent
@@ -105,6 +107,8 @@ Window {
             }
         }
 
+        // The greeting belongs to the screen below: a popup covers it.
+        Part { objectName: "welcomePopup"; anchors.fill: parent; source: "Popups/WelcomePopup.qml" }
         Part { objectName: "favoritesFilterPopup"; anchors.fill: parent; source: "Popups/FavoritesFilterPopup.qml" }
         Part { objectName: "theoryPopup"; anchors.fill: parent; source: "Popups/TheoryPopup.qml" }
         Part { objectName: "translatePopup"; anchors.fill: parent; source: "Popups/TranslatePopup.qml" }
@@ -112,7 +116,6 @@ Window {
         Part { objectName: "confirmPopup"; anchors.fill: parent; source: "Popups/ConfirmPopup.qml" }
         Part { objectName: "ratePopup"; anchors.fill: parent; source: "Popups/RatePopup.qml" }
         Part { objectName: "randomLevelsPopup"; anchors.fill: parent; source: "Popups/RandomLevelsPopup.qml" }
-        Part { objectName: "welcomePopup"; anchors.fill: parent; source: "Popups/WelcomePopup.qml" }
         Part { objectName: "alertPopup"; anchors.fill: parent; source: "Popups/AlertPopup.qml" }
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }
         InAppBrowser { objectName: "inAppBrowser"; anchors.fill: parent }
