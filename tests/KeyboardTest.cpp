@@ -1,4 +1,5 @@
 #include "PracticeFixtures.h"
+#include "TestFiles.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
 
@@ -269,4 +270,57 @@ TEST_F(Keyboard, AnOpenPopupHoldsTabAndEnter)
     Press(Qt::Key_Escape);
     app.Advance(0.3);
     EXPECT_EQ(FocusedName(), "buttonSetting");
+}
+
+// A click lands on the control under the pointer, through the window, as a learner's does.
+TEST(Pointer, AClickReachesTheControlUnderIt)
+{
+    AppHarness app{FixtureCourse::FromText({{"01.level", Course()}})};
+    // A translation service nobody answers: the buttons show, the popup opens.
+    ASSERT_TRUE(WriteFile(app.DataFile("config.json"),
+                          QByteArray(R"({"translateBase": "http://127.0.0.1:9"})")));
+    app.Boot();
+    app.Advance(1.0);
+    const auto click = [&](const QString& name) {
+        const View view = app.Find(name);
+        app.TapAt(view, view.Width() / 2, view.Height() / 2);
+        app.Advance(0.3);
+    };
+
+    // The levels chip on the random card, while the greeting moves the cards down.
+    ASSERT_TRUE(app.IsActive("welcomePopup"));
+    click("buttonRandomLevels_HomeScreen");
+    EXPECT_TRUE(app.IsActive("randomLevelsPopup"));
+    EXPECT_FALSE(app.IsActive("testScreen"));
+    app.PressBack();
+    app.Advance(0.4);
+
+    // The translate buttons of a question.
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    app.Advance(0.3);
+    app.Tap("buttonTranslate");
+    for (const char* button : {"buttonTranslateRequirement", "buttonTranslateQuestion",
+                               "buttonTranslateOption1", "buttonTranslateOption2"}) {
+        click(button);
+        EXPECT_TRUE(app.IsActive("translatePopup")) << button;
+        app.PressBack();
+        app.Advance(0.3);
+    }
+    // Nothing answered: back leaves without asking.
+    for (int i = 0; i < 3; ++i) {
+        app.PressBack();
+        app.Advance(0.3);
+    }
+
+    // The clear mark of the favorites search, while the field it widens has the focus, once
+    // the greeting no longer lies over the field.
+    ASSERT_TRUE(app.AdvanceUntil([&app] { return !app.IsActive("welcomePopup"); }));
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.3);
+    click("searchInputField_Favorites");
+    ASSERT_TRUE(app.Find("searchInputField_Favorites").HasFocus());
+    app.Type("searchInputField_Favorites", "one");
+    click("buttonSearch_Favorites");
+    EXPECT_EQ(app.Text("searchInputField_Favorites"), "");
 }
