@@ -22,6 +22,7 @@ Item {
         }
         return null
     }
+    // The screen below the header that shows now.
     readonly property Item shownScreen: {
         const shown = root.screens.children
         for (let i = 0; i < shown.length; ++i) {
