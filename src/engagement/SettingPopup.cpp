@@ -64,7 +64,10 @@ void SettingPopup::OnCreate()
 void SettingPopup::OnViewsCreated(const char* /*part*/)
 {
     FillLabels();
-    LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
+    LanguageController::languageController->OnLanguageChanged([this] {
+        FillLabels();
+        ShowLook();
+    });
     UpdateSoundButton_Setting();
     UpdateQuickResultButton_Setting();
     ShowLook();
@@ -169,21 +172,24 @@ void SettingPopup::ShowLook()
     UpdateQuickResultButton_Setting();
 }
 
-void SettingPopup::ShowSwitch(View& icon, const char* key)
+void SettingPopup::ShowSwitch(View& button, View& icon, const View& label, const char* key)
 {
     const bool on = preferences_.GetInt(QString::fromLatin1(key), 1) == 1;
     icon.SetPicture(on ? iconToggleON.Picture() : iconToggleOFF.Picture());
     icon.SetColor(on ? iconToggleON.Color() : iconToggleOFF.Color());
+    // The toggle's picture tells no screen reader the state: the row says it in words.
+    button.SetLabel(label.Text() + QStringLiteral(", ") +
+                    LanguageController::Text(on ? "switchOn" : "switchOff"));
 }
 
 void SettingPopup::UpdateSoundButton_Setting()
 {
-    ShowSwitch(buttonSoundIcon, kSoundKey);
+    ShowSwitch(buttonSound, buttonSoundIcon, soundLabel, kSoundKey);
 }
 
 void SettingPopup::UpdateQuickResultButton_Setting()
 {
-    ShowSwitch(buttonQuickResultIcon, kQuickResultKey);
+    ShowSwitch(buttonQuickResult, buttonQuickResultIcon, quickResultLabel, kQuickResultKey);
 }
 
 void SettingPopup::SoundButton_Setting()

@@ -76,7 +76,7 @@ public:
 
 private:
     void FillLabels();
-    void ShowSwitch(View& icon, const char* key);
+    void ShowSwitch(View& button, View& icon, const View& label, const char* key);
     void ShowLook();
     void ApplyLook();
 

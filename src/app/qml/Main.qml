@@ -55,6 +55,8 @@ Window {
             color: Theme.background
         }
 
+        Layers { canvas: canvas; screens: screens }
+
         Item {
             objectName: "wrapScreen"
             anchors.fill: parent

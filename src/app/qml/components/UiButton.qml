@@ -22,8 +22,10 @@ Item {
     // with the focus, which a ring shows.
     activeFocusOnTab: Theme.keyboard && interactable
 
+    // A hidden, covered or disabled button lets the key go on to the window's shortcuts.
     function activates(key: int): bool {
-        return key === Qt.Key_Return || key === Qt.Key_Enter || key === Qt.Key_Space
+        return (key === Qt.Key_Return || key === Qt.Key_Enter || key === Qt.Key_Space)
+            && root.visible && root.enabled && root.interactable
     }
     Keys.onShortcutOverride: (event) => event.accepted = root.activates(event.key)
     Keys.onPressed: (event) => {
@@ -41,10 +43,13 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: label.length > 0 ? label : faceText(face)
+    // Under an open popup (Layers) the button is disabled and leaves the accessibility tree.
+    Accessible.ignored: !enabled
     // What the button shows: itself, or the item it lies over.
     property Item face: root
 
-    // A button without a label is named by the texts its face shows, in their order.
+    // A button without a label is named by the texts its face shows, in their order; an icon
+    // or emoji is a picture, not a word.
     function faceText(item: Item): string {
         const parts = []
         for (let i = 0; i < item.children.length; ++i) {
@@ -52,7 +57,10 @@ Item {
             if (!child.visible)
                 continue
             const shown = child["text"]
-            if (typeof shown === "string" && child["font"] !== undefined) {
+            const font = child["font"]
+            if (typeof shown === "string" && font !== undefined) {
+                if (font.family === Theme.iconFamily || font.family === Theme.emojiFamily)
+                    continue
                 if (shown.length > 0)
                     parts.push(shown.replace(/<[^>]*>/g, ""))
             } else {

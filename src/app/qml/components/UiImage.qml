@@ -61,6 +61,8 @@ Item {
     Component {
         id: icon
         Text {
+            // A glyph's name is no word to read: the control it sits on is named instead.
+            Accessible.ignored: true
             text: root.picture.substring(5)
             font.family: Theme.iconFamily
             font.pixelSize: Math.min(root.width, root.height)
@@ -73,6 +75,7 @@ Item {
     Component {
         id: emoji
         Text {
+            Accessible.ignored: true
             text: root.picture.substring(6)
             font.family: Theme.emojiFamily
             font.pixelSize: Math.min(root.width, root.height) * 0.8

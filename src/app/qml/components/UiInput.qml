@@ -19,6 +19,8 @@ TextField {
     placeholderText: label
     placeholderTextColor: Theme.textMuted
     Accessible.name: label
+    // Under an open popup (Layers) the field is disabled and leaves the accessibility tree.
+    Accessible.ignored: !enabled
     background: Rectangle {
         radius: height / 2
         color: Theme.surface

@@ -13,6 +13,8 @@ Text {
     // Read as it shows, without the tags of rich text.
     Accessible.role: Accessible.StaticText
     Accessible.name: richText ? text.replace(/<[^>]*>/g, "") : text
+    // Under an open popup (Layers) the label is disabled and leaves the accessibility tree.
+    Accessible.ignored: !enabled
 
     color: Theme.text
     font.family: Theme.fontFamily

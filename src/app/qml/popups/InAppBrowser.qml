@@ -2,11 +2,8 @@ import QtQuick
 import Practice.Components
 
 // A full-screen page with an HTML text, a title and a close button.
-Rectangle {
-    color: Theme.surface
-    visible: false
-
-    MouseArea { anchors.fill: parent }
+UiPopup {
+    Rectangle { anchors.fill: parent; color: Theme.surface }
 
     Rectangle {
         id: bar

@@ -15,6 +15,8 @@ UiPopup {
         width: parent ? parent.width : 0
         height: Math.max(150, label.implicitHeight + 40)
         radius: 24
+        // A row shows its caption, so a label the logic gives it is no tip.
+        labelShown: true
 
         UiImage {
             id: rowIcon

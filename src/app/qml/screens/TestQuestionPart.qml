@@ -26,6 +26,8 @@ Item {
             // Read as the progress through the test, named by the counter beside it.
             Accessible.role: Accessible.ProgressBar
             Accessible.name: counter.text
+            // Under an open popup (Layers), as the base components do.
+            Accessible.ignored: !enabled
             x: Theme.spacing
             y: 36
             width: parent.width - 2 * Theme.spacing
