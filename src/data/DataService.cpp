@@ -903,6 +903,12 @@ void DataService::FinishTestRun_UserDB(int testRunID, const QString& ended)
     update->bind(3, testRunID);
     update->exec();
 }
+void DataService::WriteTogether_UserDB(const std::function<void()>& writes)
+{
+    SQLite::Transaction transaction(_connection->Database());
+    writes();
+    transaction.commit();
+}
 QList<Table_Answer_UserDB> DataService::GetDataAnswersByTestRunID_UserDB(int testRunID)
 {
     return Rows<Table_Answer_UserDB>("TestRunID", testRunID, "\"AnswerID\"");

@@ -167,6 +167,9 @@ public:
     void RebuildMastery_UserDB(const QHash<int, int>& examOfExercise);
     // The finished passes per local day of their end, oldest day first.
     QList<ScoreOfDay> GetDataScoresByDay_UserDB();
+    // Runs `writes` in one transaction: all of them are kept or none is, even when the app is
+    // killed between two of them (a pass finished and its score).
+    void WriteTogether_UserDB(const std::function<void()>& writes);
 
     // Progress files. Every row of the user tables, in key order, read in one transaction so
     // that the tables agree.
