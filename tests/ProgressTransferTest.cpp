@@ -88,13 +88,23 @@ void Export(AppHarness& app, const QString& path)
     app.Frames(1);
 }
 
+// The file is read on a thread of its own while the frames go on; then the question or the
+// notice opens.
+void AwaitReading(AppHarness& app)
+{
+    EXPECT_TRUE(app.AwaitReal([&app] {
+        return !app.IsActive("loadingPopup") &&
+               (app.IsActive("confirmPopup") || app.IsActive("alertPopup"));
+    }));
+}
+
 // Picks the file in the settings and leaves the question (or the notice) open.
 void StartImport(AppHarness& app, const QString& path)
 {
     app.FileChooser().AnswerWith(path);
     OpenSettings(app);
     app.Tap("buttonImport_Setting");
-    app.Frames(1);
+    AwaitReading(app);
 }
 
 // What the learner sees of the progress, screen by screen, from the home screen back to it.
@@ -449,8 +459,10 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
     CloseSettings(b);
     b.Shutdown();
 
-    // Back into A: B's later score of exam 1 and its score of exam 2 come in, and its later
-    // bookmark; A's own rows, now in B's file too, are not doubled.
+    // Back into A, once B's file exists (a moment after A's clock is not believed): B's later
+    // score of exam 1 and its score of exam 2 come in, and its later bookmark; A's own rows,
+    // now in B's file too, are not doubled.
+    a.Device().now = QDateTime(QDate(2026, 3, 15), QTime(11, 0));
     a.Boot();
     StartImport(a, fromB);
     EXPECT_EQ(a.Text("txtConfirmContent"),
@@ -518,7 +530,7 @@ TEST(ProgressTransfer, TheSkinsFileDialogAsksAndItsAnswerIsTaken)
     // Picked, the file is read.
     app.Tap("buttonImport_Setting");
     AnswerDialog(dialog, path);
-    app.Frames(1);
+    AwaitReading(app);
     EXPECT_EQ(app.Text("txtAlertPopup"), "Everything in this file is already here.");
 }
 

@@ -605,6 +605,17 @@ QHash<int, int> DataService::CountExercisesOfEveryExam()
         counts.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
     return counts;
 }
+QHash<int, int> DataService::GetDataOptionColumnsOfEveryExercise()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select \"ExerciseID\", (\"ExerciseOption1\" is not null) | ((\"ExerciseOption2\" is not "
+        "null) << 1) | ((\"ExerciseOption3\" is not null) << 2) | ((\"ExerciseOption4\" is not "
+        "null) << 3) from \"Table_Exercise\"");
+    QHash<int, int> columns;
+    while (query->executeStep())
+        columns.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
+    return columns;
+}
 QHash<int, int> DataService::GetDataTopicIDOfEveryExam()
 {
     DatabaseConnection::Prepared query =
@@ -949,12 +960,13 @@ UserTables DataService::GetDataAllUserTables_UserDB()
     return tables;
 }
 ProgressMerge DataService::ImportUserTables_UserDB(const UserTables& file,
-                                                   const QHash<int, int>& examOfExercise)
+                                                   const QHash<int, int>& examOfExercise,
+                                                   const QDateTime& now)
 {
     // Taken for writing from the start, so no other writer comes between the read and the writes.
     SQLite::Transaction transaction(_connection->Database(),
                                     SQLite::TransactionBehavior::IMMEDIATE);
-    const ProgressMerge merge = ProgressMerge::Plan(ReadAllUserTables(), file);
+    const ProgressMerge merge = ProgressMerge::Plan(ReadAllUserTables(), file, now);
     for (const Table_Exam_UserDB& row : merge.examRows)
         Insert(row, true);
     for (const Table_Mixed_UserDB& row : merge.mixedRows)

@@ -94,6 +94,8 @@ public:
     QHash<int, Table_Exercise> GetDataExercisesByExerciseIDs(const QList<int>& ids);
     // The number of exercises of every exam that has some, by ExamID, from the index alone.
     QHash<int, int> CountExercisesOfEveryExam();
+    // The option columns each exercise has, by ExerciseID: bit n - 1 set for option column n.
+    QHash<int, int> GetDataOptionColumnsOfEveryExercise();
     // The TopicID of every exam, by ExamID.
     QHash<int, int> GetDataTopicIDOfEveryExam();
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
@@ -179,7 +181,8 @@ public:
     // answers come in the mastery rows are made again from all of them, as RebuildMastery_UserDB
     // does. On any failure nothing is written. Returns what changed.
     ProgressMerge ImportUserTables_UserDB(const UserTables& file,
-                                          const QHash<int, int>& examOfExercise);
+                                          const QHash<int, int>& examOfExercise,
+                                          const QDateTime& now);
 
     // The statements that create a user table and its key index.
     template <class Record>
