@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <SQLiteCpp/Database.h>
@@ -339,8 +340,7 @@ TEST(ProgressTransfer, AFileThatCannotBeImportedIsRefusedAndChangesNothing)
         {"a score over its question count", editedRow("Table_Exam_UserDB", "ExamScore", 11),
          impossible},
         {"an exam of no questions", editedRow("Table_Exam_UserDB", "ExamCount", 0), impossible},
-        {"a negative question count", editedRow("Table_Exam_UserDB", "ExamCount", -10),
-         impossible},
+        {"a negative question count", editedRow("Table_Exam_UserDB", "ExamCount", -10), impossible},
         {"a pass scoring more than it asked", editedRow("Table_TestRun_UserDB", "TestRunScore", 12),
          impossible},
         {"an unknown state of a pass", editedRow("Table_TestRun_UserDB", "TestRunState", 7),
@@ -349,8 +349,8 @@ TEST(ProgressTransfer, AFileThatCannotBeImportedIsRefusedAndChangesNothing)
          impossible},
         {"an option the exercise lacks", editedRow("Table_Answer_UserDB", "AnswerOption", 3),
          impossible},
-        {"a favorite whose answer is no option", editedRow("Table_Favorite_UserDB", "ExerciseAnswer", 4),
-         impossible},
+        {"a favorite whose answer is no option",
+         editedRow("Table_Favorite_UserDB", "ExerciseAnswer", 4), impossible},
         // Opening either would wait for ever, or read without end.
         {"a named pipe", QByteArray(), "The file cannot be opened. Nothing was changed.", "pipe"},
         {"a device", QByteArray(), "The file cannot be opened. Nothing was changed.", "/dev/zero"}};
@@ -636,9 +636,8 @@ TEST(ProgressTransfer, AMomentPastThisDevicesClockOrNoMomentAtAllNeverWins)
         return (score + " / " + counts).toStdString();
     };
 
-    for (const char* moment :
-         {"9999-12-31T23:59:59.999", "2099-01-01T00:00:00.000", "2026-03-17T09:00:00.000",
-          "2026-02-30T09:00:00.000", "yesterday"}) {
+    for (const char* moment : {"9999-12-31T23:59:59.999", "2099-01-01T00:00:00.000",
+                               "2026-03-17T09:00:00.000", "2026-02-30T09:00:00.000", "yesterday"}) {
         SCOPED_TRACE(moment);
         // The file's pass and answers moved to `moment`.
         const QString path = files.filePath("crafted.json");
@@ -711,4 +710,40 @@ TEST(ProgressTransfer, TheLookAndTheLanguageOfTheFileTakeEffectAtOnce)
     app.Boot();
     EXPECT_TRUE(app.App().Theme()->property("dark").toBool());
     EXPECT_EQ(app.Text("txtSound_Setting"), "Ton");
+}
+
+TEST(ProgressTransfer, AFileIsReadWhileTheFramesGoOnAndTheLearnerSeesHowFar)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath("long.json");
+    AppHarness app(TransferCourse());
+    app.Boot();
+    // Many answers of another device, all believable, all new here.
+    QJsonArray answers;
+    for (int i = 1; i <= 20000; ++i)
+        answers.append(QJsonObject{
+            {"AnswerID", i},
+            {"ExerciseID", 1 + i % 10},
+            {"TestKind", "randomTest"},
+            {"TestID", -1},
+            {"TestRunID", 0},
+            {"AnswerOption", 1},
+            {"AnswerRight", true},
+            {"AnswerMoment",
+             QDateTime(QDate(2026, 3, 1), QTime(8, 0)).addSecs(i).toString(Qt::ISODateWithMs)}});
+    Write(path,
+          QJsonDocument(QJsonObject{{"format", "practice-progress"},
+                                    {"version", 1},
+                                    {"tables", QJsonObject{{"Table_Answer_UserDB", answers}}}})
+              .toJson());
+
+    app.FileChooser().AnswerWith(path);
+    OpenSettings(app);
+    app.Tap("buttonImport_Setting");
+    EXPECT_TRUE(app.IsActive("loadingPopup"));
+    EXPECT_TRUE(QRegularExpression("^\\d+%$").match(app.Text("txtLoadingProgress")).hasMatch())
+        << app.Text("txtLoadingProgress").toStdString();
+    AwaitReading(app);
+    EXPECT_EQ(app.Text("txtConfirmContent"), "Adds 20000 answers, 0 scores and 0 favorites.");
+    EXPECT_EQ(app.Text("txtLoadingProgress"), "");
 }

@@ -18,8 +18,8 @@ bool IsSpace(char c)
 // What ends a number or a literal.
 bool EndsLiteral(char c)
 {
-    return IsSpace(c) || c == ',' || c == ':' || c == ']' || c == '}' || c == '[' ||
-           c == '{' || c == '"';
+    return IsSpace(c) || c == ',' || c == ':' || c == ']' || c == '}' || c == '[' || c == '{' ||
+           c == '"';
 }
 } // namespace
 

@@ -304,7 +304,8 @@ private:
                 keys.insert(key);
                 const QString impossible = Impossible(row);
                 if (!impossible.isEmpty())
-                    Note(ProgressFile::Refusal::Impossible, where() + QLatin1Char(' ') + impossible);
+                    Note(ProgressFile::Refusal::Impossible,
+                         where() + QLatin1Char(' ') + impossible);
                 else
                     rows.append(std::move(row));
             } catch (const Malformed& malformed) {
@@ -366,7 +367,8 @@ ProgressFile::Load(const QString& path, const std::function<void(qint64)>& onRea
                       QStringLiteral("%1 bytes, more than a progress file has").arg(file.size()));
     std::variant<ProgressFile, Refused> read = Read(file, [&onRead](qint64 bytes) {
         if (bytes > MaxBytes)
-            throw JsonStreamReader::Malformed{QStringLiteral("more bytes than a progress file has")};
+            throw JsonStreamReader::Malformed{
+                QStringLiteral("more bytes than a progress file has")};
         if (onRead)
             onRead(bytes);
     });

@@ -61,11 +61,11 @@ public:
     QByteArray ToJson() const;
     // `onRead` hears how many bytes were read so far, now and then; what it throws stops the
     // reading and comes out of Read or Load.
-    static std::variant<ProgressFile, Refused>
-    Read(QIODevice& device, const std::function<void(qint64)>& onRead = {});
+    static std::variant<ProgressFile, Refused> Read(QIODevice& device,
+                                                    const std::function<void(qint64)>& onRead = {});
     // Refuses anything but a regular file (a pipe or a device would keep the reader waiting).
-    static std::variant<ProgressFile, Refused>
-    Load(const QString& path, const std::function<void(qint64)>& onRead = {});
+    static std::variant<ProgressFile, Refused> Load(const QString& path,
+                                                    const std::function<void(qint64)>& onRead = {});
     // Writes the whole file or, on failure, leaves what was there and returns why.
     QString Save(const QString& path) const;
 };

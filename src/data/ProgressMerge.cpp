@@ -29,8 +29,7 @@ class Believed
 {
 public:
     explicit Believed(const QDateTime& now)
-        : latest_(now.addDays(1).toString(Qt::ISODateWithMs)),
-          latestBookmark_(now.addDays(1))
+        : latest_(now.addDays(1).toString(Qt::ISODateWithMs)), latestBookmark_(now.addDays(1))
     {
     }
 

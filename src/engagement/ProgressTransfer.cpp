@@ -16,8 +16,8 @@
 #include "shell/UIScreenController.h"
 
 #include <QSet>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 ProgressTransfer* ProgressTransfer::progressTransfer = nullptr;
@@ -180,12 +180,12 @@ void ProgressTransfer::ReadProgressFile(const QString& path)
     if (reading_)
         return;
     try {
-        reading_.emplace(path,
-                         DataService(*services_.files, DataService::UserDatabase)
-                             .GetDataAllUserTables_UserDB(),
-                         DataService(*services_.files, DataService::ContentDatabase)
-                             .GetDataOptionColumnsOfEveryExercise(),
-                         services_.device->LocalNow());
+        reading_.emplace(
+            path,
+            DataService(*services_.files, DataService::UserDatabase).GetDataAllUserTables_UserDB(),
+            DataService(*services_.files, DataService::ContentDatabase)
+                .GetDataOptionColumnsOfEveryExercise(),
+            services_.device->LocalNow());
     } catch (const std::exception& error) {
         DebugLog::Write(QStringLiteral("The progress could not be compared with yours: %1")
                             .arg(QString::fromUtf8(error.what())));
