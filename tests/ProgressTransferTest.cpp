@@ -9,12 +9,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <SQLiteCpp/Database.h>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace PracticeFixtures;
 
@@ -88,13 +90,23 @@ void Export(AppHarness& app, const QString& path)
     app.Frames(1);
 }
 
+// The file is read on a thread of its own while the frames go on; then the question or the
+// notice opens.
+void AwaitReading(AppHarness& app)
+{
+    EXPECT_TRUE(app.AwaitReal([&app] {
+        return !app.IsActive("loadingPopup") &&
+               (app.IsActive("confirmPopup") || app.IsActive("alertPopup"));
+    }));
+}
+
 // Picks the file in the settings and leaves the question (or the notice) open.
 void StartImport(AppHarness& app, const QString& path)
 {
     app.FileChooser().AnswerWith(path);
     OpenSettings(app);
     app.Tap("buttonImport_Setting");
-    app.Frames(1);
+    AwaitReading(app);
 }
 
 // What the learner sees of the progress, screen by screen, from the home screen back to it.
@@ -282,7 +294,15 @@ TEST(ProgressTransfer, AFileThatCannotBeImportedIsRefusedAndChangesNothing)
         const char* what;
         QByteArray bytes; // empty: no file at all
         const char* message;
+        // Something else picked instead of a file written with `bytes`.
+        const char* special = nullptr;
     };
+    const auto editedRow = [&good](const char* table, const char* column, int value) {
+        return Edited(good, [&](QJsonObject& root) {
+            EditFirstRow(root, table, [&](QJsonObject& row) { row.insert(column, value); });
+        });
+    };
+    const char* impossible = "The file holds results that cannot be true. Nothing was changed.";
     const Case cases[] = {
         {"a file cut short", good.left(good.size() / 2),
          "The file is damaged or incomplete. Nothing was changed."},
@@ -316,7 +336,24 @@ TEST(ProgressTransfer, AFileThatCannotBeImportedIsRefusedAndChangesNothing)
                 }),
          "The file is damaged or incomplete. Nothing was changed."},
         {"a file that is not there", QByteArray(),
-         "The file cannot be opened. Nothing was changed."}};
+         "The file cannot be opened. Nothing was changed."},
+        {"a score over its question count", editedRow("Table_Exam_UserDB", "ExamScore", 11),
+         impossible},
+        {"an exam of no questions", editedRow("Table_Exam_UserDB", "ExamCount", 0), impossible},
+        {"a negative question count", editedRow("Table_Exam_UserDB", "ExamCount", -10), impossible},
+        {"a pass scoring more than it asked", editedRow("Table_TestRun_UserDB", "TestRunScore", 12),
+         impossible},
+        {"an unknown state of a pass", editedRow("Table_TestRun_UserDB", "TestRunState", 7),
+         impossible},
+        {"an option column that is none", editedRow("Table_Answer_UserDB", "AnswerOption", 5),
+         impossible},
+        {"an option the exercise lacks", editedRow("Table_Answer_UserDB", "AnswerOption", 3),
+         impossible},
+        {"a favorite whose answer is no option",
+         editedRow("Table_Favorite_UserDB", "ExerciseAnswer", 4), impossible},
+        // Opening either would wait for ever, or read without end.
+        {"a named pipe", QByteArray(), "The file cannot be opened. Nothing was changed.", "pipe"},
+        {"a device", QByteArray(), "The file cannot be opened. Nothing was changed.", "/dev/zero"}};
 
     // Progress the files would change if they were taken: another exam and another setting.
     OpenTopic(app, 1);
@@ -325,10 +362,14 @@ TEST(ProgressTransfer, AFileThatCannotBeImportedIsRefusedAndChangesNothing)
     app.App().Preferences().SetInt("settingSoundOnOff", 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = files.filePath(QStringLiteral("case.json"));
+        QString path = files.filePath(QStringLiteral("case.json"));
         QFile::remove(path);
         if (!c.bytes.isEmpty())
             Write(path, c.bytes);
+        if (c.special == QLatin1String("pipe"))
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (c.special)
+            path = QLatin1String(c.special);
         const QByteArray database = Bytes(app.DataFile("UserDB.db"));
         const QByteArray log = Bytes(app.DataFile("UserDB.db-wal"));
         const QByteArray settings = Bytes(app.DataFile("preferences.ini"));
@@ -449,8 +490,10 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
     CloseSettings(b);
     b.Shutdown();
 
-    // Back into A: B's later score of exam 1 and its score of exam 2 come in, and its later
-    // bookmark; A's own rows, now in B's file too, are not doubled.
+    // Back into A, once B's file exists (a moment after A's clock is not believed): B's later
+    // score of exam 1 and its score of exam 2 come in, and its later bookmark; A's own rows,
+    // now in B's file too, are not doubled.
+    a.Device().now = QDateTime(QDate(2026, 3, 15), QTime(11, 0));
     a.Boot();
     StartImport(a, fromB);
     EXPECT_EQ(a.Text("txtConfirmContent"),
@@ -518,7 +561,7 @@ TEST(ProgressTransfer, TheSkinsFileDialogAsksAndItsAnswerIsTaken)
     // Picked, the file is read.
     app.Tap("buttonImport_Setting");
     AnswerDialog(dialog, path);
-    app.Frames(1);
+    AwaitReading(app);
     EXPECT_EQ(app.Text("txtAlertPopup"), "Everything in this file is already here.");
 }
 
@@ -563,4 +606,144 @@ TEST(ProgressTransfer, AnImportThatCannotWriteChangesNeitherTheTablesNorTheSetti
     app.Frames(1);
     EXPECT_EQ(app.Text("txtAlertPopup"), "Your progress was imported.");
     EXPECT_EQ(app.App().Preferences().GetInt("settingSoundOnOff", 1), 0);
+}
+
+TEST(ProgressTransfer, AMomentPastThisDevicesClockOrNoMomentAtAllNeverWins)
+{
+    const std::shared_ptr<FixtureCourse> course = TransferCourse();
+    QTemporaryDir files;
+    const QString exported = files.filePath("exported.json");
+    // The other device's first exam, all wrong, on the 14th.
+    {
+        AppHarness other(course);
+        other.Device().now = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
+        other.Boot();
+        OpenTopic(other, 1);
+        TakeExam(other, 0, 0);
+        BackToHome(other);
+        Export(other, exported);
+    }
+    const QByteArray good = Bytes(exported);
+    const auto shown = [](AppHarness& app) {
+        OpenTopic(app, 1);
+        const QString score = ExamRow(app, 0).FindChild("txtButtonExamScore").Text();
+        BackToHome(app);
+        app.Tap("buttonProgress_HomeScreen");
+        app.Advance(0.2);
+        const QString counts =
+            app.Find("wrapProgressLevels").Child(0).FindChild("txtLevelProgressCounts").Text();
+        BackToHome(app);
+        return (score + " / " + counts).toStdString();
+    };
+
+    for (const char* moment : {"9999-12-31T23:59:59.999", "2099-01-01T00:00:00.000",
+                               "2026-03-17T09:00:00.000", "2026-02-30T09:00:00.000", "yesterday"}) {
+        SCOPED_TRACE(moment);
+        // The file's pass and answers moved to `moment`.
+        const QString path = files.filePath("crafted.json");
+        Write(path, Edited(good, [moment](QJsonObject& root) {
+                  QJsonObject tables = root.value("tables").toObject();
+                  for (const auto& [table, column] :
+                       {std::pair{"Table_TestRun_UserDB", "TestRunMoment"},
+                        std::pair{"Table_Answer_UserDB", "AnswerMoment"}}) {
+                      QJsonArray rows = tables.value(table).toArray();
+                      for (qsizetype i = 0; i < rows.size(); ++i) {
+                          QJsonObject row = rows.at(i).toObject();
+                          row.insert(column, moment);
+                          rows[i] = row;
+                      }
+                      tables.insert(table, rows);
+                  }
+                  root.insert("tables", tables);
+              }));
+        // The learner's own exam, 2 right, on the 15th, is the later one.
+        AppHarness app(course);
+        app.Device().now = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
+        app.Boot();
+        OpenTopic(app, 1);
+        TakeExam(app, 0, 2);
+        BackToHome(app);
+        const std::string before = shown(app);
+        ASSERT_EQ(before, "20% / 2 mastered · 8 seen · 19 not yet seen");
+
+        StartImport(app, path);
+        EXPECT_EQ(app.Text("txtConfirmContent"), "Adds 10 answers, 0 scores and 0 favorites.");
+        app.Tap("buttonYes");
+        app.Frames(1);
+        CloseSettings(app);
+        EXPECT_EQ(shown(app), before);
+    }
+}
+
+TEST(ProgressTransfer, TheLookAndTheLanguageOfTheFileTakeEffectAtOnce)
+{
+    const std::shared_ptr<FixtureCourse> course = TransferCourse();
+    QTemporaryDir files;
+    const QString path = files.filePath("progress.json");
+    {
+        AppHarness other(course);
+        other.Boot();
+        other.App().Preferences().SetInt("settingTheme", 2);
+        other.App().Preferences().SetInt("settingTextSize", 150);
+        other.App().Preferences().SetString("interfaceLanguage", "de");
+        Export(other, path);
+    }
+    AppHarness app(course);
+    app.Boot();
+    ASSERT_FALSE(app.App().Theme()->property("dark").toBool());
+    StartImport(app, path);
+    EXPECT_EQ(app.Text("txtConfirmContent"),
+              "Adds 0 answers, 0 scores and 0 favorites. 3 settings are taken from the file.");
+    app.Tap("buttonYes");
+    app.Frames(1);
+
+    EXPECT_TRUE(app.App().Theme()->property("dark").toBool());
+    EXPECT_DOUBLE_EQ(app.App().Theme()->property("textScale").toDouble(), 1.5);
+    EXPECT_EQ(app.Find("iconThemeDark_Setting").Picture(), "icon:radio_button_checked");
+    EXPECT_EQ(app.Text("txtTextSizeValue_Setting"), "150%");
+    EXPECT_EQ(app.Text("txtSound_Setting"), "Ton");
+    const View languages = app.Find("dropdownLanguage_Setting");
+    EXPECT_EQ(languages.Options().value(languages.Value()), "Deutsch");
+
+    // And they stay.
+    CloseSettings(app);
+    app.Boot();
+    EXPECT_TRUE(app.App().Theme()->property("dark").toBool());
+    EXPECT_EQ(app.Text("txtSound_Setting"), "Ton");
+}
+
+TEST(ProgressTransfer, AFileIsReadWhileTheFramesGoOnAndTheLearnerSeesHowFar)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath("long.json");
+    AppHarness app(TransferCourse());
+    app.Boot();
+    // Many answers of another device, all believable, all new here.
+    QJsonArray answers;
+    for (int i = 1; i <= 20000; ++i)
+        answers.append(QJsonObject{
+            {"AnswerID", i},
+            {"ExerciseID", 1 + i % 10},
+            {"TestKind", "randomTest"},
+            {"TestID", -1},
+            {"TestRunID", 0},
+            {"AnswerOption", 1},
+            {"AnswerRight", true},
+            {"AnswerMoment",
+             QDateTime(QDate(2026, 3, 1), QTime(8, 0)).addSecs(i).toString(Qt::ISODateWithMs)}});
+    Write(path,
+          QJsonDocument(QJsonObject{{"format", "practice-progress"},
+                                    {"version", 1},
+                                    {"tables", QJsonObject{{"Table_Answer_UserDB", answers}}}})
+              .toJson());
+
+    app.FileChooser().AnswerWith(path);
+    OpenSettings(app);
+    app.Tap("buttonImport_Setting");
+    EXPECT_TRUE(app.IsActive("loadingPopup"));
+    EXPECT_TRUE(QRegularExpression("^\\d+%$").match(app.Text("txtLoadingProgress")).hasMatch())
+        << app.Text("txtLoadingProgress").toStdString();
+    AwaitReading(app);
+    EXPECT_EQ(app.Text("txtConfirmContent"), "Adds 20000 answers, 0 scores and 0 favorites.");
+    EXPECT_EQ(app.Text("txtLoadingProgress"), "");
 }

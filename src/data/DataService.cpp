@@ -629,6 +629,17 @@ QHash<int, int> DataService::CountExercisesOfEveryExam()
         counts.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
     return counts;
 }
+QHash<int, int> DataService::GetDataOptionColumnsOfEveryExercise()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare(
+        "select \"ExerciseID\", (\"ExerciseOption1\" is not null) | ((\"ExerciseOption2\" is not "
+        "null) << 1) | ((\"ExerciseOption3\" is not null) << 2) | ((\"ExerciseOption4\" is not "
+        "null) << 3) from \"Table_Exercise\"");
+    QHash<int, int> columns;
+    while (query->executeStep())
+        columns.insert(query->getColumn(0).getInt(), query->getColumn(1).getInt());
+    return columns;
+}
 QHash<int, int> DataService::GetDataTopicIDOfEveryExam()
 {
     DatabaseConnection::Prepared query =
@@ -927,6 +938,12 @@ void DataService::FinishTestRun_UserDB(int testRunID, const QString& ended)
     update->bind(3, testRunID);
     update->exec();
 }
+void DataService::WriteTogether_UserDB(const std::function<void()>& writes)
+{
+    SQLite::Transaction transaction(_connection->Database());
+    writes();
+    transaction.commit();
+}
 QList<Table_Answer_UserDB> DataService::GetDataAnswersByTestRunID_UserDB(int testRunID)
 {
     return Rows<Table_Answer_UserDB>("TestRunID", testRunID, "\"AnswerID\"");
@@ -967,12 +984,13 @@ UserTables DataService::GetDataAllUserTables_UserDB()
     return tables;
 }
 ProgressMerge DataService::ImportUserTables_UserDB(const UserTables& file,
-                                                   const QHash<int, int>& examOfExercise)
+                                                   const QHash<int, int>& examOfExercise,
+                                                   const QDateTime& now)
 {
     // Taken for writing from the start, so no other writer comes between the read and the writes.
     SQLite::Transaction transaction(_connection->Database(),
                                     SQLite::TransactionBehavior::IMMEDIATE);
-    const ProgressMerge merge = ProgressMerge::Plan(ReadAllUserTables(), file);
+    const ProgressMerge merge = ProgressMerge::Plan(ReadAllUserTables(), file, now);
     for (const Table_Exam_UserDB& row : merge.examRows)
         Insert(row, true);
     for (const Table_Mixed_UserDB& row : merge.mixedRows)

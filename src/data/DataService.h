@@ -94,6 +94,8 @@ public:
     QHash<int, Table_Exercise> GetDataExercisesByExerciseIDs(const QList<int>& ids);
     // The number of exercises of every exam that has some, by ExamID, from the index alone.
     QHash<int, int> CountExercisesOfEveryExam();
+    // The option columns each exercise has, by ExerciseID: bit n - 1 set for option column n.
+    QHash<int, int> GetDataOptionColumnsOfEveryExercise();
     // The TopicID of every exam, by ExamID.
     QHash<int, int> GetDataTopicIDOfEveryExam();
     std::optional<Table_Settings> GetDataSettingBySettingID(int id);
@@ -167,6 +169,9 @@ public:
     void RebuildMastery_UserDB(const QHash<int, int>& examOfExercise);
     // The finished passes per local day of their end, oldest day first.
     QList<ScoreOfDay> GetDataScoresByDay_UserDB();
+    // Runs `writes` in one transaction: all of them are kept or none is, even when the app is
+    // killed between two of them (a pass finished and its score).
+    void WriteTogether_UserDB(const std::function<void()>& writes);
 
     // Progress files. Every row of the user tables, in key order, read in one transaction so
     // that the tables agree.
@@ -176,7 +181,8 @@ public:
     // answers come in the mastery rows are made again from all of them, as RebuildMastery_UserDB
     // does. On any failure nothing is written. Returns what changed.
     ProgressMerge ImportUserTables_UserDB(const UserTables& file,
-                                          const QHash<int, int>& examOfExercise);
+                                          const QHash<int, int>& examOfExercise,
+                                          const QDateTime& now);
 
     // The statements that create a user table and its key index.
     template <class Record>

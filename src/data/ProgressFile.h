@@ -3,9 +3,11 @@
 #include "UserTables.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <variant>
 
 // The learner's progress as one self-describing JSON file, to keep aside or to carry to another
@@ -19,7 +21,8 @@
 // A reader takes a file of its own version or an older one. A column the file lacks keeps the
 // record's default (a file written before the column existed), one it does not know is
 // skipped; a key column must be there. Anything else that is not as written here refuses the
-// whole file.
+// whole file, and so does a value no learner's progress can hold. The file is read a piece at
+// a time: only its rows are held, never its text.
 class ProgressFile
 {
 public:
@@ -37,7 +40,10 @@ public:
         // JSON of something else.
         Foreign,
         // Written by a later version of the format.
-        Newer
+        Newer,
+        // Values no learner's progress holds: a score over its question count, a count of no
+        // questions, an option column that is none, an unknown state of a pass.
+        Impossible
     };
     struct Refused
     {
@@ -53,8 +59,13 @@ public:
     QMap<QString, QVariant> settings;
 
     QByteArray ToJson() const;
-    static std::variant<ProgressFile, Refused> FromJson(const QByteArray& bytes);
-    static std::variant<ProgressFile, Refused> Load(const QString& path);
+    // `onRead` hears how many bytes were read so far, now and then; what it throws stops the
+    // reading and comes out of Read or Load.
+    static std::variant<ProgressFile, Refused> Read(QIODevice& device,
+                                                    const std::function<void(qint64)>& onRead = {});
+    // Refuses anything but a regular file (a pipe or a device would keep the reader waiting).
+    static std::variant<ProgressFile, Refused> Load(const QString& path,
+                                                    const std::function<void(qint64)>& onRead = {});
     // Writes the whole file or, on failure, leaves what was there and returns why.
     QString Save(const QString& path) const;
 };

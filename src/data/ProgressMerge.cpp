@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 QString RunIdentity(const Table_TestRun_UserDB& run)
@@ -21,6 +22,60 @@ QString AnswerIdentity(const Table_Answer_UserDB& answer)
         .arg(answer.AnswerMoment);
 }
 
+// Moments are believed up to a day after this device's clock (a time zone apart, a clock a
+// little fast); a later one, or one that is not a moment, counts as older than any, so that it
+// never wins a merge.
+class Believed
+{
+public:
+    explicit Believed(const QDateTime& now)
+        : latest_(now.addDays(1).toString(Qt::ISODateWithMs)), latestBookmark_(now.addDays(1))
+    {
+    }
+
+    // A moment of a pass or an answer, "yyyy-MM-ddTHH:mm:ss.zzz" (or without its
+    // milliseconds), written to sort as it reads; empty when it is not believed.
+    QString Moment(const QString& moment) const
+    {
+        return IsMoment(moment) && moment <= latest_ ? moment : QString();
+    }
+    // A bookmark's moment; invalid when its stamp cannot be read or is not believed.
+    QDateTime Bookmark(const Table_Favorite_UserDB& favorite) const
+    {
+        const QDateTime moment =
+            QDateTime::fromString(favorite.ExerciseDate, Table_Favorite_UserDB::DateFormat);
+        return moment <= latestBookmark_ ? moment : QDateTime();
+    }
+
+private:
+    static bool IsMoment(const QString& moment)
+    {
+        // Where each number of the moment starts, and how many digits it has.
+        static constexpr std::pair<int, int> numbers[] = {{0, 4},  {5, 2},  {8, 2}, {11, 2},
+                                                          {14, 2}, {17, 2}, {20, 3}};
+        static constexpr QLatin1String separators{"--T::."};
+        const qsizetype length = moment.size();
+        if (length != 19 && length != 23)
+            return false;
+        int values[7] = {};
+        for (int n = 0; n < (length == 23 ? 7 : 6); ++n) {
+            const auto [start, digits] = numbers[n];
+            if (start > 0 && moment.at(start - 1) != separators.at(n - 1))
+                return false;
+            for (int i = start; i < start + digits; ++i) {
+                if (!moment.at(i).isDigit() || moment.at(i).unicode() > '9')
+                    return false;
+                values[n] = values[n] * 10 + (moment.at(i).unicode() - '0');
+            }
+        }
+        return QDate(values[0], values[1], values[2]).isValid() &&
+               QTime(values[3], values[4], values[5]).isValid();
+    }
+
+    QString latest_;
+    QDateTime latestBookmark_;
+};
+
 QString TestOf(const QString& kind, int testID)
 {
     return kind + QLatin1Char('|') + QString::number(testID);
@@ -29,19 +84,19 @@ QString TestOf(const QString& kind, int testID)
 // When the score of each test was made: the end of the test's latest finished pass (its last
 // answer, or its start when it kept none), by kind and id. Moments are local times written to
 // sort as they read; a score kept before passes were (none found) is older than any.
-QHash<QString, QString> ScoreMoments(const UserTables& tables)
+QHash<QString, QString> ScoreMoments(const UserTables& tables, const Believed& believed)
 {
     QHash<int, QString> ends;
     for (const Table_Answer_UserDB& answer : tables.answers) {
         QString& end = ends[answer.TestRunID];
-        end = std::max(end, answer.AnswerMoment);
+        end = std::max(end, believed.Moment(answer.AnswerMoment));
     }
     QHash<QString, QString> moments;
     for (const Table_TestRun_UserDB& run : tables.testRuns) {
         if (run.TestRunState != Table_TestRun_UserDB::Finished)
             continue;
         QString& moment = moments[TestOf(run.TestKind, run.TestID)];
-        moment = std::max({moment, run.TestRunMoment, ends.value(run.TestRunID)});
+        moment = std::max({moment, believed.Moment(run.TestRunMoment), ends.value(run.TestRunID)});
     }
     return moments;
 }
@@ -81,20 +136,16 @@ QList<Row> MergeScores(const QList<Row>& here, const QList<Row>& file, int Row::
     return rows;
 }
 
-// A bookmark's moment; one whose stamp cannot be read is older than any.
-QDateTime BookmarkMoment(const Table_Favorite_UserDB& favorite)
+bool IsNewer(const Table_Favorite_UserDB& file, const Table_Favorite_UserDB& here,
+             const Believed& believed)
 {
-    return QDateTime::fromString(favorite.ExerciseDate, Table_Favorite_UserDB::DateFormat);
-}
-
-bool IsNewer(const Table_Favorite_UserDB& file, const Table_Favorite_UserDB& here)
-{
-    const QDateTime fileMoment = BookmarkMoment(file);
-    const QDateTime hereMoment = BookmarkMoment(here);
+    const QDateTime fileMoment = believed.Bookmark(file);
+    const QDateTime hereMoment = believed.Bookmark(here);
     return fileMoment.isValid() && (!hereMoment.isValid() || fileMoment > hereMoment);
 }
 
-void MergeFavorites(const UserTables& here, const UserTables& file, ProgressMerge& merge)
+void MergeFavorites(const UserTables& here, const UserTables& file, const Believed& believed,
+                    ProgressMerge& merge)
 {
     QHash<int, Table_Favorite_UserDB> byExercise;
     for (const Table_Favorite_UserDB& favorite : here.favorites)
@@ -103,7 +154,7 @@ void MergeFavorites(const UserTables& here, const UserTables& file, ProgressMerg
         const auto mine = byExercise.constFind(favorite.ExerciseID);
         if (mine == byExercise.constEnd())
             ++merge.addedFavorites;
-        else if (IsNewer(favorite, *mine))
+        else if (IsNewer(favorite, *mine, believed))
             ++merge.newerFavorites;
         else
             continue;
@@ -140,7 +191,7 @@ QHash<int, int> MergeRuns(const UserTables& here, const UserTables& file, Progre
 }
 
 void MergeAnswers(const UserTables& here, const UserTables& file, const QHash<int, int>& runIDs,
-                  ProgressMerge& merge)
+                  const Believed& believed, ProgressMerge& merge)
 {
     QSet<QString> known;
     for (const Table_Answer_UserDB& answer : here.answers)
@@ -159,8 +210,8 @@ void MergeAnswers(const UserTables& here, const UserTables& file, const QHash<in
     if (added.isEmpty())
         return;
     // Each side keeps its own order; at the same moment the learner's answers come first.
-    const auto byMoment = [](const Table_Answer_UserDB& a, const Table_Answer_UserDB& b) {
-        return a.AnswerMoment < b.AnswerMoment;
+    const auto byMoment = [&believed](const Table_Answer_UserDB& a, const Table_Answer_UserDB& b) {
+        return believed.Moment(a.AnswerMoment) < believed.Moment(b.AnswerMoment);
     };
     QList<Table_Answer_UserDB> mine = here.answers;
     std::stable_sort(mine.begin(), mine.end(),
@@ -176,18 +227,20 @@ void MergeAnswers(const UserTables& here, const UserTables& file, const QHash<in
 }
 } // namespace
 
-ProgressMerge ProgressMerge::Plan(const UserTables& here, const UserTables& file)
+ProgressMerge ProgressMerge::Plan(const UserTables& here, const UserTables& file,
+                                  const QDateTime& now)
 {
     ProgressMerge merge;
-    const QHash<QString, QString> hereMoments = ScoreMoments(here);
-    const QHash<QString, QString> fileMoments = ScoreMoments(file);
+    const Believed believed(now);
+    const QHash<QString, QString> hereMoments = ScoreMoments(here, believed);
+    const QHash<QString, QString> fileMoments = ScoreMoments(file, believed);
     merge.examRows =
         MergeScores(here.exams, file.exams, &Table_Exam_UserDB::ExamID, QStringLiteral("topicTest"),
                     hereMoments, fileMoments, merge.addedScores, merge.newerScores);
     merge.mixedRows = MergeScores(here.mixed, file.mixed, &Table_Mixed_UserDB::MixedID,
                                   QStringLiteral("mixedTest"), hereMoments, fileMoments,
                                   merge.addedScores, merge.newerScores);
-    MergeFavorites(here, file, merge);
-    MergeAnswers(here, file, MergeRuns(here, file, merge), merge);
+    MergeFavorites(here, file, believed, merge);
+    MergeAnswers(here, file, MergeRuns(here, file, merge), believed, merge);
     return merge;
 }

@@ -2,20 +2,23 @@
 
 #include "UserTables.h"
 
+#include <QDateTime>
+
 // What importing a progress file changes in the user tables, worked out from both sides read
 // whole; nothing is written here. Nothing is added twice: a row the learner already has is
 // known by its key (a score by its exam or mixed test, a favorite by its exercise) or, for the
 // rows whose keys each device gives itself, by what it is (a pass by its test and start, an
 // answer by its exercise, test and moment). Where both sides have a score or a favorite, the
 // newer one wins: a score from the later finished pass of its test, a favorite from the later
-// bookmark; a tie keeps the learner's.
+// bookmark; a tie keeps the learner's. A moment more than a day after `now`, this device's
+// clock, or one that is not a moment, is older than any: it never wins.
 //
 //     const ProgressMerge merge = ProgressMerge::Plan(here, file.tables);
 //     if (merge.Changes()) ... merge.addedAnswers ... then write merge's rows
 class ProgressMerge
 {
 public:
-    static ProgressMerge Plan(const UserTables& here, const UserTables& file);
+    static ProgressMerge Plan(const UserTables& here, const UserTables& file, const QDateTime& now);
 
     bool Changes() const
     {

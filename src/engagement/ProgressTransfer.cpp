@@ -17,6 +17,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 ProgressTransfer* ProgressTransfer::progressTransfer = nullptr;
@@ -42,19 +43,34 @@ const char* RefusalKey(ProgressFile::Refusal refusal)
         return "importForeign";
     case ProgressFile::Refusal::Newer:
         return "importNewer";
+    case ProgressFile::Refusal::Impossible:
+        return "importImpossible";
     }
     return "importDamaged";
 }
+
+// The interface language a file brings is taken only when this app has it.
+bool KnowsLanguage(const QString& code)
+{
+    const QList<LanguageController::Choice> choices =
+        LanguageController::languageController->Choices();
+    return std::any_of(choices.begin(), choices.end(),
+                       [&code](const LanguageController::Choice& c) { return c.code == code; });
+}
 } // namespace
 
-ProgressTransfer::ProgressTransfer(Services& services) : services_(services) {}
+ProgressTransfer::ProgressTransfer(Services& services)
+    : services_(services), routines(*services.loop)
+{
+}
 
 std::vector<ViewWiring::Binding> ProgressTransfer::ViewBindings()
 {
     return {{"buttonExport_Setting", &buttonExport},
             {"buttonImport_Setting", &buttonImport},
             {"txtExport_Setting", &exportLabel},
-            {"txtImport_Setting", &importLabel}};
+            {"txtImport_Setting", &importLabel},
+            {"txtLoadingProgress", &loadingProgress, ViewWiring::InFrame}};
 }
 
 void ProgressTransfer::OnCreate()
@@ -151,7 +167,8 @@ ProgressTransfer::ChangedSettings(const ProgressFile& file) const
     for (const MovingSetting& setting : kMovingSettings) {
         const QString key = QLatin1String(setting.key);
         const auto value = file.settings.constFind(key);
-        if (value == file.settings.constEnd())
+        if (value == file.settings.constEnd() ||
+            (key == LanguageController::kChosenLanguageKey && !KnowsLanguage(value->toString())))
             continue;
         const bool isInt = value->typeId() == QMetaType::Int;
         if (isInt != setting.isInt)
@@ -166,22 +183,15 @@ ProgressTransfer::ChangedSettings(const ProgressFile& file) const
 
 void ProgressTransfer::ReadProgressFile(const QString& path)
 {
-    std::variant<ProgressFile, ProgressFile::Refused> read = ProgressFile::Load(path);
-    if (const auto* refused = std::get_if<ProgressFile::Refused>(&read)) {
-        Refuse(path, refused->refusal, refused->why);
+    if (reading_)
         return;
-    }
-    ProgressFile& file = std::get<ProgressFile>(read);
-    const std::optional<QMap<QString, QVariant>> settings = ChangedSettings(file);
-    if (!settings) {
-        Refuse(path, ProgressFile::Refusal::Damaged, QStringLiteral("a setting of the wrong kind"));
-        return;
-    }
-    ProgressMerge merge;
     try {
-        merge = ProgressMerge::Plan(
+        reading_.emplace(
+            path,
             DataService(*services_.files, DataService::UserDatabase).GetDataAllUserTables_UserDB(),
-            file.tables);
+            DataService(*services_.files, DataService::ContentDatabase)
+                .GetDataOptionColumnsOfEveryExercise(),
+            services_.device->LocalNow());
     } catch (const std::exception& error) {
         DebugLog::Write(QStringLiteral("The progress could not be compared with yours: %1")
                             .arg(QString::fromUtf8(error.what())));
@@ -190,12 +200,40 @@ void ProgressTransfer::ReadProgressFile(const QString& path)
                                                        LanguageController::Text("tryAgain"));
         return;
     }
-    if (!merge.Changes() && settings->isEmpty()) {
+    routines.Start(AwaitReading(path), QStringLiteral("AwaitReading"));
+}
+
+Routine ProgressTransfer::AwaitReading(QString path)
+{
+    GameController& game = *GameController::gameController;
+    game.ShowPopupLoading();
+    while (!reading_->Done()) {
+        loadingProgress.SetText(QStringLiteral("%1%").arg(int(reading_->Fraction() * 100)));
+        co_await FrameLoop::NextFrame();
+    }
+    loadingProgress.SetText(QString());
+    game.HidePopupLoading();
+    ProgressReading::Outcome outcome = reading_->Take();
+    reading_.reset();
+    if (const auto* refused = std::get_if<ProgressFile::Refused>(&outcome))
+        Refuse(path, refused->refusal, refused->why);
+    else
+        OfferImport(path, std::get<ProgressReading::Read>(std::move(outcome)));
+}
+
+void ProgressTransfer::OfferImport(const QString& path, ProgressReading::Read read)
+{
+    const std::optional<QMap<QString, QVariant>> settings = ChangedSettings(read.file);
+    if (!settings) {
+        Refuse(path, ProgressFile::Refusal::Damaged, QStringLiteral("a setting of the wrong kind"));
+        return;
+    }
+    if (!read.merge.Changes() && settings->isEmpty()) {
         GameController::gameController->ShowAlertPopup(LanguageController::Text("importNothing"));
         return;
     }
-    pending_ = std::move(file);
-    ConfirmPopup::confirmPopup->Open(kConfirmImport, Summary(merge, int(settings->size())));
+    pending_ = std::move(read.file);
+    ConfirmPopup::confirmPopup->Open(kConfirmImport, Summary(read.merge, int(settings->size())));
 }
 
 QString ProgressTransfer::Summary(const ProgressMerge& merge, int settings) const
@@ -234,7 +272,8 @@ void ProgressTransfer::ImportProgress()
     try {
         const ProgressMerge merge =
             DataService(*services_.files, DataService::UserDatabase)
-                .ImportUserTables_UserDB(file.tables, ExamOfEveryExercise(file));
+                .ImportUserTables_UserDB(file.tables, ExamOfEveryExercise(file),
+                                         services_.device->LocalNow());
         DebugLog::Write(QStringLiteral("Imported progress: %1 answers, %2 scores and %3 favorites "
                                        "added; %4 scores and %5 favorites newer")
                             .arg(merge.addedAnswers)
@@ -253,6 +292,9 @@ void ProgressTransfer::ImportProgress()
     }
     // Only once the tables are in: a failed import leaves the settings as they were too.
     WriteSettings(settings);
+    const auto language = settings.constFind(LanguageController::kChosenLanguageKey);
+    if (language != settings.cend())
+        LanguageController::languageController->ChooseLanguage(language->toString());
     RefreshAfterImport();
     GameController::gameController->ShowAlertPopup(LanguageController::Text("importDone"));
 }
@@ -286,8 +328,8 @@ void ProgressTransfer::WriteSettings(const QMap<QString, QVariant>& settings)
 
 void ProgressTransfer::RefreshAfterImport()
 {
-    SettingPopup::settingPopup->UpdateSoundButton_Setting();
-    SettingPopup::settingPopup->UpdateQuickResultButton_Setting();
+    // The look of the file at once, and the settings sheet showing it.
+    SettingPopup::settingPopup->ApplyLook();
     // Every list is built again from the tables the next time it is shown, and the one on
     // screen at once; a test under way and the favorite viewer keep what they show.
     GameController& game = *GameController::gameController;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/ProgressFile.h"
+#include "data/ProgressReading.h"
 #include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -14,10 +16,11 @@ class ProgressMerge;
 struct Services;
 
 // Two rows of the settings: "Export progress" writes the learner's progress (ProgressFile) where
-// the learner chooses; "Import progress" reads such a file, says what it would change and, once
-// the learner agrees, merges it (ProgressMerge): the user tables in one transaction, then the
-// settings. A file that cannot be read, is damaged, is another app's or comes from a newer
-// version is refused with the reason, and nothing changes.
+// the learner chooses; "Import progress" reads such a file off the frame loop (ProgressReading)
+// with the loading popup telling how far it is, says what it would change and, once the learner
+// agrees, merges it (ProgressMerge): the user tables in one transaction, then the settings, which
+// take effect at once. A file that cannot be read, is damaged, is another app's, comes from a
+// newer version or holds what no progress can is refused with the reason, and nothing changes.
 class ProgressTransfer : public Controller
 {
 public:
@@ -36,7 +39,8 @@ public:
                                                         {"randomTestLevelIDs", false},
                                                         {"languageTranslateChooseKey", false},
                                                         {"languageTranslateChooseName", false},
-                                                        {"languageTranslateChooseIndex", true}};
+                                                        {"languageTranslateChooseIndex", true},
+                                                        {"interfaceLanguage", false}};
 
     explicit ProgressTransfer(Services& services);
 
@@ -52,15 +56,18 @@ public:
     void ExportButton_Setting();
     void ImportButton_Setting();
     void ExportProgress(const QString& path);
-    // Reads the file and asks whether to import it; a refused file is told and dropped.
+    // Starts reading the file; once read, asks whether to import it. A refused file is told
+    // and dropped.
     void ReadProgressFile(const QString& path);
     // The yes of the import question.
     void ImportProgress();
 
-    View buttonExport, buttonImport, exportLabel, importLabel;
+    View buttonExport, buttonImport, exportLabel, importLabel, loadingProgress;
 
 private:
     void FillLabels();
+    Routine AwaitReading(QString path);
+    void OfferImport(const QString& path, ProgressReading::Read read);
     QMap<QString, QVariant> Settings() const;
     // The moving settings of the file that differ from the learner's; nothing when one has the
     // wrong kind of value.
@@ -75,4 +82,6 @@ private:
 
     Services& services_;
     std::optional<ProgressFile> pending_;
+    std::optional<ProgressReading> reading_;
+    RoutineOwner routines;
 };

@@ -49,6 +49,9 @@ public:
     // Keys choose options and each option shows its key: on a device with a keyboard.
     bool KeyboardHints() const;
 
+    // Applies the look the preferences hold, and the sheet shows it with the switches: after
+    // a pick, and after an import brought another.
+    void ApplyLook();
     void UpdateSoundButton_Setting();
     void UpdateQuickResultButton_Setting();
     void SoundButton_Setting();
@@ -78,7 +81,6 @@ private:
     void FillLabels();
     void ShowSwitch(View& button, View& icon, const View& label, const char* key);
     void ShowLook();
-    void ApplyLook();
 
     std::vector<std::function<void()>> quickResultListeners_;
     std::vector<std::function<void()>> lookListeners_;

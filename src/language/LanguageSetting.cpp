@@ -12,17 +12,25 @@ std::vector<ViewWiring::Binding> LanguageSetting::ViewBindings()
 
 void LanguageSetting::OnViewsCreated(const char* /*part*/)
 {
-    const LanguageController& language = *LanguageController::languageController;
+    LanguageController& language = *LanguageController::languageController;
     QStringList names;
-    int current = 0;
-    for (const LanguageController::Choice& choice : language.Choices()) {
-        if (choice.code == language.CurrentCode())
-            current = int(names.size());
+    for (const LanguageController::Choice& choice : language.Choices())
         names << choice.name;
-    }
     dropdownLanguage.SetOptions(names);
-    dropdownLanguage.SetValue(current);
+    ShowChosenLanguage();
+    // A language chosen elsewhere (an imported backup) shows here too.
+    language.OnLanguageChanged([this] { ShowChosenLanguage(); });
     dropdownLanguage.OnValueChanged([this] { ProcessChooseLanguageItem(); });
+}
+
+void LanguageSetting::ShowChosenLanguage()
+{
+    const LanguageController& language = *LanguageController::languageController;
+    const QList<LanguageController::Choice> choices = language.Choices();
+    for (int i = 0; i < choices.size(); ++i) {
+        if (choices[i].code == language.CurrentCode())
+            dropdownLanguage.SetValue(i);
+    }
 }
 
 void LanguageSetting::ProcessChooseLanguageItem()

@@ -20,6 +20,7 @@ public:
     void OnViewsCreated(const char* part) override;
 
     void ProcessChooseLanguageItem();
+    void ShowChosenLanguage();
 
     View dropdownLanguage;
 };

@@ -94,28 +94,31 @@ void GameController::ShowResultScreenQuestion()
     wrapTestResultContent.HideItemsFrom(tempCountExercise);
 }
 
-std::optional<StorageProblem::Kind> GameController::SaveScoreUserTest()
+std::optional<StorageProblem::Kind>
+GameController::SaveScoreUserTest(const std::function<void(DataService&)>& endPass)
 {
     // A random test has no row of its own and must not overwrite an exam's or mixed test's.
     const bool topicTest = typeTestScreen == QLatin1String("topicTest");
-    if (!topicTest && typeTestScreen != QLatin1String("mixedTest"))
-        return std::nullopt;
+    const bool mixedTest = typeTestScreen == QLatin1String("mixedTest");
     const int score = TestScreen::testScreen->countTrueChoices;
     try {
         DataService userDB(*services_.files, DataService::UserDatabase);
-        // The row is looked up first, so that exactly one write is tried: a failed insert
-        // retried as an update would wait out a locked file twice.
-        if (topicTest) {
-            if (userDB.GetDataExamByExamID_UserDB(tempExamID))
-                userDB.UpdateDataExamByExamID_UserDB(tempExamID, score);
-            else
-                userDB.InsertExam_UserDB(tempExamID, tempCountExercise, score);
-        } else {
-            if (userDB.GetDataMixedByMixedID_UserDB(tempMixedID))
-                userDB.UpdateDataMixedByMixedID_UserDB(tempMixedID, score);
-            else
-                userDB.InsertMixed_UserDB(tempMixedID, tempCountExercise, score, tempLevelID);
-        }
+        userDB.WriteTogether_UserDB([&] {
+            endPass(userDB);
+            // The row is looked up first, so that exactly one write is tried: a failed insert
+            // retried as an update would wait out a locked file twice.
+            if (topicTest) {
+                if (userDB.GetDataExamByExamID_UserDB(tempExamID))
+                    userDB.UpdateDataExamByExamID_UserDB(tempExamID, score);
+                else
+                    userDB.InsertExam_UserDB(tempExamID, tempCountExercise, score);
+            } else if (mixedTest) {
+                if (userDB.GetDataMixedByMixedID_UserDB(tempMixedID))
+                    userDB.UpdateDataMixedByMixedID_UserDB(tempMixedID, score);
+                else
+                    userDB.InsertMixed_UserDB(tempMixedID, tempCountExercise, score, tempLevelID);
+            }
+        });
     } catch (const std::exception& error) {
         const QString folder = services_.files->PersistentDataPath();
         DebugLog::Write(QStringLiteral("The result could not be saved: %1")

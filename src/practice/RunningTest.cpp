@@ -111,6 +111,12 @@ void RunningTest::End(int state)
     }
 }
 
+void RunningTest::Finish(DataService& user)
+{
+    if (std::exchange(recording_, false) && runID_ != 0)
+        user.FinishTestRun_UserDB(runID_, Now());
+}
+
 std::optional<RunningTest::Interrupted> RunningTest::FindInterrupted()
 {
     // A pass that cannot be read now is kept for a later start.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class DataService;
 struct Services;
 
 // The pass of a test on the test screen as the user database keeps it: the pass is stored when
@@ -47,6 +48,9 @@ public:
     void Record(int exerciseID, int examID, int optionID, bool right);
     // Ends the pass being recorded as Finished or Left; nothing when none is.
     void End(int state);
+    // Ends the pass being recorded as Finished through `user`, inside the transaction that
+    // writes its score; nothing when none is. A failed write raises its error.
+    void Finish(DataService& user);
     // The latest pass left running that holds answers and whose exercises the course still
     // holds in its order. One that cannot be taken up any more is left, with a log line.
     std::optional<Interrupted> FindInterrupted();

@@ -19,7 +19,6 @@ void TestScreen::OnLoadShowResultScreen()
 {
     GameController& game = *GameController::gameController;
     const LanguageController& language = *LanguageController::languageController;
-    runningTest.End(Table_TestRun_UserDB::Finished);
     bodyTestScreen.SetActive(false);
     bodyTestScreenStatus = false;
     bodyResultScreen.SetActive(true);
@@ -38,7 +37,8 @@ void TestScreen::OnLoadShowResultScreen()
     resultAnimations_ = {ShowScore(int(percentScore)),
                          DelaySetProcessBarCountTrue(0.0f, 1.0f, processBarFalse_Result, 0.00001f),
                          DelaySetProcessBarCountTrue(0.0f, ratio, processBarTrue_Result, 0.00001f)};
-    const std::optional<StorageProblem::Kind> problem = game.SaveScoreUserTest();
+    const std::optional<StorageProblem::Kind> problem =
+        game.SaveScoreUserTest([this](DataService& user) { runningTest.Finish(user); });
     const bool saved = !problem;
     if (problem)
         TextNotSaved_Result.SetText(game.WriteFailureLine("resultNotSaved", *problem));

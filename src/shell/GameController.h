@@ -22,6 +22,7 @@
 #include <vector>
 
 class AppFiles;
+class DataService;
 struct Services;
 class SearchField;
 class ButtonTopicItem;
@@ -174,9 +175,11 @@ public:
     bool CheckShowQuickResult() const;
     void ProcessShowExplanation(bool choiceAnswer);
     void ShowResultScreenQuestion();
-    // Stores the result of a topic or mixed test. When it could not be stored (and logged), why:
-    // none comes back when it was stored, or when the test has no result to store.
-    std::optional<StorageProblem::Kind> SaveScoreUserTest();
+    // Stores the result of a topic or mixed test in one transaction with `endPass`, the writes
+    // that mark its pass finished: a pass is never finished without its score. When they could
+    // not be stored (and logged), why; none comes back when they were stored.
+    std::optional<StorageProblem::Kind>
+    SaveScoreUserTest(const std::function<void(DataService&)>& endPass);
     bool CheckNextExamInTopic();
     void ProcessNextExam();
     // The result band of a score in per cent: 0 for none, then one per started 10 %.
