@@ -383,6 +383,8 @@ TEST_F(Practice, BackDuringATestAsksAndYesLeavesWithoutStoring)
     app.Frames(1);
     ASSERT_TRUE(app.IsActive("confirmPopup"));
     EXPECT_EQ(app.Text("txtConfirmTitle"), "LEAVE THE TEST?");
+    EXPECT_EQ(app.Text("txtConfirmContent"), "The answers you gave still count in Mistakes and "
+                                             "Progress, but this test gets no score.");
     EXPECT_TRUE(app.IsActive("buttonYes"));
     EXPECT_TRUE(app.IsActive("buttonNo"));
     EXPECT_FALSE(app.IsActive("buttonYesShowAd"));
@@ -391,6 +393,12 @@ TEST_F(Practice, BackDuringATestAsksAndYesLeavesWithoutStoring)
     EXPECT_FALSE(app.IsActive("confirmPopup"));
     EXPECT_TRUE(app.IsActive("examScreen"));
     EXPECT_FALSE(Stored(1));
+    // As the question said: the one right answer counts in the progress.
+    for (int i = 0; i < 2; ++i) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+    EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtMastery").Text(), "3% mastered");
 }
 
 TEST_F(Practice, ConfirmTypesFillTheirTextsAndTheBackKeyRunsNoAction)
