@@ -507,9 +507,10 @@ QString Percent(int right, int total)
     return QString::number(int(float(right) / float(total) * 100.0f)) + "%";
 }
 
-// The result page as the learner needs it: a row per question, the score, and the buttons.
+// The result page as the learner needs it: a row per question, the score, and the buttons;
+// the next test among them when `offersNext`.
 void ExpectCompleteResult(AppHarness& app, int questions, const QString& firstQuestion,
-                          const QString& percent)
+                          const QString& percent, bool offersNext = true)
 {
     const View results = app.Find("wrapTestResultContent");
     int shown = 0;
@@ -520,8 +521,9 @@ void ExpectCompleteResult(AppHarness& app, int questions, const QString& firstQu
     app.Advance(2.0);
     EXPECT_EQ(app.Text("TextPercentScore_Result"), percent);
     ScrollResultsToEnd(app);
-    for (const char* button : {"buttonReplay_Result", "buttonQuit_Result", "buttonNextExam"})
+    for (const char* button : {"buttonReplay_Result", "buttonQuit_Result"})
         EXPECT_TRUE(app.Find(button).IsShownOnScreen()) << button;
+    EXPECT_EQ(app.Find("buttonNextExam").IsShownOnScreen(), offersNext);
 }
 } // namespace
 
@@ -559,7 +561,8 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     const QString firstMixed = Game().myListExercise[0]._ExerciseQuestion;
     TakeTest({0, 1});
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
-    ExpectCompleteResult(app, 10, firstMixed, Percent(Screen().countTrueChoices, 10));
+    // Only a stored result opens the next test of the progression.
+    ExpectCompleteResult(app, 10, firstMixed, Percent(Screen().countTrueChoices, 10), false);
     EXPECT_TRUE(app.Find("TextNotSaved_Result").IsShownOnScreen());
     // Back on the progression, the test is not counted as taken.
     app.Tap("buttonQuit_Result");
@@ -584,6 +587,27 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     lock.reset();
     DataService user(app.App().Files(), "UserDB.db");
     EXPECT_EQ(user.CountMixedByLevelID_UserDB(1), 0);
+
+    // A test taken before has the next one open: a lost result of it still offers that one.
+    ScrollResultsToEnd(app);
+    app.Tap("buttonQuit_Result");
+    app.Advance(0.2);
+    OpenMixed(app);
+    app.Tap(app.Find("wrapButtonMixed").Child(0).FindChild("btnMixedItem"));
+    TakeTest({});
+    ScrollResultsToEnd(app);
+    app.Tap("buttonReplay_Result");
+    for (int i = 0; i < 9; ++i) {
+        Answer(app, 0);
+        Next(app);
+    }
+    lock = std::make_unique<UserDatabaseLock>(app);
+    Answer(app, 0);
+    Next(app);
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    ExpectCompleteResult(app, 10, Game().myListExercise[0]._ExerciseQuestion,
+                         Percent(Screen().countTrueChoices, 10));
+    EXPECT_TRUE(app.Find("TextNotSaved_Result").IsShownOnScreen());
 }
 
 TEST_F(Practice, EveryResultBarShowsThisTestsScore)
