@@ -136,9 +136,11 @@ TEST(MixedTests, TakingTheNextMixedTestStoresItAndUnlocksTheFollowingOne)
 
 TEST(RandomTests, DrawDistinctExercisesStoreNothingAndShrinkToTheCourse)
 {
-    AppHarness app(
-        FixtureCourse::FromText({{"01.level", "level: L\ntopic: T\nexam:\n" + Exercises(6) +
-                                                  "exam:\n" + Exercises(25, "Long")}}));
+    // One question has no requirement: a topic test would give it the default one.
+    AppHarness app(FixtureCourse::FromText(
+        {{"01.level", "level: L\ntopic: T\nexam:\n" + Exercises(5) +
+                          "question: Bare\nA: right\nB: wrong\nanswer: A\nexam:\n" +
+                          Exercises(25, "Long")}}));
     app.Boot();
     GameController& game = app.App().Game();
     // An exam chosen and left before the random test must keep its row untouched.
@@ -156,10 +158,19 @@ TEST(RandomTests, DrawDistinctExercisesStoreNothingAndShrinkToTheCourse)
     EXPECT_EQ(QSet<int>(game.listRandomExerciseID.begin(), game.listRandomExerciseID.end()).size(),
               31);
     const int count = game.tempCountExercise;
+    // A random question without requirement shows none; the others show theirs.
+    bool sawBare = false;
     for (int i = 0; i < count; ++i) {
+        const QString question = app.Text("TextQuestion");
+        const bool bare = question == "Bare";
+        sawBare = sawBare || bare;
+        const QString requirement =
+            app.IsActive("BoxTextRequirement") ? app.Text("TextRequirement") : "none";
+        EXPECT_EQ(requirement, bare ? "none" : "Pick the right one.") << question.toStdString();
         Answer(app, 0);
         Next(app);
     }
+    EXPECT_TRUE(sawBare);
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
     EXPECT_EQ(UserRows(app, "Table_Exam_UserDB"), 0);
     EXPECT_EQ(UserRows(app, "Table_Mixed_UserDB"), 0);
@@ -169,8 +180,6 @@ TEST(RandomTests, DrawDistinctExercisesStoreNothingAndShrinkToTheCourse)
     for (int i = 0; i < results.ChildCount(); ++i)
         shown += results.Child(i).IsActive();
     EXPECT_EQ(shown, 31);
-    // A random question without requirement shows none.
-    EXPECT_FALSE(app.IsActive("BoxTextRequirement") && app.Text("TextRequirement").isEmpty());
 }
 
 TEST(RandomTests, RowsThatNeverReadEndWithANoticeOnTheHomeScreen)
