@@ -78,26 +78,48 @@ TEST(MixedTests, TheProgressionShowsTakenNextAndLockedRows)
 
 TEST(MixedTests, PassMarkScalesToTheTestLength)
 {
-    AppHarness app(MixedCourse());
+    // Levels of mixed tests of 20, of 7 and of 1 question.
+    const auto level = [](int size, int exercises) {
+        return QStringLiteral("level: L%1\nmixed: Mixed\nmixed-size: %1\ntopic: T\nexam:\n")
+                   .arg(size) +
+               Exercises(exercises);
+    };
+    AppHarness app(FixtureCourse::FromText(
+        {{"1.level", level(20, 40)}, {"2.level", level(7, 14)}, {"3.level", level(1, 1)}}));
     app.Boot();
-    OpenMixed(app);
-    GameController& game = app.App().Game();
     struct Case
     {
-        int count, score;
+        int level, test, count, score;
         bool green;
         QString percent;
     };
-    for (const Case& c :
-         {Case{20, 14, true, "70%"}, Case{20, 13, false, "65%"}, Case{7, 5, true, "71%"},
-          Case{7, 4, false, "57%"}, Case{1, 1, true, "100%"}}) {
-        game.UpdateMixedItem(0, 1, c.count, c.score);
-        const View row = app.Find("wrapButtonMixed").Child(0);
+    for (const Case& c : {Case{0, 0, 20, 14, true, "70%"}, Case{0, 1, 20, 13, false, "65%"},
+                          Case{1, 0, 7, 5, true, "71%"}, Case{1, 1, 7, 4, false, "57%"},
+                          Case{2, 0, 1, 1, true, "100%"}}) {
+        app.Tap(app.Find("wrapButtonLevel").Child(c.level));
+        app.Advance(0.1);
+        app.Tap("buttonMixed_TopicScreen");
+        app.Advance(0.1);
+        app.Tap(app.Find("wrapButtonMixed").Child(c.test).FindChild("btnMixedItem"));
+        app.Advance(0.1);
+        ASSERT_EQ(app.App().Game().tempCountExercise, c.count);
+        for (int i = 0; i < c.count; ++i) {
+            Answer(app, i < c.score ? 0 : 1);
+            Next(app);
+        }
+        // Back on the progression, the test's row shows its score in the colour of the mark.
+        app.PressBack();
+        app.Advance(0.2);
+        const View row = app.Find("wrapButtonMixed").Child(c.test);
         EXPECT_EQ(row.FindChild("imageIconMixed").Color(),
                   c.green ? Palette::Current().accent : Palette::Current().warningStrong)
             << c.score << "/" << c.count;
         EXPECT_EQ(row.FindChild("imageLine").Color(), row.FindChild("imageIconMixed").Color());
         EXPECT_EQ(row.FindChild("txtButtonMixedScore").Text(), c.percent);
+        for (int i = 0; i < 2; ++i) {
+            app.PressBack();
+            app.Advance(0.2);
+        }
     }
 }
 
