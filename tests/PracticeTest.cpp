@@ -403,31 +403,60 @@ TEST_F(Practice, BackDuringATestAsksAndYesLeavesWithoutStoring)
 
 TEST_F(Practice, ConfirmTypesFillTheirTextsAndTheBackKeyRunsNoAction)
 {
-    ConfirmPopup& confirm = *ConfirmPopup::confirmPopup;
-    const auto open = [&](const char* type, void (ConfirmPopup::*loader)()) {
-        Game().confirmPopup.SetActive(true);
-        Game().confirmPopupShowStatus = true;
-        confirm.typeConfirmPopup = type;
-        (confirm.*loader)();
-    };
-    open("ConfirmSendEmailFeedback", &ConfirmPopup::OnLoadPopupScreen_ConfirmSendEmailFeedback);
+    // Each question opened by the tap that asks it; no, or the back key, runs nothing.
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    app.Tap("buttonReport_TestScreen");
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
     EXPECT_EQ(app.Text("txtConfirmTitle"), "");
     EXPECT_EQ(app.Text("txtConfirmContent"), "Send us an email about this question?");
     app.Tap("buttonNo");
     EXPECT_FALSE(Game().confirmPopupShowStatus);
+    EXPECT_TRUE(app.Launcher().opened.isEmpty());
 
-    open("ConfirmDeleteAllFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmDeleteAllFavorites);
+    Answer(app, 0);
+    app.PressBack();
+    app.Frames(1);
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_EQ(app.Text("txtConfirmTitle"), "LEAVE THE TEST?");
+    app.PressBack();
+    app.Frames(1);
+    EXPECT_FALSE(app.IsActive("confirmPopup"));
+    EXPECT_TRUE(app.IsActive("testScreen"));
+    EXPECT_TRUE(Screen().bodyTestScreenStatus);
+
+    app.Tap("buttonBookmark_TestScreen");
+    app.PressBack();
+    app.Frames(1);
+    app.Tap("buttonYes");
+    app.Advance(0.2);
+    for (int i = 0; i < 2; ++i) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.1);
+    app.Tap("clearAllButton");
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
     EXPECT_EQ(app.Text("txtConfirmTitle"), "Delete all favorites?");
     EXPECT_EQ(app.Text("txtConfirmContent"), "");
     app.PressBack();
     app.Frames(1);
     EXPECT_FALSE(app.IsActive("confirmPopup"));
+    EXPECT_TRUE(app.IsActive("favoritescreen"));
+    EXPECT_EQ(DataService(app.App().Files(), "UserDB.db").GetDataAllFavorites_UserDB().size(), 1);
 
-    open("ConfirmMaxFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites);
+    // A notice has only its yes.
+    app.PressBack();
+    app.Advance(0.2);
+    app.FileChooser().AnswerWith(app.DataFile("missing/progress.json"));
+    app.Tap("buttonSetting");
+    app.Advance(0.2);
+    app.Tap("buttonExport_Setting");
+    app.Frames(1);
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_TRUE(app.IsActive("buttonYes"));
     EXPECT_FALSE(app.IsActive("buttonNo"));
-    open("Unknown", &ConfirmPopup::OnLoadPopupScreen_ConfirmPopup);
-    app.Tap("buttonYes");
-    EXPECT_TRUE(Game().confirmPopupShowStatus);
 }
 
 TEST_F(Practice, AlertsHideOneSecondAfterTheFirstWasShown)
