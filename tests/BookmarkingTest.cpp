@@ -245,3 +245,39 @@ TEST(BookmarkingSkippedColumns, TheViewerMarksTheRightOptionHoweverTheFavoriteWa
         }
     }
 }
+
+TEST(BookmarkingFromTheSearch, AFavoriteOfATopicOfAnotherLevelNamesThatLevel)
+{
+    AppHarness app;
+    app.Boot();
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.1);
+    app.Type("searchInputField", "three");
+    // Row 0 is the header of the second level, row 1 its topic.
+    app.Tap(app.Find("wrapButtonTopicSearch").Child(1));
+    app.Advance(0.1);
+    app.Tap(ExamRow(app, 0));
+    app.Tap("buttonBookmark_TestScreen");
+
+    DataService user(app.App().Files(), "UserDB.db");
+    const auto row =
+        user.GetDataFavoriteByExerciseID_UserDB(app.App().Game().tempCurrentExerciseID);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->TopicName, "Topic three");
+    EXPECT_EQ(row->LevelID, 2);
+    EXPECT_EQ(row->LevelName, "Second level");
+    EXPECT_EQ(row->ExercisePath, "Exam 1/Topic three/Second level");
+
+    // The list and its filter name the level the question is in.
+    for (int i = 0; i < 3; ++i) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+    OpenFavorites(app);
+    EXPECT_EQ(app.Find("wrapButtonFavorites").Child(0).FindChild("txtButtonFavoritesPath").Text(),
+              "Exam 1/Topic three/Second level");
+    EXPECT_EQ(app.Rows("wrapListTopicFavoritesFilter",
+                       [](const View& entry) { return entry.FindChild("txtLevelName").Text(); })
+                  .last(),
+              "Second level");
+}

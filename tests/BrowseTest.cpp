@@ -56,10 +56,15 @@ TEST(LevelList, FillsPreparedItemsInOrderAndMakesMoreWhenNeeded)
 
 TEST(LevelList, TheSameLevelAgainOpensWithoutTheLoadingPopup)
 {
-    AppHarness app;
+    // A first level with topics enough to scroll.
+    AppHarness app(FixtureCourse::FromText(
+        {{"1.level", "level: First level\ndescription: d\nmixed: First mixed tests\n" +
+                         Level("First", 20).section('\n', 3)},
+         {"2.level", Level("Second level", 1)}}));
     app.Boot();
     GameController& game = app.App().Game();
     const View levels = app.Find("wrapButtonLevel");
+    View scroll = app.Find("ListScrollView_TopicScreen");
 
     // A level's topics are built within the tap's frame: no loading popup, no frame waited.
     app.Tap(levels.Child(0));
@@ -70,18 +75,27 @@ TEST(LevelList, TheSameLevelAgainOpensWithoutTheLoadingPopup)
     EXPECT_TRUE(app.IsActive("topicScreen"));
     EXPECT_FALSE(app.IsActive("loadingPopup"));
     EXPECT_EQ(game.tempLevelMixedName, "First mixed tests");
+    scroll.SetNormalizedPosition(0, 0);
+    app.Frames(1);
+    ASSERT_LT(scroll.NormalizedVertical(), 0.5f);
 
+    // The same level again shows its list as it was left, scrolled down: nothing is built.
     app.PressBack();
     app.Frames(1);
     app.Tap(levels.Child(0));
     EXPECT_FALSE(app.IsActive("loadingPopup"));
     EXPECT_TRUE(app.IsActive("topicScreen"));
+    app.Frames(1);
+    EXPECT_LT(scroll.NormalizedVertical(), 0.5f);
 
+    // Another level is built anew, from the top.
     app.PressBack();
     app.Frames(1);
     app.Tap(levels.Child(1));
     EXPECT_FALSE(app.IsActive("loadingPopup"));
     EXPECT_EQ(app.Text("txtName_Header"), "Second level");
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(scroll.NormalizedVertical(), 1.0f);
 }
 
 TEST(TopicList, ShowsTheLevelsTopicsWithCountsAfterTheMixedEntry)

@@ -66,12 +66,21 @@ TEST(Rating, TheThirdLaunchAsksOnceAfterATestAndNotNowWaitsFiveLaunches)
     ASSERT_TRUE(app.IsActive("ratePopup"));
     EXPECT_TRUE(app.IsActive("buttonNever"));
     EXPECT_FALSE(app.Find("buttonRateNow").IsInteractable());
-    // A second test in the same launch does not ask again.
     app.PressBack();
     app.Frames(1);
     EXPECT_FALSE(app.IsActive("ratePopup"));
     EXPECT_EQ(app.App().Preferences().GetInt("checkRate", 0), 5);
     EXPECT_EQ(app.App().Preferences().GetInt("countForRate", 0), 1);
+    // A second test in the same launch does not ask again.
+    ScrollResultsToEnd(app);
+    app.Tap("buttonReplay_Result");
+    for (int i = 0; i < 10; ++i) {
+        Answer(app, 0);
+        Next(app);
+    }
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    app.Advance(3.0);
+    EXPECT_FALSE(app.IsActive("ratePopup"));
     for (int launch = 4; launch <= 7; ++launch) {
         FinishATest(app, 3.0);
         EXPECT_FALSE(app.IsActive("ratePopup")) << launch;

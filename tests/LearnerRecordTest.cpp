@@ -65,6 +65,18 @@ protected:
                 .join(" | ");
         });
     }
+    // How far each mistake on the list is, in list order.
+    QStringList MistakeProgress() const
+    {
+        QStringList shown;
+        for (const QString& row : app.Rows("wrapMistakes", [](const View& row) {
+                 const View progress = row.FindChild("txtMistakeProgress");
+                 return progress.IsNull() ? QString() : progress.Text();
+             }))
+            if (!row.isNull())
+                shown << row;
+        return shown;
+    }
     // Worked out from the answers table alone: the exercises whose latest answer is right.
     int MasteredInStore() const
     {
@@ -207,4 +219,31 @@ TEST_F(LearnerRecord, MasteryBarsAndTheScoreChartShowTheAnswersStored)
     EXPECT_EQ(levelRow.FindChild("txtLevelProgressCounts").Text(),
               "15 mastered · 3 seen · 11 not yet seen");
     EXPECT_NEAR(levelRow.FindChild("barLevelSeen").FillAmount(), 18.0f / 29.0f, 1e-6);
+}
+
+TEST_F(LearnerRecord, AMistakeRightOnceIsMasteredNowhereAndSaysHowFarItIs)
+{
+    OpenTopic(app, 1);
+    TakeExam(0, {1, 4});
+    BackHome();
+    Open("buttonMistakes_HomeScreen");
+    EXPECT_EQ(MistakeProgress(), QStringList({"0 of 2 right", "0 of 2 right"}));
+    Open("buttonPractiseMistakes");
+    TakeTestOnScreen();
+    ASSERT_TRUE(app.IsActive("mistakesScreen"));
+    EXPECT_EQ(MistakeProgress(), QStringList({"1 of 2 right", "1 of 2 right"}));
+
+    // Both still wait on the mistakes screen, so every count leaves them out: 8 of 29.
+    BackHome();
+    EXPECT_EQ(app.Text("txtMistakesDescription_HomeScreen"), "2 questions to learn again");
+    EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtMastery").Text(), "27% mastered");
+    EXPECT_EQ(app.Text("txtProgressDescription_HomeScreen"), "27% of the course mastered");
+    Open("buttonProgress_HomeScreen");
+    EXPECT_EQ(app.Find("wrapProgressLevels").Child(0).FindChild("txtLevelProgressCounts").Text(),
+              "8 mastered · 2 seen · 19 not yet seen");
+    BackHome();
+    OpenTopic(app, 1);
+    app.PressBack();
+    app.Advance(0.2);
+    EXPECT_EQ(app.Find("wrapButtonTopic").Child(1).FindChild("txtMastery").Text(), "29% mastered");
 }

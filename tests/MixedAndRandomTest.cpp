@@ -78,26 +78,48 @@ TEST(MixedTests, TheProgressionShowsTakenNextAndLockedRows)
 
 TEST(MixedTests, PassMarkScalesToTheTestLength)
 {
-    AppHarness app(MixedCourse());
+    // Levels of mixed tests of 20, of 7 and of 1 question.
+    const auto level = [](int size, int exercises) {
+        return QStringLiteral("level: L%1\nmixed: Mixed\nmixed-size: %1\ntopic: T\nexam:\n")
+                   .arg(size) +
+               Exercises(exercises);
+    };
+    AppHarness app(FixtureCourse::FromText(
+        {{"1.level", level(20, 40)}, {"2.level", level(7, 14)}, {"3.level", level(1, 1)}}));
     app.Boot();
-    OpenMixed(app);
-    GameController& game = app.App().Game();
     struct Case
     {
-        int count, score;
+        int level, test, count, score;
         bool green;
         QString percent;
     };
-    for (const Case& c :
-         {Case{20, 14, true, "70%"}, Case{20, 13, false, "65%"}, Case{7, 5, true, "71%"},
-          Case{7, 4, false, "57%"}, Case{1, 1, true, "100%"}}) {
-        game.UpdateMixedItem(0, 1, c.count, c.score);
-        const View row = app.Find("wrapButtonMixed").Child(0);
+    for (const Case& c : {Case{0, 0, 20, 14, true, "70%"}, Case{0, 1, 20, 13, false, "65%"},
+                          Case{1, 0, 7, 5, true, "71%"}, Case{1, 1, 7, 4, false, "57%"},
+                          Case{2, 0, 1, 1, true, "100%"}}) {
+        app.Tap(app.Find("wrapButtonLevel").Child(c.level));
+        app.Advance(0.1);
+        app.Tap("buttonMixed_TopicScreen");
+        app.Advance(0.1);
+        app.Tap(app.Find("wrapButtonMixed").Child(c.test).FindChild("btnMixedItem"));
+        app.Advance(0.1);
+        ASSERT_EQ(app.App().Game().tempCountExercise, c.count);
+        for (int i = 0; i < c.count; ++i) {
+            Answer(app, i < c.score ? 0 : 1);
+            Next(app);
+        }
+        // Back on the progression, the test's row shows its score in the colour of the mark.
+        app.PressBack();
+        app.Advance(0.2);
+        const View row = app.Find("wrapButtonMixed").Child(c.test);
         EXPECT_EQ(row.FindChild("imageIconMixed").Color(),
                   c.green ? Palette::Current().accent : Palette::Current().warningStrong)
             << c.score << "/" << c.count;
         EXPECT_EQ(row.FindChild("imageLine").Color(), row.FindChild("imageIconMixed").Color());
         EXPECT_EQ(row.FindChild("txtButtonMixedScore").Text(), c.percent);
+        for (int i = 0; i < 2; ++i) {
+            app.PressBack();
+            app.Advance(0.2);
+        }
     }
 }
 
@@ -136,9 +158,11 @@ TEST(MixedTests, TakingTheNextMixedTestStoresItAndUnlocksTheFollowingOne)
 
 TEST(RandomTests, DrawDistinctExercisesStoreNothingAndShrinkToTheCourse)
 {
-    AppHarness app(
-        FixtureCourse::FromText({{"01.level", "level: L\ntopic: T\nexam:\n" + Exercises(6) +
-                                                  "exam:\n" + Exercises(25, "Long")}}));
+    // One question has no requirement: a topic test would give it the default one.
+    AppHarness app(FixtureCourse::FromText(
+        {{"01.level", "level: L\ntopic: T\nexam:\n" + Exercises(5) +
+                          "question: Bare\nA: right\nB: wrong\nanswer: A\nexam:\n" +
+                          Exercises(25, "Long")}}));
     app.Boot();
     GameController& game = app.App().Game();
     // An exam chosen and left before the random test must keep its row untouched.
@@ -156,10 +180,19 @@ TEST(RandomTests, DrawDistinctExercisesStoreNothingAndShrinkToTheCourse)
     EXPECT_EQ(QSet<int>(game.listRandomExerciseID.begin(), game.listRandomExerciseID.end()).size(),
               31);
     const int count = game.tempCountExercise;
+    // A random question without requirement shows none; the others show theirs.
+    bool sawBare = false;
     for (int i = 0; i < count; ++i) {
+        const QString question = app.Text("TextQuestion");
+        const bool bare = question == "Bare";
+        sawBare = sawBare || bare;
+        const QString requirement =
+            app.IsActive("BoxTextRequirement") ? app.Text("TextRequirement") : "none";
+        EXPECT_EQ(requirement, bare ? "none" : "Pick the right one.") << question.toStdString();
         Answer(app, 0);
         Next(app);
     }
+    EXPECT_TRUE(sawBare);
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
     EXPECT_EQ(UserRows(app, "Table_Exam_UserDB"), 0);
     EXPECT_EQ(UserRows(app, "Table_Mixed_UserDB"), 0);
@@ -169,8 +202,6 @@ TEST(RandomTests, DrawDistinctExercisesStoreNothingAndShrinkToTheCourse)
     for (int i = 0; i < results.ChildCount(); ++i)
         shown += results.Child(i).IsActive();
     EXPECT_EQ(shown, 31);
-    // A random question without requirement shows none.
-    EXPECT_FALSE(app.IsActive("BoxTextRequirement") && app.Text("TextRequirement").isEmpty());
 }
 
 TEST(RandomTests, RowsThatNeverReadEndWithANoticeOnTheHomeScreen)

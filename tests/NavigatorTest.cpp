@@ -165,6 +165,24 @@ TEST_F(Navigator, GoingBackRebuildsTheScreenBelowWithoutPushingItAgain)
     app.Advance(0.1);
     EXPECT_EQ(Stack(), QStringList({"mainScreen", "topicScreen", "examScreen"}));
     Back(app);
+
+    // Only the progression built again on the way back shows the mixed test just taken.
+    app.Tap("buttonMixed_TopicScreen");
+    app.Advance(0.1);
+    const View mixed = app.Find("wrapButtonMixed");
+    EXPECT_FALSE(mixed.Child(0).FindChild("objectScoreItem").IsActive());
+    app.Tap(mixed.Child(0).FindChild("btnMixedItem"));
+    app.Advance(0.1);
+    for (int i = 0; i < 10 && !app.IsActive("bodyResultScreen"); ++i) {
+        Answer(app);
+        Next(app);
+    }
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    Back(app);
+    EXPECT_EQ(Stack(), QStringList({"mainScreen", "topicScreen", "mixedScreen"}));
+    EXPECT_TRUE(mixed.Child(0).FindChild("objectScoreItem").IsActive());
+    EXPECT_TRUE(mixed.Child(1).FindChild("backgroundDoneMixedItem").IsActive());
+    Back(app);
     Back(app);
     EXPECT_EQ(Stack(), QStringList({"mainScreen"}));
     EXPECT_EQ(app.Text("txtName_Header"), "Grammar Practice");

@@ -383,6 +383,8 @@ TEST_F(Practice, BackDuringATestAsksAndYesLeavesWithoutStoring)
     app.Frames(1);
     ASSERT_TRUE(app.IsActive("confirmPopup"));
     EXPECT_EQ(app.Text("txtConfirmTitle"), "LEAVE THE TEST?");
+    EXPECT_EQ(app.Text("txtConfirmContent"), "The answers you gave still count in Mistakes and "
+                                             "Progress, but this test gets no score.");
     EXPECT_TRUE(app.IsActive("buttonYes"));
     EXPECT_TRUE(app.IsActive("buttonNo"));
     EXPECT_FALSE(app.IsActive("buttonYesShowAd"));
@@ -391,35 +393,70 @@ TEST_F(Practice, BackDuringATestAsksAndYesLeavesWithoutStoring)
     EXPECT_FALSE(app.IsActive("confirmPopup"));
     EXPECT_TRUE(app.IsActive("examScreen"));
     EXPECT_FALSE(Stored(1));
+    // As the question said: the one right answer counts in the progress.
+    for (int i = 0; i < 2; ++i) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+    EXPECT_EQ(app.Find("wrapButtonLevel").Child(0).FindChild("txtMastery").Text(), "3% mastered");
 }
 
 TEST_F(Practice, ConfirmTypesFillTheirTextsAndTheBackKeyRunsNoAction)
 {
-    ConfirmPopup& confirm = *ConfirmPopup::confirmPopup;
-    const auto open = [&](const char* type, void (ConfirmPopup::*loader)()) {
-        Game().confirmPopup.SetActive(true);
-        Game().confirmPopupShowStatus = true;
-        confirm.typeConfirmPopup = type;
-        (confirm.*loader)();
-    };
-    open("ConfirmSendEmailFeedback", &ConfirmPopup::OnLoadPopupScreen_ConfirmSendEmailFeedback);
+    // Each question opened by the tap that asks it; no, or the back key, runs nothing.
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    app.Tap("buttonReport_TestScreen");
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
     EXPECT_EQ(app.Text("txtConfirmTitle"), "");
     EXPECT_EQ(app.Text("txtConfirmContent"), "Send us an email about this question?");
     app.Tap("buttonNo");
     EXPECT_FALSE(Game().confirmPopupShowStatus);
+    EXPECT_TRUE(app.Launcher().opened.isEmpty());
 
-    open("ConfirmDeleteAllFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmDeleteAllFavorites);
+    Answer(app, 0);
+    app.PressBack();
+    app.Frames(1);
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_EQ(app.Text("txtConfirmTitle"), "LEAVE THE TEST?");
+    app.PressBack();
+    app.Frames(1);
+    EXPECT_FALSE(app.IsActive("confirmPopup"));
+    EXPECT_TRUE(app.IsActive("testScreen"));
+    EXPECT_TRUE(Screen().bodyTestScreenStatus);
+
+    app.Tap("buttonBookmark_TestScreen");
+    app.PressBack();
+    app.Frames(1);
+    app.Tap("buttonYes");
+    app.Advance(0.2);
+    for (int i = 0; i < 2; ++i) {
+        app.PressBack();
+        app.Advance(0.2);
+    }
+    app.Tap("buttonFavorites_HomeScreen");
+    app.Advance(0.1);
+    app.Tap("clearAllButton");
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
     EXPECT_EQ(app.Text("txtConfirmTitle"), "Delete all favorites?");
     EXPECT_EQ(app.Text("txtConfirmContent"), "");
     app.PressBack();
     app.Frames(1);
     EXPECT_FALSE(app.IsActive("confirmPopup"));
+    EXPECT_TRUE(app.IsActive("favoritescreen"));
+    EXPECT_EQ(DataService(app.App().Files(), "UserDB.db").GetDataAllFavorites_UserDB().size(), 1);
 
-    open("ConfirmMaxFavorites", &ConfirmPopup::OnLoadPopupScreen_ConfirmMaxFavorites);
+    // A notice has only its yes.
+    app.PressBack();
+    app.Advance(0.2);
+    app.FileChooser().AnswerWith(app.DataFile("missing/progress.json"));
+    app.Tap("buttonSetting");
+    app.Advance(0.2);
+    app.Tap("buttonExport_Setting");
+    app.Frames(1);
+    ASSERT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_TRUE(app.IsActive("buttonYes"));
     EXPECT_FALSE(app.IsActive("buttonNo"));
-    open("Unknown", &ConfirmPopup::OnLoadPopupScreen_ConfirmPopup);
-    app.Tap("buttonYes");
-    EXPECT_TRUE(Game().confirmPopupShowStatus);
 }
 
 TEST_F(Practice, AlertsHideOneSecondAfterTheFirstWasShown)
@@ -499,9 +536,10 @@ QString Percent(int right, int total)
     return QString::number(int(float(right) / float(total) * 100.0f)) + "%";
 }
 
-// The result page as the learner needs it: a row per question, the score, and the buttons.
+// The result page as the learner needs it: a row per question, the score, and the buttons;
+// the next test among them when `offersNext`.
 void ExpectCompleteResult(AppHarness& app, int questions, const QString& firstQuestion,
-                          const QString& percent)
+                          const QString& percent, bool offersNext = true)
 {
     const View results = app.Find("wrapTestResultContent");
     int shown = 0;
@@ -512,8 +550,9 @@ void ExpectCompleteResult(AppHarness& app, int questions, const QString& firstQu
     app.Advance(2.0);
     EXPECT_EQ(app.Text("TextPercentScore_Result"), percent);
     ScrollResultsToEnd(app);
-    for (const char* button : {"buttonReplay_Result", "buttonQuit_Result", "buttonNextExam"})
+    for (const char* button : {"buttonReplay_Result", "buttonQuit_Result"})
         EXPECT_TRUE(app.Find(button).IsShownOnScreen()) << button;
+    EXPECT_EQ(app.Find("buttonNextExam").IsShownOnScreen(), offersNext);
 }
 } // namespace
 
@@ -551,7 +590,8 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     const QString firstMixed = Game().myListExercise[0]._ExerciseQuestion;
     TakeTest({0, 1});
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
-    ExpectCompleteResult(app, 10, firstMixed, Percent(Screen().countTrueChoices, 10));
+    // Only a stored result opens the next test of the progression.
+    ExpectCompleteResult(app, 10, firstMixed, Percent(Screen().countTrueChoices, 10), false);
     EXPECT_TRUE(app.Find("TextNotSaved_Result").IsShownOnScreen());
     // Back on the progression, the test is not counted as taken.
     app.Tap("buttonQuit_Result");
@@ -576,6 +616,27 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     lock.reset();
     DataService user(app.App().Files(), "UserDB.db");
     EXPECT_EQ(user.CountMixedByLevelID_UserDB(1), 0);
+
+    // A test taken before has the next one open: a lost result of it still offers that one.
+    ScrollResultsToEnd(app);
+    app.Tap("buttonQuit_Result");
+    app.Advance(0.2);
+    OpenMixed(app);
+    app.Tap(app.Find("wrapButtonMixed").Child(0).FindChild("btnMixedItem"));
+    TakeTest({});
+    ScrollResultsToEnd(app);
+    app.Tap("buttonReplay_Result");
+    for (int i = 0; i < 9; ++i) {
+        Answer(app, 0);
+        Next(app);
+    }
+    lock = std::make_unique<UserDatabaseLock>(app);
+    Answer(app, 0);
+    Next(app);
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    ExpectCompleteResult(app, 10, Game().myListExercise[0]._ExerciseQuestion,
+                         Percent(Screen().countTrueChoices, 10));
+    EXPECT_TRUE(app.Find("TextNotSaved_Result").IsShownOnScreen());
 }
 
 TEST_F(Practice, EveryResultBarShowsThisTestsScore)

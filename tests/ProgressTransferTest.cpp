@@ -476,8 +476,8 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
     EXPECT_EQ(answerCount(b), 31);
     // The latest answer of a question is the latest given, wherever it was given: B's of the
     // 15th, after A's of the 14th, though A's came in last. Questions 4 to 9 of exam 1, wrong
-    // on the 14th and right on the 15th, are mastered and still to learn again.
-    EXPECT_EQ(progress(b), "14 mastered · 6 seen · 9 not yet seen");
+    // on the 14th and right once on the 15th, are still to learn again: not mastered.
+    EXPECT_EQ(progress(b), "8 mastered · 12 seen · 9 not yet seen");
     EXPECT_EQ(b.Text("txtMistakesDescription_HomeScreen"), "12 questions to learn again");
 
     // The same file again adds nothing.
@@ -505,7 +505,7 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
     EXPECT_EQ(examRows(a), "90% 50% ");
     EXPECT_EQ(favoriteTimes(a), "E1 1 at 10:00 - 15/03/2026, E1 2 at 09:30 - 14/03/2026");
     EXPECT_EQ(answerCount(a), 31);
-    EXPECT_EQ(progress(a), "14 mastered · 6 seen · 9 not yet seen");
+    EXPECT_EQ(progress(a), "8 mastered · 12 seen · 9 not yet seen");
 }
 
 namespace {

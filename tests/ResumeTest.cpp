@@ -371,10 +371,9 @@ TEST(AnswerQueries, MasteryFollowsEveryAnswerAndScoresAddUpPerDayOfFinishedTests
                        .arg(row.RightInARow)
                        .arg(row.Mastered() ? ", mastered" : "")
                        .arg(row.Mistaken() ? ", mistaken" : "");
-    EXPECT_EQ(mastery,
-              QStringList({"7: 3 answers, 1 wrong, 2 right in a row, mastered",
-                           "8: 1 answers, 0 wrong, 1 right in a row, mastered",
-                           "9: 2 answers, 1 wrong, 1 right in a row, mastered, mistaken"}));
+    EXPECT_EQ(mastery, QStringList({"7: 3 answers, 1 wrong, 2 right in a row, mastered",
+                                    "8: 1 answers, 0 wrong, 1 right in a row, mastered",
+                                    "9: 2 answers, 1 wrong, 1 right in a row, mistaken"}));
     QStringList days;
     for (const ScoreOfDay& day : user.GetDataScoresByDay_UserDB())
         days << QStringLiteral("%1 %2/%3").arg(day.day).arg(day.right).arg(day.count);

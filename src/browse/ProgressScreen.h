@@ -7,8 +7,8 @@
 class AppFiles;
 
 // How far the learner is: a chart of the scores of the finished tests, one point per day, with
-// an empty state before the first; then per level, its exercises mastered, seen (answered, the
-// latest answer wrong) and not yet seen.
+// an empty state before the first; then per level, its exercises mastered, seen (answered, not
+// mastered yet) and not yet seen.
 class ProgressScreen : public Controller
 {
 public:

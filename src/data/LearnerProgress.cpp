@@ -38,6 +38,7 @@ void LearnerProgress::Read()
     byLevel_.clear();
     topicOfExercise_.clear();
     mistaken_.clear();
+    rightInARowOfMistake_.clear();
     course_ = {};
     for (auto exam = exercisesOfExam_.cbegin(); exam != exercisesOfExam_.cend(); ++exam) {
         const int topic = topicOfExam_.value(exam.key());
@@ -55,8 +56,10 @@ void LearnerProgress::Read()
             ++count->seen;
             count->mastered += row.Mastered() ? 1 : 0;
         }
-        if (row.Mistaken())
+        if (row.Mistaken()) {
             mistaken_.append(row.ExerciseID);
+            rightInARowOfMistake_.insert(row.ExerciseID, row.RightInARow);
+        }
     }
     std::sort(mistaken_.begin(), mistaken_.end());
 }

@@ -9,11 +9,11 @@
 class AppFiles;
 
 // How far the learner is, from the mastery rows of the user database over the course: per topic
-// and per level, how many exercises there are, how many were answered (seen) and how many have a
-// right latest answer (mastered); and the exercises still to learn from a mistake. The course's
-// part (the number of exercises of each exam, the topic of each exam) is read once, from indexes
-// and the small tables; Read takes the learner's rows again, one per exercise answered, each
-// counted in the topic of the exam it was last answered in.
+// and per level, how many exercises there are, how many were answered (seen) and how many are
+// mastered (Table_Mastery_UserDB::Mastered); and the exercises still to learn from a mistake. The
+// course's part (the number of exercises of each exam, the topic of each exam) is read once, from
+// indexes and the small tables; Read takes the learner's rows again, one per exercise answered,
+// each counted in the topic of the exam it was last answered in.
 //
 //     LearnerProgress progress(files);
 //     progress.Read();
@@ -44,6 +44,8 @@ public:
     Count OfCourse() const { return course_; }
     // The exercises answered wrong and not yet right twice in a row since, in ExerciseID order.
     QList<int> MistakenExerciseIDs() const;
+    // How many times in a row a mistake was answered right since it was last wrong.
+    int RightInARowOf(int exerciseID) const { return rightInARowOfMistake_.value(exerciseID); }
     // The topic of an exercise answered; 0 for none.
     int TopicOf(int exerciseID) const { return topicOfExercise_.value(exerciseID); }
 
@@ -53,6 +55,7 @@ private:
     const AppFiles& files_;
     bool courseRead_ = false;
     QHash<int, int> exercisesOfExam_, topicOfExam_, levelOfTopic_, topicOfExercise_;
+    QHash<int, int> rightInARowOfMistake_;
     QHash<int, Count> byTopic_, byLevel_;
     Count course_;
     QList<int> mistaken_;

@@ -15,8 +15,12 @@ struct Table_Mastery_UserDB
     // answer was wrong.
     int RightInARow = 0;
 
-    // The latest answer was right.
-    bool Mastered() const { return RightInARow > 0; }
+    // Right answers in a row that take a wrong answer off the mistakes.
+    static constexpr int RightInARowToLearn = 2;
+
     // Answered wrong once and not yet right twice in a row since.
-    bool Mistaken() const { return WrongCount > 0 && RightInARow < 2; }
+    bool Mistaken() const { return WrongCount > 0 && RightInARow < RightInARowToLearn; }
+    // The latest answer was right and the exercise is no mistake still to learn: the one
+    // meaning of mastered that the bars, the progress screen and the mistakes agree on.
+    bool Mastered() const { return RightInARow > 0 && !Mistaken(); }
 };

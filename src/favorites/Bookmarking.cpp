@@ -30,6 +30,16 @@ QString ListedExamName(DataService& data, const Table_Exam& exam)
     return NameOfExam(exam, 0);
 }
 
+// The topic of that id among `topics`; null when the course has none.
+const ButtonTopicItemEntity* FindTopic(const QList<ButtonTopicItemEntity>& topics, int topicID)
+{
+    for (const ButtonTopicItemEntity& topic : topics) {
+        if (topic._TopicID == topicID)
+            return &topic;
+    }
+    return nullptr;
+}
+
 // The option texts in their columns, as the content has them, since the stored answer names a
 // column; a missing or empty one is `absent`.
 std::array<QString, 4> OptionTexts(const ExerciseEntity& exercise, const QString& absent)
@@ -93,6 +103,11 @@ Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exe
                                                        const QString& absentOption) const
 {
     const std::array<QString, 4> options = OptionTexts(exercise, absentOption);
+    // A topic opened from the search may be of another level than the one open: the favorite
+    // names the topic's own.
+    const ButtonTopicItemEntity* topic = FindTopic(myListAllTopic, tempTopicID);
+    const int levelID = topic ? topic->_LevelID : tempLevelID;
+    const QString levelName = topic ? topic->_LevelName : tempLevelName;
     return {exercise._ExerciseID,
             exercise._ExerciseQuestion,
             exercise._ExerciseImage,
@@ -107,12 +122,12 @@ Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exe
             tempExamID,
             tempMixedID,
             tempTopicID,
-            tempLevelID,
+            levelID,
             tempExamName,
             tempMixedName,
             tempTopicName,
-            tempLevelName,
-            Path(tempExamName, tempTopicName, tempLevelName),
+            levelName,
+            Path(tempExamName, tempTopicName, levelName),
             GetDateTime()};
 }
 

@@ -94,6 +94,11 @@ void MistakesScreen::AddMistake(const Table_Exercise& exercise)
         .SetText(LanguageController::Text("rightAnswerIs")
                      .arg(GameController::DetectChoicesNumb(exercise.ExerciseAnswer - 1) +
                           QStringLiteral(". ") + OptionText(exercise, exercise.ExerciseAnswer)));
+    row.FindChild(QStringLiteral("txtMistakeProgress"))
+        .SetText(LanguageController::Text("mistakeRightInARow")
+                     .arg(GameController::gameController->learnerProgress.RightInARowOf(
+                         exercise.ExerciseID))
+                     .arg(Table_Mastery_UserDB::RightInARowToLearn));
     const QString explanation = GameController::CustomDecode(exercise.ExerciseExplanation);
     View explanationLabel = row.FindChild(QStringLiteral("txtMistakeExplanation"));
     explanationLabel.SetText(explanation);

@@ -8,8 +8,8 @@
 #include <QString>
 
 // The questions the learner got wrong and has not yet answered right twice in a row since,
-// grouped by topic in course order, each with its right answer and explanation; and the tests
-// made of them, from this screen or from a topic's exam list.
+// grouped by topic in course order, each with its right answer, how far it is from learnt and
+// its explanation; and the tests made of them, from this screen or from a topic's exam list.
 class MistakesScreen : public Controller
 {
 public:

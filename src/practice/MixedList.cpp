@@ -153,3 +153,13 @@ bool GameController::CheckNextExamInMixed()
 {
     return NextTestID(listMixedID, tempMixedNumb, tempMixedNextID);
 }
+
+bool GameController::MixedTestIsOpen(int mixedNumb) const
+{
+    try {
+        return mixedNumb <= DataService(*services_.files, DataService::UserDatabase)
+                                .CountMixedByLevelID_UserDB(tempLevelID);
+    } catch (const std::exception&) {
+        return false;
+    }
+}

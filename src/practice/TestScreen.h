@@ -110,7 +110,8 @@ private:
     View ChoiceButtonOfColumn(int column) const;
     // One of the phrases at random; none from an empty list.
     QString RandomPhrase(const QStringList& phrases) const;
-    void ShowResultButtons();
+    // Replay, quit and what comes next; `saved` tells whether this result was stored.
+    void ShowResultButtons(bool saved);
     // A new test leaves the result part: a count-up or bar still running from it would paint
     // the last result over the next one.
     void StopResultAnimations();

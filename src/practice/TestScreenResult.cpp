@@ -59,7 +59,7 @@ void TestScreen::OnLoadShowResultScreen()
     // The rows are laid out by the next frames; a page that cannot scroll gets its bar then.
     game.StartDelayed(
         routines, 0.05, [this] { CheckScrollViewResultShowHideButton(); }, "CheckResultBottomBar");
-    ShowResultButtons();
+    ShowResultButtons(saved);
     // A random test belongs to no exam row; a lost result must not show on it.
     if (saved && game.typeTestScreen == QLatin1String("topicTest")) {
         try {
@@ -103,7 +103,7 @@ void TestScreen::StopResultAnimations()
     resultAnimations_.clear();
 }
 
-void TestScreen::ShowResultButtons()
+void TestScreen::ShowResultButtons(bool saved)
 {
     GameController& game = *GameController::gameController;
     if (game.typeTestScreen == QLatin1String("randomTest")) {
@@ -114,7 +114,10 @@ void TestScreen::ShowResultButtons()
         buttonNextExam.SetActive(game.CheckNextExamInTopic());
     } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
         buttonTheory_Result.SetActive(true);
-        buttonNextExam.SetActive(game.CheckNextExamInMixed());
+        // Storing this test is what opens the next one: a lost result offers it only when it
+        // was open before.
+        buttonNextExam.SetActive(game.CheckNextExamInMixed() &&
+                                 (saved || game.MixedTestIsOpen(game.tempMixedNumb + 1)));
     } else {
         buttonNextExam.SetActive(false);
     }

@@ -195,6 +195,9 @@ public:
     void ConfirmButtonLevelMixed(bool ShowingLoadingPopup);
     void ConfirmButtonMixedItem();
     bool CheckNextExamInMixed();
+    // Whether the mixed test at `mixedNumb` of the chosen level is open, by the stored results
+    // as the progression counts them; false when they cannot be read.
+    bool MixedTestIsOpen(int mixedNumb) const;
 
     // --- Favorites ------------------------------------------------------------------------------
     // Stores a favorite (always as bookmarked) and tells the learner.

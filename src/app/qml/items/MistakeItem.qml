@@ -1,7 +1,8 @@
 import QtQuick
 import Practice.Components
 
-// A question the learner got wrong: the question, the right answer and the explanation.
+// A question the learner got wrong: the question, the right answer, how many right answers in
+// a row it has of those that learn it, and the explanation.
 Item {
     id: root
 
@@ -47,6 +48,12 @@ Item {
             width: parent.width
             color: Theme.rightAnswer
             bold: true
+            font.pixelSize: Theme.fontSmall
+        }
+        UiLabel {
+            objectName: "txtMistakeProgress"
+            width: parent.width
+            color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
         }
         UiLabel {

@@ -3,8 +3,8 @@ import QtQuick
 import Practice.Components
 import Practice.Items
 
-// The questions whose latest answer was wrong, by topic, each with its right answer and
-// explanation; a test of up to ten of them starts from the bar on top.
+// The questions still to learn again, by topic, each with its right answer, how far it is and
+// its explanation; a test of up to ten of them starts from the bar on top.
 UiScreen {
     id: root
 
