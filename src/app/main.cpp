@@ -4,6 +4,8 @@
 #include "data/WriteProblem.h"
 #include "platform/AppFiles.h"
 #include "platform/FrameLoop.h"
+#include "platform/LogFile.h"
+#include "platform/PackageAppFiles.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -37,6 +39,8 @@ QIcon AppIcon()
 
 int main(int argc, char* argv[])
 {
+    // First: Qt says things while the application is made.
+    LogFile log;
     // The tour renders offscreen; the platform must be chosen before the application exists.
     if (HasArgument(argc, argv, "--tour")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,8 +71,13 @@ int main(int argc, char* argv[])
         QStringLiteral("tour"),
         QStringLiteral("Walk through the app offscreen, saving screenshots into <dir>."),
         QStringLiteral("dir"));
-    parser.addOptions({dataDir, content, selfTest, tour});
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Show the log on the console too."));
+    parser.addOptions({dataDir, content, selfTest, tour, verbose});
     parser.process(qtApp);
+    const QString dataFolder = parser.value(dataDir).isEmpty() ? PackageAppFiles::DefaultDataPath()
+                                                               : parser.value(dataDir);
+    log.Open(QDir(dataFolder).filePath(LogFile::kFileName), parser.isSet(verbose));
     if (parser.isSet(tour))
         return Tour::Run(parser.value(tour), parser.value(content), parser.value(dataDir));
 
