@@ -51,6 +51,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -135,6 +136,14 @@ void Application::Load()
     };
     followDirection();
     language.OnLanguageChanged(followDirection);
+    // One name: the window, and the task bar that shows the application's name beside it, say
+    // what the header says, in the interface language.
+    const auto followName = [this, &language] {
+        QGuiApplication::setApplicationDisplayName(language.tempAppName);
+        bridge_->SetTitle(language.tempAppName);
+    };
+    followName();
+    language.OnLanguageChanged(followName);
     for (const auto& controller : controllers_)
         controller->OnStart();
 }

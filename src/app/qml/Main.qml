@@ -14,7 +14,7 @@ Window {
     width: 450
     height: 800
     visible: true
-    title: qsTr("Practice")
+    title: window.app.title
     color: "#1e1e1e"
 
     Shortcut {
