@@ -39,6 +39,13 @@ void FinishATest(AppHarness& app, double wait)
     app.Advance(wait);
 }
 
+// From the result screen back to the exam list, then `wait` seconds there.
+void LeaveTheResult(AppHarness& app, double wait)
+{
+    app.PressBack();
+    app.Advance(wait);
+}
+
 QList<Rgba> StarColours(AppHarness& app)
 {
     QList<Rgba> colours;
@@ -58,9 +65,13 @@ TEST(Rating, TheThirdLaunchAsksOnceAfterATestAndNotNowWaitsFiveLaunches)
     WriteConfig(app);
     for (int launch = 1; launch <= 2; ++launch) {
         FinishATest(app, 3.0);
+        LeaveTheResult(app, 3.0);
         EXPECT_FALSE(app.IsActive("ratePopup")) << launch;
     }
-    FinishATest(app, 1.5);
+    // Never over the result that has just appeared: the delay runs from leaving it.
+    FinishATest(app, 3.0);
+    EXPECT_FALSE(app.IsActive("ratePopup"));
+    LeaveTheResult(app, 1.5);
     EXPECT_FALSE(app.IsActive("ratePopup"));
     app.Advance(1.0);
     ASSERT_TRUE(app.IsActive("ratePopup"));
@@ -74,9 +85,11 @@ TEST(Rating, TheThirdLaunchAsksOnceAfterATestAndNotNowWaitsFiveLaunches)
     EXPECT_EQ(app.App().Preferences().GetInt("countForRate", 0), 1);
     for (int launch = 4; launch <= 7; ++launch) {
         FinishATest(app, 3.0);
+        LeaveTheResult(app, 3.0);
         EXPECT_FALSE(app.IsActive("ratePopup")) << launch;
     }
     FinishATest(app, 3.0);
+    LeaveTheResult(app, 3.0);
     EXPECT_TRUE(app.IsActive("ratePopup"));
 }
 

@@ -117,19 +117,28 @@ void GameServices::SendEmailRequestExplanation(int id)
                  GameController::gameController->myListExercise[id]._ExerciseFeedbackContent);
 }
 
-void GameServices::ScheduleRatePopUp()
+void GameServices::ScheduleRatePopUp(const View& result)
 {
     // At most one scheduled ask per launch, after the first test finished in a due launch.
-    GameController::gameController->StartDelayed(
-        routines, timeDelayShowRatePopup,
-        [this] {
-            if (!showRate)
-                return;
-            showRate = false;
-            GameController::gameController->ratePopup.SetActive(true);
-            RatePopup::ratePopup->ShowLoadRatePopup_Schedule();
-        },
-        "ScheduleRatePopUp");
+    if (!showRate || routines.IsRunning(rateAsk_))
+        return;
+    rateAfter_ = result;
+    rateAsk_ = routines.Start(AskToRateAfterTheResult(), QStringLiteral("ScheduleRatePopUp"));
+}
+
+Routine GameServices::AskToRateAfterTheResult()
+{
+    const View* result = &rateAfter_;
+    // A result the learner came back to within the delay is waited out again.
+    do {
+        co_await FrameLoop::WaitUntil([result] { return !result->IsShownOnScreen(); });
+        co_await FrameLoop::Wait(timeDelayShowRatePopup);
+    } while (result->IsShownOnScreen());
+    if (!showRate)
+        co_return;
+    showRate = false;
+    GameController::gameController->ratePopup.SetActive(true);
+    RatePopup::ratePopup->ShowLoadRatePopup_Schedule();
 }
 
 void GameServices::ActionPopupRate(const QString& action)
