@@ -52,8 +52,10 @@ public:
 private:
     Routine AskToRateAfterTheResult();
     void SendMail(const char* addressKey, const char* subjectKey, const QString& body);
+    void CopyMailAddress();
 
     Services& services_;
+    QString mailAddress_;
     View rateAfter_;
     RoutineHandle rateAsk_;
 };
