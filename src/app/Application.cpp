@@ -144,6 +144,16 @@ void Application::Load()
     };
     followName();
     language.OnLanguageChanged(followName);
+    if (skinFileChooser_) {
+        const auto followFileTexts = [this] {
+            const auto text = [](const char* key) { return LanguageController::Text(key); };
+            skinFileChooser_->SetTexts({text("fileSave"), text("fileOpen"), text("fileCancel"),
+                                        text("fileName"), text("fileUp"), text("fileNone"),
+                                        text("fileReplaces")});
+        };
+        followFileTexts();
+        language.OnLanguageChanged(followFileTexts);
+    }
     for (const auto& controller : controllers_)
         controller->OnStart();
 }

@@ -117,7 +117,7 @@ Window {
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }
         InAppBrowser { objectName: "inAppBrowser"; anchors.fill: parent }
         UiHoverTip { objectName: "hoverTip"; captionObjectName: "txtHoverTip" }
-        Loader { objectName: "fileDialogHost"; active: false; source: "FileDialogHost.qml" }
+        Loader { objectName: "fileDialogHost"; anchors.fill: parent; active: false; source: "FileDialogHost.qml" }
 
         Pictures { }
     }
