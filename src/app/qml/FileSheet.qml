@@ -28,7 +28,8 @@ UiPopup {
     property string chosenFile
 
     readonly property bool saving: fileMode === 2
-    readonly property string folderPath: decodeURIComponent(currentFolder.toString().replace(/^file:\/\//, ""))
+    readonly property string folderUrl: String(currentFolder)
+    readonly property string folderPath: decodeURIComponent(folderUrl.replace(/^file:\/\//, ""))
     readonly property string nameToSave: {
         const name = fileName.trim()
         if (name.length === 0 || defaultSuffix.length === 0 || name.indexOf(".") > 0)
@@ -53,7 +54,7 @@ UiPopup {
         if (!answerable)
             return
         const name = saving ? nameToSave : chosenFile
-        selectedFile = Qt.resolvedUrl(currentFolder.toString().replace(/\/?$/, "/") + encodeURIComponent(name))
+        selectedFile = Qt.resolvedUrl(folderUrl.replace(/\/?$/, "/") + encodeURIComponent(name))
         close()
         accepted()
     }
@@ -63,10 +64,10 @@ UiPopup {
     }
     function enter(name: string) {
         chosenFile = ""
-        currentFolder = Qt.resolvedUrl(currentFolder.toString().replace(/\/?$/, "/") + encodeURIComponent(name))
+        currentFolder = Qt.resolvedUrl(folderUrl.replace(/\/?$/, "/") + encodeURIComponent(name))
     }
     function up() {
-        const folder = currentFolder.toString().replace(/\/$/, "")
+        const folder = folderUrl.replace(/\/$/, "")
         const cut = folder.lastIndexOf("/")
         if (cut > "file://".length)
             currentFolder = Qt.resolvedUrl(folder.substring(0, cut))
