@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up, then starts the app on the bundled course. Arguments go to the app
-# (for example --data-dir DIR or --content FILE).
+# Installs what is missing, builds the app (not the tests), then starts it on the bundled course.
+# Arguments go to the app (for example --data-dir DIR, --content FILE or --verbose).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+echo "Building the app (build/src/practice; the tests are left out, scripts/test.sh builds them)..."
+scripts/setup.sh practice
+echo "Starting the app; its log is practice.log in its data folder (--verbose shows it here too)."
 exec build/src/practice "$@"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the app needs (only when some are missing) and builds it.
+# Installs the Debian 12 packages the app needs (only when some are missing) and builds it:
+# everything, or only the targets named (scripts/setup.sh practice builds the app alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,4 +19,4 @@ fi
 
 build_type="${PRACTICE_BUILD_TYPE:-RelWithDebInfo}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake --build build --parallel "$(nproc)" ${1:+--target "$@"}

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace PracticeFixtures;
@@ -39,6 +40,13 @@ void FinishATest(AppHarness& app, double wait)
     app.Advance(wait);
 }
 
+// From the result screen back to the exam list, then `wait` seconds there.
+void LeaveTheResult(AppHarness& app, double wait)
+{
+    app.PressBack();
+    app.Advance(wait);
+}
+
 QList<Rgba> StarColours(AppHarness& app)
 {
     QList<Rgba> colours;
@@ -58,9 +66,13 @@ TEST(Rating, TheThirdLaunchAsksOnceAfterATestAndNotNowWaitsFiveLaunches)
     WriteConfig(app);
     for (int launch = 1; launch <= 2; ++launch) {
         FinishATest(app, 3.0);
+        LeaveTheResult(app, 3.0);
         EXPECT_FALSE(app.IsActive("ratePopup")) << launch;
     }
-    FinishATest(app, 1.5);
+    // Never over the result that has just appeared: the delay runs from leaving it.
+    FinishATest(app, 3.0);
+    EXPECT_FALSE(app.IsActive("ratePopup"));
+    LeaveTheResult(app, 1.5);
     EXPECT_FALSE(app.IsActive("ratePopup"));
     app.Advance(1.0);
     ASSERT_TRUE(app.IsActive("ratePopup"));
@@ -83,9 +95,11 @@ TEST(Rating, TheThirdLaunchAsksOnceAfterATestAndNotNowWaitsFiveLaunches)
     EXPECT_FALSE(app.IsActive("ratePopup"));
     for (int launch = 4; launch <= 7; ++launch) {
         FinishATest(app, 3.0);
+        LeaveTheResult(app, 3.0);
         EXPECT_FALSE(app.IsActive("ratePopup")) << launch;
     }
     FinishATest(app, 3.0);
+    LeaveTheResult(app, 3.0);
     EXPECT_TRUE(app.IsActive("ratePopup"));
 }
 
@@ -203,4 +217,49 @@ TEST(Reminders, EveryLaunchReplacesTheSetOnePerInterval)
     app.Boot();
     EXPECT_EQ(app.Notifier().cancelled, 2);
     EXPECT_EQ(app.Notifier().scheduled.size(), 5);
+}
+
+TEST(Mail, WithoutAMailAppTheAddressIsShownAndCopiedOnATap)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(AppHarness&)> ask;
+        QString address;
+    };
+    const Case cases[] = {
+        {"a problem with a question",
+         [](AppHarness& app) {
+             OpenTopic(app, 1);
+             app.Tap(ExamRow(app, 0));
+             app.Advance(0.4);
+             app.Tap("buttonReport_TestScreen");
+             ASSERT_EQ(app.Text("txtConfirmContent"), "Send us an email about this question?");
+             app.Tap("buttonYes");
+         },
+         "content@example.com"},
+        {"feedback from the settings",
+         [](AppHarness& app) {
+             app.Tap("buttonSetting");
+             app.Advance(0.2);
+             app.Tap("buttonFeedback_Setting");
+         },
+         "feedback@example.com"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness app;
+        app.Launcher().opens = false;
+        app.Boot();
+        c.ask(app);
+        app.Frames(1);
+        ASSERT_TRUE(app.IsActive("confirmPopup"));
+        EXPECT_EQ(app.Text("txtConfirmTitle"), "No mail app could be opened");
+        EXPECT_EQ(app.Text("txtConfirmContent"),
+                  "Write to us at " + c.address + ". Copy the address?");
+        app.Tap("buttonYes");
+        app.Frames(1);
+        EXPECT_EQ(app.Launcher().shared, QStringList{c.address});
+        EXPECT_EQ(app.Text("txtAlertPopup"), "Address copied");
+    }
 }

@@ -379,3 +379,26 @@ TEST(AnswerQueries, MasteryFollowsEveryAnswerAndScoresAddUpPerDayOfFinishedTests
         days << QStringLiteral("%1 %2/%3").arg(day.day).arg(day.right).arg(day.count);
     EXPECT_EQ(days, QStringList({"2026-03-13 1/2", "2026-03-14 1/2"}));
 }
+
+TEST_F(Resume, AResumedExamShowsItsNewScoreOnItsExamRow)
+{
+    AnswerThreeOfTheFirstExam();
+    Restart();
+    ASSERT_TRUE(TakeUpTheOffer());
+    app.ClearLog();
+    for (int i = 3; i < 10; ++i) {
+        Answer(app, 0);
+        Next(app);
+    }
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    // The exam list was not built in this launch, and need not be for the score to be kept.
+    EXPECT_TRUE(app.Log().filter("Error").isEmpty() &&
+                app.Log().filter("keeps its old score").isEmpty())
+        << app.Log().join('\n').toStdString();
+    // Taken up from the home screen, the test goes back there; its topic then shows the score.
+    app.PressBack();
+    app.Advance(0.3);
+    ASSERT_TRUE(app.IsActive("mainScreen"));
+    OpenTopic(app, 1);
+    EXPECT_EQ(ExamRow(app, 0).FindChild("txtButtonExamScore").Text(), "90%");
+}

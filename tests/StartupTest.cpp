@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
@@ -301,4 +303,18 @@ TEST(ViewWiring, MissingNamesAreAStartupErrorListingThem)
         EXPECT_STREQ(error.what(), "The skin lacks views that Probe needs: missingOne, missingTwo");
     }
     EXPECT_FALSE(present.IsNull());
+}
+
+TEST(Startup, TheWindowCarriesTheNameTheHeaderShowsInTheInterfaceLanguage)
+{
+    AppHarness app;
+    for (const char* locale : {"en_GB", "de_DE"}) {
+        app.Device().locale = locale;
+        app.Boot();
+        const QString name = app.Text("txtName_Header");
+        EXPECT_EQ(app.App().Window()->title(), name) << locale;
+        // The name the platform may show beside the title is the same one.
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), name) << locale;
+    }
+    EXPECT_EQ(app.App().Window()->title(), "Grammatik üben");
 }

@@ -10,6 +10,14 @@ void AppBridge::SetRightToLeft(bool rightToLeft)
     emit rightToLeftChanged();
 }
 
+void AppBridge::SetTitle(const QString& title)
+{
+    if (title_ == title)
+        return;
+    title_ = title;
+    emit titleChanged();
+}
+
 void AppBridge::PressBack()
 {
     loop_.PressBackKey();

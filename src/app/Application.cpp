@@ -51,6 +51,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -139,6 +140,24 @@ void Application::Load()
     };
     followDirection();
     language.OnLanguageChanged(followDirection);
+    // One name: the window, and the task bar that shows the application's name beside it, say
+    // what the header says, in the interface language.
+    const auto followName = [this, &language] {
+        QGuiApplication::setApplicationDisplayName(language.tempAppName);
+        bridge_->SetTitle(language.tempAppName);
+    };
+    followName();
+    language.OnLanguageChanged(followName);
+    if (skinFileChooser_) {
+        const auto followFileTexts = [this] {
+            const auto text = [](const char* key) { return LanguageController::Text(key); };
+            skinFileChooser_->SetTexts({text("fileSave"), text("fileOpen"), text("fileCancel"),
+                                        text("fileName"), text("fileUp"), text("fileNone"),
+                                        text("fileReplaces")});
+        };
+        followFileTexts();
+        language.OnLanguageChanged(followFileTexts);
+    }
     for (const auto& controller : controllers_)
         controller->OnStart();
 }

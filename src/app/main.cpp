@@ -6,6 +6,7 @@
 #include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
 #include "platform/InstanceLock.h"
+#include "platform/LogFile.h"
 #include "platform/PackageAppFiles.h"
 #include "platform/SystemDevice.h"
 
@@ -91,6 +92,8 @@ int ShowStartFailure(const StartFailure& failure, InstanceLock& lock, const QStr
 
 int main(int argc, char* argv[])
 {
+    // First: Qt says things while the application is made.
+    LogFile log;
     // The tour renders offscreen; the platform must be chosen before the application exists.
     if (HasArgument(argc, argv, "--tour")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -121,16 +124,22 @@ int main(int argc, char* argv[])
         QStringLiteral("tour"),
         QStringLiteral("Walk through the app offscreen, saving screenshots into <dir>."),
         QStringLiteral("dir"));
-    parser.addOptions({dataDir, content, selfTest, tour});
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Show the log on the console too."));
+    parser.addOptions({dataDir, content, selfTest, tour, verbose});
     parser.process(qtApp);
-    if (parser.isSet(tour))
-        return Tour::Run(parser.value(tour), parser.value(content), parser.value(dataDir));
-
     ApplicationOptions options;
     options.dataDir =
         parser.isSet(dataDir) ? parser.value(dataDir) : PackageAppFiles::DefaultDataPath();
     options.contentPath = parser.value(content);
     const bool selfTesting = parser.isSet(selfTest);
+    const auto openLog = [&] {
+        log.Open(QDir(options.dataDir).filePath(LogFile::kFileName), parser.isSet(verbose));
+    };
+    if (parser.isSet(tour)) {
+        openLog();
+        return Tour::Run(parser.value(tour), parser.value(content), parser.value(dataDir));
+    }
 
     // Before anything of the folder is opened: two windows on one folder would answer into the
     // same test and overwrite each other's settings.
@@ -151,6 +160,8 @@ int main(int argc, char* argv[])
                             .arg(options.dataDir, lock.Why()));
         break;
     }
+    // Only the start that holds the folder writes its log there.
+    openLog();
 
     auto app = std::make_unique<Application>(options);
     try {

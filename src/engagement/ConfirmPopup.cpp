@@ -25,7 +25,8 @@ const Question kQuestions[] = {
     {"ConfirmResumeTest", &ConfirmPopup::OnLoadPopupScreen_ConfirmResumeTest},
     {"ConfirmImportProgress", &ConfirmPopup::OnLoadPopupScreen_ConfirmImportProgress},
     {"ConfirmImportRefused", &ConfirmPopup::OnLoadPopupScreen_ConfirmImportRefused},
-    {"ConfirmExportFailed", &ConfirmPopup::OnLoadPopupScreen_ConfirmExportFailed}};
+    {"ConfirmExportFailed", &ConfirmPopup::OnLoadPopupScreen_ConfirmExportFailed},
+    {"ConfirmMailAddress", &ConfirmPopup::OnLoadPopupScreen_ConfirmMailAddress}};
 
 const Question* QuestionOf(const QString& type)
 {
@@ -172,6 +173,11 @@ void ConfirmPopup::OnLoadPopupScreen_ConfirmImportRefused()
 void ConfirmPopup::OnLoadPopupScreen_ConfirmExportFailed()
 {
     Fill(Buttons::YesOnly, "exportFailedTitle", false, "");
+}
+
+void ConfirmPopup::OnLoadPopupScreen_ConfirmMailAddress()
+{
+    Fill(Buttons::YesNo, "mailNotOpenedTitle", false, "");
 }
 
 void ConfirmPopup::OnLoadPopupScreen_ConfirmViewAdToShowExplanation()

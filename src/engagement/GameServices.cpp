@@ -20,6 +20,7 @@ namespace {
 const QString kCountForRate = QStringLiteral("countForRate");
 const QString kCheckRate = QStringLiteral("checkRate");
 const QString kReportTail = QStringLiteral("\n--------------------------\n-> Correct answer: ");
+const QString kMailAddress = QStringLiteral("ConfirmMailAddress");
 } // namespace
 
 GameServices::GameServices(Services& services) : routines(*services.loop), services_(services) {}
@@ -32,6 +33,7 @@ void GameServices::OnCreate()
     confirm.RegisterYes(QStringLiteral("ConfirmSendEmailFeedback"), [this] {
         SendEmailFeedbackQuestion(GameController::gameController->tempCurrentExerciseNumb);
     });
+    confirm.RegisterYes(kMailAddress, [this] { CopyMailAddress(); });
     // The reminders waiting speak the language chosen.
     LanguageController::languageController->OnLanguageChanged([this] { ScheduleNotification(); });
 }
@@ -84,10 +86,22 @@ QString GameServices::MyEscapeURL(const QString& text)
 
 void GameServices::SendMail(const char* addressKey, const char* subjectKey, const QString& body)
 {
-    services_.launcher->OpenUrl(QStringLiteral("mailto:") + LanguageController::Text(addressKey) +
-                                QStringLiteral("?subject=") +
-                                MyEscapeURL(LanguageController::Text(subjectKey)) +
-                                QStringLiteral("&body=") + MyEscapeURL(body));
+    const QString address = LanguageController::Text(addressKey);
+    if (services_.launcher->OpenUrl(QStringLiteral("mailto:") + address +
+                                    QStringLiteral("?subject=") +
+                                    MyEscapeURL(LanguageController::Text(subjectKey)) +
+                                    QStringLiteral("&body=") + MyEscapeURL(body)))
+        return;
+    // Without a mail app the learner still learns where to write, and can take the address along.
+    mailAddress_ = address;
+    ConfirmPopup::confirmPopup->Open(kMailAddress,
+                                     LanguageController::Text("mailNotOpened").arg(address));
+}
+
+void GameServices::CopyMailAddress()
+{
+    if (services_.launcher->ShareText(mailAddress_) == Launcher::Shared::Clipboard)
+        GameController::gameController->ShowAlertPopup(LanguageController::Text("addressCopied"));
 }
 
 void GameServices::SendEmailFeedbackApp()
@@ -117,19 +131,28 @@ void GameServices::SendEmailRequestExplanation(int id)
                  GameController::gameController->myListExercise[id]._ExerciseFeedbackContent);
 }
 
-void GameServices::ScheduleRatePopUp()
+void GameServices::ScheduleRatePopUp(const View& result)
 {
     // At most one scheduled ask per launch, after the first test finished in a due launch.
-    GameController::gameController->StartDelayed(
-        routines, timeDelayShowRatePopup,
-        [this] {
-            if (!showRate)
-                return;
-            showRate = false;
-            GameController::gameController->ratePopup.SetActive(true);
-            RatePopup::ratePopup->ShowLoadRatePopup_Schedule();
-        },
-        "ScheduleRatePopUp");
+    if (!showRate || routines.IsRunning(rateAsk_))
+        return;
+    rateAfter_ = result;
+    rateAsk_ = routines.Start(AskToRateAfterTheResult(), QStringLiteral("ScheduleRatePopUp"));
+}
+
+Routine GameServices::AskToRateAfterTheResult()
+{
+    const View* result = &rateAfter_;
+    // A result the learner came back to within the delay is waited out again.
+    do {
+        co_await FrameLoop::WaitUntil([result] { return !result->IsShownOnScreen(); });
+        co_await FrameLoop::Wait(timeDelayShowRatePopup);
+    } while (result->IsShownOnScreen());
+    if (!showRate)
+        co_return;
+    showRate = false;
+    GameController::gameController->ratePopup.SetActive(true);
+    RatePopup::ratePopup->ShowLoadRatePopup_Schedule();
 }
 
 void GameServices::ActionPopupRate(const QString& action)

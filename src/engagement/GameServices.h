@@ -2,6 +2,7 @@
 
 #include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
+#include "platform/View.h"
 #include "shell/Controller.h"
 
 #include <QString>
@@ -30,7 +31,9 @@ public:
     void SendEmailFeedbackQuestion(int id);
     void SendEmailFeedbackQuestion_Favorites();
     void SendEmailRequestExplanation(int id);
-    void ScheduleRatePopUp();
+    // Asks for a rating once the learner has left the result screen `result` shows, never over
+    // it: the delay runs from leaving.
+    void ScheduleRatePopUp(const View& result);
     void ActionPopupRate(const QString& action);
     // The internet is reachable (or the platform cannot tell).
     bool CheckConnection() const;
@@ -47,7 +50,12 @@ public:
     RoutineOwner routines;
 
 private:
+    Routine AskToRateAfterTheResult();
     void SendMail(const char* addressKey, const char* subjectKey, const QString& body);
+    void CopyMailAddress();
 
     Services& services_;
+    QString mailAddress_;
+    View rateAfter_;
+    RoutineHandle rateAsk_;
 };

@@ -52,7 +52,12 @@ void GameController::ProcessLoadListExamItem()
 void GameController::UpdateExamItem(int examNumb, int examID, int examCount, int examScore)
 {
     (void)examID;
-    ButtonExamItem& row = wrapButtonExam.Child(examNumb).Attached<ButtonExamItem>();
+    // A test taken up at start finishes before its exam list is first built; that list reads
+    // the stored score when it is.
+    const View item = wrapButtonExam.Child(examNumb);
+    if (item.IsNull())
+        return;
+    ButtonExamItem& row = item.Attached<ButtonExamItem>();
     if (examScore < 0)
         return;
     row.Row().ShowScore(examCount, examScore);

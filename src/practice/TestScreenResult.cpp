@@ -70,7 +70,7 @@ void TestScreen::OnLoadShowResultScreen()
                                 .arg(QString::fromUtf8(error.what())));
         }
     }
-    GameServices::gameServices->ScheduleRatePopUp();
+    GameServices::gameServices->ScheduleRatePopUp(bodyResultScreen);
 }
 
 void TestScreen::FillResultLabels()

@@ -52,7 +52,7 @@ void AppHarness::Boot()
     options.dataDir = dataDir_.path();
     options.contentPath = course_ ? course_->DatabasePath() : QString();
     options.device = &device_;
-    options.audio = &audio_;
+    options.audio = systemAudio_ ? nullptr : &audio_;
     options.launcher = &launcher_;
     options.notifier = &notifier_;
     options.fileChooser = skinFileChooser_ ? nullptr : &fileChooser_;

@@ -86,6 +86,8 @@ public:
     AnsweringFileChooser& FileChooser() { return fileChooser_; }
     // From the next Boot on, the skin's own file dialog asks instead.
     void UseSkinFileChooser() { skinFileChooser_ = true; }
+    // From the next Boot on, the sounds play through the system's audio, as in the app.
+    void UseSystemAudio() { systemAudio_ = true; }
     QString DataDir() const { return dataDir_.path(); }
     QString DataFile(const QString& name) const { return dataDir_.filePath(name); }
     const QStringList& Log() const { return log_; }
@@ -103,6 +105,7 @@ private:
     RecordingNotifier notifier_;
     AnsweringFileChooser fileChooser_;
     bool skinFileChooser_ = false;
+    bool systemAudio_ = false;
     QMap<QString, QString> overrides_;
     QStringList log_;
     QStringList skinErrors_;

@@ -8,17 +8,19 @@
 #include <QUrl>
 
 // Records every address handed over to open and every text shared. Like the desktop, it opens
-// no empty or invalid address, and it shares where `sharesTo` says.
+// no empty or invalid address, nor any when `opens` is false (no app takes it), and it shares
+// where `sharesTo` says.
 class RecordingLauncher : public Launcher
 {
 public:
     QStringList opened;
     QStringList shared;
     Shared sharesTo = Shared::Clipboard;
+    bool opens = true;
     bool OpenUrl(const QString& url) override
     {
         opened << url;
-        return QUrl(url).isValid();
+        return opens && QUrl(url).isValid();
     }
     Shared ShareText(const QString& text) override
     {

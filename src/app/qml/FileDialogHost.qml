@@ -1,10 +1,12 @@
 import QtQuick
-import QtQuick.Dialogs
 
-// The system's file dialog, made the first time the app asks for a file; the app sets its
-// mode, title and filter each time.
+// The skin's file sheet, made the first time the app asks for a file; the app sets its mode,
+// title, texts and filter each time.
 Item {
-    FileDialog {
+    anchors.fill: parent
+
+    FileSheet {
         objectName: "fileDialog"
+        anchors.fill: parent
     }
 }

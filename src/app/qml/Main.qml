@@ -14,7 +14,7 @@ Window {
     width: 450
     height: 800
     visible: true
-    title: qsTr("Practice")
+    title: window.app.title
     color: "#1e1e1e"
 
     Shortcut {
@@ -120,7 +120,7 @@ Window {
         LoadingPopup { objectName: "loadingPopup"; anchors.fill: parent }
         InAppBrowser { objectName: "inAppBrowser"; anchors.fill: parent }
         UiHoverTip { objectName: "hoverTip"; captionObjectName: "txtHoverTip" }
-        Loader { objectName: "fileDialogHost"; active: false; source: "FileDialogHost.qml" }
+        Loader { objectName: "fileDialogHost"; anchors.fill: parent; active: false; source: "FileDialogHost.qml" }
 
         Pictures { }
     }
