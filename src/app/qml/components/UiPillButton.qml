@@ -15,6 +15,8 @@ UiButton {
     readonly property real naturalWidth: caption.implicitWidth + 2 * padding
                                          + (icon.length > 0 ? 60 + 16 : 0)
     property real padding: 36
+    // A long caption shrinks to the button's width instead of being cut.
+    property bool fitCaption: false
 
     // Greyed rather than faded, so that a disabled caption stays legible.
     disabledOpacity: 1
@@ -51,6 +53,8 @@ UiButton {
             bold: true
             color: root.foreground
             font.pixelSize: Theme.fontBody
+            fontSizeMode: root.fitCaption ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Theme.fontCaption
             wrapMode: Text.NoWrap
         }
     }
