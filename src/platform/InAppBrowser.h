@@ -7,16 +7,11 @@
 class InAppBrowser
 {
 public:
-    // A button at the end of the page that closes it and runs `run`; none when `run` is empty.
-    struct Action
-    {
-        QString caption;
-        std::function<void()> run;
-    };
-
     virtual ~InAppBrowser() = default;
+    // The page ends with the skin's action button (a test on the page's topic) when `action` is
+    // given: a tap closes the page and runs it.
     virtual void Open(const QString& html, const QString& title, const QString& closeCaption,
-                      Action action) = 0;
+                      std::function<void()> action) = 0;
     virtual bool IsOpen() const = 0;
     virtual void Close() = 0;
 };

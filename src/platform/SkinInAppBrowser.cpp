@@ -11,23 +11,21 @@ SkinInAppBrowser::SkinInAppBrowser(const View& root)
                       {"buttonClose_InAppBrowser", &close_},
                       {"txtClose_InAppBrowser", &closeCaption_},
                       {"scroll_InAppBrowser", &scroll_},
-                      {"buttonAction_InAppBrowser", &action_},
-                      {"txtAction_InAppBrowser", &actionCaption_}});
+                      {"buttonAction_InAppBrowser", &actionButton_}});
     close_.OnTap([this] { Close(); });
-    action_.OnTap([this] {
-        const std::function<void()> run = std::exchange(run_, {});
+    actionButton_.OnTap([this] {
+        const std::function<void()> action = std::exchange(action_, {});
         Close();
-        if (run)
-            run();
+        if (action)
+            action();
     });
 }
 
 void SkinInAppBrowser::Open(const QString& html, const QString& title, const QString& closeCaption,
-                            Action action)
+                            std::function<void()> action)
 {
-    run_ = std::move(action.run);
-    action_.SetActive(bool(run_));
-    actionCaption_.SetText(action.caption);
+    action_ = std::move(action);
+    actionButton_.SetActive(bool(action_));
     title_.SetText(title);
     body_.SetText(html);
     closeCaption_.SetText(closeCaption);

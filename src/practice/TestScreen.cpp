@@ -74,7 +74,6 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"buttonRequestExplanation_TestScreen", &buttonRequestExplanation},
             {"buttonQuit_Result", &buttonQuit},
             {"buttonPractiseMistakes_Result", &buttonPractiseMistakes},
-            {"txtPractiseMistakes_Result", &txtPractiseMistakes},
             {"TextQuestion", &TextQuestion},
             {"TextRequirement", &TextRequirement},
             {"TextExplanation", &TextExplanation},

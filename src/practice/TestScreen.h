@@ -80,8 +80,7 @@ public:
         bottomBar_Result, bodyViewport,
         processBarCountTrue, processBarTrue_Result, processBarFalse_Result, avatarBook,
         avatarBook_Result, buttonBookmarkIcon;
-    View buttonReplay, buttonQuit, buttonReport, buttonRequestExplanation, buttonPractiseMistakes,
-        txtPractiseMistakes;
+    View buttonReplay, buttonQuit, buttonReport, buttonRequestExplanation, buttonPractiseMistakes;
     bool tempStatusChoice = false;
     bool buttonTranslateStatus = false;
     // A question is on screen (not the result).

@@ -70,7 +70,6 @@ void TestScreen::FillResultLabels()
         GameController::gameController->tempCountExercise, QStringLiteral("totalQuestions")));
     TextCorrect_Result.SetText(LanguageController::Text("correct"));
     TextIncorrect_Result.SetText(LanguageController::Text("inCorrect"));
-    txtPractiseMistakes.SetText(LanguageController::Text("practiseTheseMistakes"));
 }
 
 void TestScreen::RelabelTestScreen()

@@ -26,10 +26,9 @@ void GameController::ShowTheoryTopic(int topicID, bool offerTest)
     const QString page = Palette::Current().StylePage(CustomDecode(frame->SettingA) +
                                                       CustomDecode(topic->TopicTheory) +
                                                       CustomDecode(frame->SettingB));
-    InAppBrowser::Action startTest;
+    std::function<void()> startTest;
     if (offerTest)
-        startTest = {LanguageController::Text("startTopicTest"),
-                     [this, topicID] { StartTopicTest(topicID); }};
+        startTest = [this, topicID] { StartTopicTest(topicID); };
     services_.browser->Open(page, CustomDecode(topic->TopicName),
                             LanguageController::languageController->GetText(QStringLiteral("close")),
                             std::move(startTest));

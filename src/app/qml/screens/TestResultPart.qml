@@ -302,7 +302,9 @@ Item {
                     width: parent.width
                     height: 140
                     visible: false
-                    tint: Theme.danger
+                    // Soft, so that the next test stays the step the bar puts first.
+                    tint: Theme.dangerSoft
+                    foreground: Theme.dangerDark
                     icon: "school"
                     captionObjectName: "txtPractiseMistakes_Result"
                     fitCaption: true
