@@ -646,3 +646,43 @@ TEST_F(Practice, EveryResultBarShowsThisTestsScore)
         QuitResultToHome(app);
     }
 }
+
+TEST(AnsweredQuestion, ShowsItsGapFilledAndAWrongAnswerNamesTheChoice)
+{
+    AppHarness app;
+    app.Boot();
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    app.Advance(0.3);
+    struct Step
+    {
+        int position;
+        const char* question;
+        const char* explanation;
+    };
+    // A gap gets the right option in bold, whichever was chosen; a question without one stays.
+    const Step steps[] = {
+        {0, "One plus one is <b>two</b>.", "You chose “one”. One and one make two."},
+        {1, "Pick the colour of grass.", "You chose “blue”."},
+        {0, "Which is a fruit?", "An apple grows on a tree."},
+    };
+    for (const Step& step : steps) {
+        EXPECT_FALSE(app.Find("TextQuestion").Object()->property("richText").toBool());
+        Answer(app, step.position);
+        app.Advance(0.3);
+        EXPECT_EQ(app.Text("TextQuestion"), QString::fromUtf8(step.question));
+        EXPECT_TRUE(app.Find("wrapTextExplanation").IsShownOnScreen()) << step.question;
+        EXPECT_EQ(app.Text("TextExplanation"), QString::fromUtf8(step.explanation));
+        Next(app);
+    }
+
+    // With answers only recorded, nothing tells what was right.
+    app.App().Preferences().SetInt("settingQuickResultOnOff", 0);
+    app.Tap("buttonBack");
+    app.Advance(0.2);
+    app.Tap(ExamRow(app, 1));
+    app.Advance(0.3);
+    Answer(app, 1);
+    EXPECT_EQ(app.Text("TextQuestion"), "The sky is ___.");
+    EXPECT_FALSE(app.Find("TextQuestion").Object()->property("richText").toBool());
+}
