@@ -142,9 +142,7 @@ const Step kSteps[] = {
          d.Advance(0.4);
      }},
     {"10-exam-list.png", "The exam list with the stored result",
-     [](AppDriver& d, Application&) {
-         d.Tap("buttonBack");
-     }},
+     [](AppDriver& d, Application&) { d.Tap("buttonBack"); }},
     {"11-quick-off.png", "Quick results off: the choice is only recorded",
      [](AppDriver& d, Application& app) {
          app.Preferences().SetInt(QStringLiteral("settingQuickResultOnOff"), 0);

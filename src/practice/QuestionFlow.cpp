@@ -106,8 +106,9 @@ void GameController::ProcessShowExplanation(bool choiceAnswer)
     // Why the chosen option is wrong is not in the course, so a wrong answer names it at least.
     QString text = exercise._ExerciseExplanation;
     if (!choiceAnswer) {
-        const QString chosen = LanguageController::Text("youChose").arg(
-            OptionName(exercise, tempUserChoices_Exam[tempCurrentExerciseNumb]));
+        const QString chosen =
+            LanguageController::Text("youChose")
+                .arg(OptionName(exercise, tempUserChoices_Exam[tempCurrentExerciseNumb]));
         text = text.isEmpty() ? chosen : chosen + QLatin1Char(' ') + text;
     }
     screen.wrapExplanation.SetActive(true);

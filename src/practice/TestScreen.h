@@ -77,9 +77,8 @@ public:
         buttonTranslateOption2, buttonTranslateOption3, buttonTranslateOption4,
         buttonTranslateExplanation, buttonNextExam, buttonBookmark, countTrueFalse,
         BoxTextRequirement, BoxTextQuestionItem, light_Result, buttonTheory_Result,
-        bottomBar_Result, bodyViewport,
-        processBarCountTrue, processBarTrue_Result, processBarFalse_Result, avatarBook,
-        avatarBook_Result, buttonBookmarkIcon;
+        bottomBar_Result, bodyViewport, processBarCountTrue, processBarTrue_Result,
+        processBarFalse_Result, avatarBook, avatarBook_Result, buttonBookmarkIcon;
     View buttonReplay, buttonQuit, buttonReport, buttonRequestExplanation, buttonPractiseMistakes;
     bool tempStatusChoice = false;
     bool buttonTranslateStatus = false;

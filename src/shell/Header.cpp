@@ -96,7 +96,8 @@ void Header::ButtonTheoryClick()
     if (target != theoryTargets_.constEnd())
         (*target)();
     else
-        GameController::gameController->ShowTheoryTopic(GameController::gameController->tempTopicID);
+        GameController::gameController->ShowTheoryTopic(
+            GameController::gameController->tempTopicID);
 }
 
 void Header::ButtonTranslateClick()

@@ -29,9 +29,10 @@ void GameController::ShowTheoryTopic(int topicID, bool offerTest)
     std::function<void()> startTest;
     if (offerTest)
         startTest = [this, topicID] { StartTopicTest(topicID); };
-    services_.browser->Open(page, CustomDecode(topic->TopicName),
-                            LanguageController::languageController->GetText(QStringLiteral("close")),
-                            std::move(startTest));
+    services_.browser->Open(
+        page, CustomDecode(topic->TopicName),
+        LanguageController::languageController->GetText(QStringLiteral("close")),
+        std::move(startTest));
 }
 
 void GameController::ShowHideTheoryPopup()
