@@ -21,7 +21,7 @@ TEST(HiddenList, AResultListLeftAtItsEndNeverFreezesTheApp)
                 Next(app);
             }
             ScrollResultsToEnd(app);
-            app.Tap("buttonQuit_Result");
+            app.Tap("buttonBack");
             app.Advance(0.3);
         }
         app.PressBack();

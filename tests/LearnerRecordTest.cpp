@@ -36,8 +36,7 @@ protected:
             Next(app);
         }
         ASSERT_TRUE(app.IsActive("bodyResultScreen"));
-        ScrollResultsToEnd(app);
-        app.Tap("buttonQuit_Result");
+        app.Tap("buttonBack");
         app.Advance(0.2);
     }
     void BackHome()

@@ -3,6 +3,8 @@
 #include "TestFiles.h"
 #include "engagement/ConfirmPopup.h"
 #include "engagement/PopupServices.h"
+#include "platform/InAppBrowser.h"
+#include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
 #include <functional>
@@ -344,13 +346,31 @@ TEST_F(Navigator, HeaderTranslateAndTheoryFollowTheScreen)
     app.Tap("buttonTestRandom_HomeScreen");
     app.Advance(0.1);
     toggles("");
-    // After a random test, the theory button opens the theory popup, not a topic's notes.
+    // In a random test the theory button opens the notes of the question on screen, shown only
+    // when its topic has notes (here topic one), and offers no other test from inside this one.
+    GameController& game = app.App().Game();
+    const auto topicOfQuestion = [&] {
+        return game.myListExercise[game.tempCurrentExerciseNumb]._TopicID;
+    };
+    const int topicOne = game.myListAllTopic.first()._TopicID;
+    while (topicOfQuestion() != topicOne) {
+        EXPECT_FALSE(app.IsActive("buttonTheory"));
+        app.Tap(app.Find("wrapButtonChoices_TestScreen").Child(0));
+        app.Tap("buttonNext");
+        app.Advance(0.3);
+        ASSERT_TRUE(app.IsActive("bodyTestScreen"));
+    }
     ASSERT_TRUE(app.IsActive("buttonTheory"));
     app.Tap("buttonTheory");
     app.Advance(0.3);
-    EXPECT_TRUE(app.IsActive("theoryPopup"));
+    EXPECT_FALSE(app.IsActive("theoryPopup"));
+    ASSERT_TRUE(app.App().Browser().IsOpen());
+    EXPECT_EQ(app.Text("txtTitle_InAppBrowser"), "Topic one");
+    EXPECT_FALSE(app.IsActive("buttonAction_InAppBrowser"));
     Back(app);
     Back(app);
+    if (app.IsActive("confirmPopup"))
+        app.Tap("buttonYes");
 
     BookmarkAQuestion(app);
     OpenFavorites(app);

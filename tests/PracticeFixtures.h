@@ -65,21 +65,17 @@ inline void Answer(AppHarness& app, int position)
     app.Tap(Choice(app, position));
     app.Frames(1);
 }
-// Scrolls the result page to its end, where the bar with replay, next and quit slides in.
+// Scrolls the result page to its end.
 inline void ScrollResultsToEnd(AppHarness& app)
 {
     app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
     app.Advance(0.3);
 }
-// From the result screen of a topic's exam back to the home screen.
+// From the result screen of a topic's exam to the home screen.
 inline void QuitResultToHome(AppHarness& app)
 {
     app.Tap("buttonQuit_Result");
     app.Advance(0.2);
-    for (int i = 0; i < 2; ++i) {
-        app.PressBack();
-        app.Advance(0.2);
-    }
 }
 inline void Next(AppHarness& app)
 {

@@ -9,6 +9,7 @@
 #include "shell/Palette.h"
 #include "shell/UIScreenController.h"
 
+#include <QQuickWindow>
 #include <SQLiteCpp/Database.h>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -367,8 +368,7 @@ TEST_F(Practice, TheResultScreenCountsUpStoresAndOffersTheNextExam)
     app.Tap("buttonReplay_Result");
     TakeTest({0, 1});
     EXPECT_EQ(Stored(3)->ExamScore, 2);
-    ScrollResultsToEnd(app);
-    app.Tap("buttonQuit_Result");
+    app.Tap("buttonBack");
     app.Advance(0.2);
     EXPECT_TRUE(app.IsActive("examScreen"));
     EXPECT_EQ(Text(ExamRow(app, 2), "txtButtonExamScore"), "28%");
@@ -481,31 +481,61 @@ TEST_F(Practice, SoundsFollowTheSetting)
     EXPECT_TRUE(app.Audio().played.isEmpty());
 }
 
-TEST_F(Practice, TheResultBarSlidesInAtThePageEndAndOutAtTheTop)
+namespace {
+// A real click at the middle of a button, on the window as drawn: it reaches the button only
+// where the button is drawn on top.
+void ClickAtMiddle(AppHarness& app, const QString& name)
 {
-    for (int topic : {1, 2}) {
-        OpenTopic(app, topic);
-        app.Tap(ExamRow(app, 0));
-        TakeTest({});
-        app.Advance(0.5);
-        const View bar = app.Find("bottomBar_Result");
-        const View page = app.Find("listResultContent");
-        // A long page shows the bar only once scrolled down; a short one at its end.
-        EXPECT_EQ(bar.IsActive(), page.Height() < 1.0f) << topic;
-        ScrollResultsToEnd(app);
-        EXPECT_TRUE(bar.IsActive()) << topic;
-        EXPECT_FLOAT_EQ(bar.Y(), 0.0f);
-        if (page.Height() > 2035.0f) {
-            app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 1);
-            app.Advance(0.05);
-            EXPECT_TRUE(bar.IsActive());
-            app.Advance(0.2);
-            EXPECT_FALSE(bar.IsActive());
-            EXPECT_FLOAT_EQ(bar.Y(), -350.0f);
-            ScrollResultsToEnd(app);
-        }
-        QuitResultToHome(app);
+    app.App().Window()->grabWindow();
+    const View button = app.Find(name);
+    app.TapAt(button, button.Width() / 2, button.Height() / 2);
+    app.Advance(0.3);
+}
+} // namespace
+
+TEST_F(Practice, WhatToDoNextStaysOnScreenWhereverTheResultIsScrolledAndHomeGoesHome)
+{
+    const auto click = [&](const char* name) { ClickAtMiddle(app, name); };
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    TakeTest({});
+    app.Advance(0.5);
+    // At the top of a page of ten rows, try again is at hand.
+    click("buttonReplay_Result");
+    ASSERT_TRUE(app.IsActive("bodyTestScreen"));
+    TakeTest({0});
+    for (const float position : {0.5f, 0.0f, 1.0f}) {
+        app.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, position);
+        app.Advance(0.3);
+        EXPECT_TRUE(app.IsActive("bottomBar_Result")) << position;
     }
+    // Home is home, not the exam list the test was started from.
+    click("buttonQuit_Result");
+    EXPECT_TRUE(app.IsActive("mainScreen"));
+    EXPECT_EQ(UIScreenController::uIScreenController->stack_ScreensShowing,
+              QStringList({"mainScreen"}));
+}
+
+TEST_F(Practice, TheResultOffersATestOfItsMistakesWhenThereWereAny)
+{
+    const auto practise = [&] { return app.Find("buttonPractiseMistakes_Result"); };
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    TakeTest({0, 1, 2, 3, 5, 6, 8});
+    ASSERT_TRUE(practise().IsShownOnScreen());
+    EXPECT_EQ(app.Text("txtPractiseMistakes_Result"), "Practise these mistakes");
+    ClickAtMiddle(app, "buttonPractiseMistakes_Result");
+    ASSERT_TRUE(app.IsActive("bodyTestScreen"));
+    EXPECT_EQ(Game().typeTestScreen, "mistakesTest");
+    QStringList questions;
+    for (const ExerciseEntity& exercise : Game().myListExercise)
+        questions << exercise._ExerciseQuestion;
+    EXPECT_EQ(questions, QStringList({"E1 5", "E1 8", "E1 10"}));
+    // All right this time: nothing more to practise.
+    TakeTest({0, 1, 2});
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    EXPECT_TRUE(app.IsActive("bottomBar_Result"));
+    EXPECT_FALSE(practise().IsShownOnScreen());
 }
 
 namespace {
@@ -594,7 +624,7 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     ExpectCompleteResult(app, 10, firstMixed, Percent(Screen().countTrueChoices, 10), false);
     EXPECT_TRUE(app.Find("TextNotSaved_Result").IsShownOnScreen());
     // Back on the progression, the test is not counted as taken.
-    app.Tap("buttonQuit_Result");
+    app.Tap("buttonBack");
     app.Advance(0.2);
     ASSERT_TRUE(app.IsActive("mixedScreen"));
     EXPECT_FALSE(app.Find("wrapButtonMixed").Child(0).FindChild("objectScoreItem").IsActive());
@@ -676,4 +706,44 @@ TEST_F(Practice, EveryResultBarShowsThisTestsScore)
         ScrollResultsToEnd(app);
         QuitResultToHome(app);
     }
+}
+
+TEST(AnsweredQuestion, ShowsItsGapFilledAndAWrongAnswerNamesTheChoice)
+{
+    AppHarness app;
+    app.Boot();
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    app.Advance(0.3);
+    struct Step
+    {
+        int position;
+        const char* question;
+        const char* explanation;
+    };
+    // A gap gets the right option in bold, whichever was chosen; a question without one stays.
+    const Step steps[] = {
+        {0, "One plus one is <b>two</b>.", "You chose “one”. One and one make two."},
+        {1, "Pick the colour of grass.", "You chose “blue”."},
+        {0, "Which is a fruit?", "An apple grows on a tree."},
+    };
+    for (const Step& step : steps) {
+        EXPECT_FALSE(app.Find("TextQuestion").Object()->property("richText").toBool());
+        Answer(app, step.position);
+        app.Advance(0.3);
+        EXPECT_EQ(app.Text("TextQuestion"), QString::fromUtf8(step.question));
+        EXPECT_TRUE(app.Find("wrapTextExplanation").IsShownOnScreen()) << step.question;
+        EXPECT_EQ(app.Text("TextExplanation"), QString::fromUtf8(step.explanation));
+        Next(app);
+    }
+
+    // With answers only recorded, nothing tells what was right.
+    app.App().Preferences().SetInt("settingQuickResultOnOff", 0);
+    app.Tap("buttonBack");
+    app.Advance(0.2);
+    app.Tap(ExamRow(app, 1));
+    app.Advance(0.3);
+    Answer(app, 1);
+    EXPECT_EQ(app.Text("TextQuestion"), "The sky is ___.");
+    EXPECT_FALSE(app.Find("TextQuestion").Object()->property("richText").toBool());
 }

@@ -118,8 +118,7 @@ TEST(LockedMixedTests, ShowALockAndTheTestThatOpensThem)
     Answer(app, 1);
     app.Tap("buttonNext");
     app.Advance(0.5);
-    ScrollResultsToEnd(app);
-    app.Tap("buttonQuit_Result");
+    app.Tap("buttonBack");
     app.Advance(0.3);
     ASSERT_TRUE(app.IsActive("mixedScreen"));
     EXPECT_EQ(rows().mid(1), QStringList({"icon:menu_book|", "icon:lock|Take Test 2 to unlock",

@@ -1,10 +1,12 @@
 #include "AppHarness.h"
 #include "LoopbackServer.h"
+#include "PracticeFixtures.h"
 #include "TestFiles.h"
 #include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "platform/InAppBrowser.h"
 #include "shell/GameController.h"
+#include "shell/UIScreenController.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -147,4 +149,48 @@ TEST(TheoryPage, ShowsOnlyPicturesCarriedInTheNotes)
     const float height = app.Find("txtPage_InAppBrowser").Height();
     EXPECT_GE(height, 300.0f);
     EXPECT_LT(height, 900.0f);
+}
+
+TEST(TheoryPage, EndsWithATestOnItsTopicThatStartsWhereTheLearnerIs)
+{
+    AppHarness app(FixtureCourse::FromText(
+        {{"01.level", "level: L\ntopic: T\ntheory:\n<p>Notes of T.</p>\nend theory\n"
+                      "exam:\nquestion: Q1\nA: a\nB: b\nanswer: A\n"
+                      "exam:\nquestion: Q2\nA: a\nB: b\nanswer: A\n"}}));
+    app.Boot();
+    const auto stack = [] { return UIScreenController::uIScreenController->stack_ScreensShowing; };
+    const auto startTest = [&] {
+        ASSERT_TRUE(app.App().Browser().IsOpen());
+        ASSERT_TRUE(app.Find("buttonAction_InAppBrowser").IsShownOnScreen());
+        EXPECT_EQ(app.Text("txtAction_InAppBrowser"), "Start a test on this topic");
+        app.Tap("buttonAction_InAppBrowser");
+        app.Advance(0.4);
+        EXPECT_FALSE(app.App().Browser().IsOpen());
+        EXPECT_FALSE(app.IsActive("theoryPopup"));
+        // The first exam is passed, so the test is the next one, reached as from the list.
+        EXPECT_EQ(app.Text("TextQuestion"), "Q2");
+        EXPECT_EQ(stack(), QStringList({"mainScreen", "examScreen", "testScreen"}));
+    };
+    PracticeFixtures::OpenTopic(app, 1);
+    app.Tap(PracticeFixtures::ExamRow(app, 0));
+    app.Advance(0.3);
+    PracticeFixtures::Answer(app, 0);
+    PracticeFixtures::Next(app);
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+
+    // From the result, the book opens the topic's notes.
+    app.Tap("buttonTheory_Result");
+    EXPECT_EQ(app.Text("txtTitle_InAppBrowser"), "T");
+    startTest();
+    for (const char* below : {"examScreen", "mainScreen"}) {
+        app.PressBack();
+        app.Advance(0.3);
+        EXPECT_TRUE(app.IsActive(below));
+    }
+
+    // From home, through the list of notes.
+    app.Tap("buttonTheory_HomeScreen");
+    app.Advance(0.3);
+    app.Tap(app.Find("wrapButtonTheory").Child(1));
+    startTest();
 }

@@ -89,8 +89,7 @@ TEST(Wording, OnePassMarkColoursTheListsTheScoreAndThePraise)
         const QString praise = app.Text("TextCongralution_Result");
         EXPECT_EQ(language.listCongratulationGood.contains(praise), passed) << right;
         EXPECT_EQ(language.listCongratulationBad.contains(praise), !passed) << right;
-        ScrollResultsToEnd(app);
-        app.Tap("buttonQuit_Result");
+        app.Tap("buttonBack");
         app.Advance(0.2);
         ASSERT_TRUE(app.IsActive("examScreen"));
         EXPECT_EQ(ExamRow(app, 0).FindChild("imageIconExam").Color(), colour) << right;
@@ -109,8 +108,7 @@ TEST(Wording, OnePassMarkColoursTheListsTheScoreAndThePraise)
     app.Advance(0.1);
     Take(app, 10, 7);
     EXPECT_TRUE(app.IsActive("light_Result"));
-    ScrollResultsToEnd(app);
-    app.Tap("buttonQuit_Result");
+    app.Tap("buttonBack");
     app.Advance(0.2);
     ASSERT_TRUE(app.IsActive("mixedScreen"));
     EXPECT_EQ(app.Find("wrapButtonMixed").Child(0).FindChild("imageIconMixed").Color(),

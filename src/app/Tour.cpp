@@ -85,9 +85,7 @@ void Back(AppDriver& d, int times)
 // From the result screen back to the exam list.
 void QuitResult(AppDriver& d)
 {
-    d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
-    d.Advance(0.4);
-    d.Tap("buttonQuit_Result");
+    d.Tap("buttonBack");
     d.Advance(0.3);
 }
 
@@ -144,11 +142,7 @@ const Step kSteps[] = {
          d.Advance(0.4);
      }},
     {"10-exam-list.png", "The exam list with the stored result",
-     [](AppDriver& d, Application&) {
-         d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
-         d.Advance(0.4);
-         d.Tap("buttonQuit_Result");
-     }},
+     [](AppDriver& d, Application&) { d.Tap("buttonBack"); }},
     {"11-quick-off.png", "Quick results off: the choice is only recorded",
      [](AppDriver& d, Application& app) {
          app.Preferences().SetInt(QStringLiteral("settingQuickResultOnOff"), 0);
@@ -168,9 +162,7 @@ const Step kSteps[] = {
          d.Advance(0.2);
          d.Tap(d.Find("wrapButtonMixed").Child(0).FindChild("btnMixedItem"));
          FinishTest(d, app);
-         d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
-         d.Advance(0.4);
-         d.Tap("buttonQuit_Result");
+         d.Tap("buttonBack");
      }},
     {"13-theory.png", "The theory notes of every topic",
      [](AppDriver& d, Application&) {
@@ -182,6 +174,11 @@ const Step kSteps[] = {
      }},
     {"14-theory-page.png", "A topic's theory page",
      [](AppDriver& d, Application&) { d.Tap(d.Find("wrapButtonTheory").Child(1)); }},
+    {"14-theory-page-end.png", "The end of a theory page: a test on its topic",
+     [](AppDriver& d, Application&) {
+         d.Find("scroll_InAppBrowser").SetNormalizedPosition(0, 0);
+         d.Advance(0.4);
+     }},
     {"15-favorites.png", "The bookmarked questions",
      [](AppDriver& d, Application&) {
          d.Tap("buttonClose_InAppBrowser");
@@ -270,8 +267,6 @@ const Step kLanguageSteps[] = {
      }},
     {"17-settings.png", "The settings, the interface language among them",
      [](AppDriver& d, Application&) {
-         d.Find("ScrollView_ResultScreenQuestion").SetNormalizedPosition(0, 0);
-         d.Advance(0.4);
          d.Tap("buttonQuit_Result");
          d.Advance(0.3);
          d.Tap("buttonSetting");

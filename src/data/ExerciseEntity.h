@@ -31,4 +31,6 @@ struct ExerciseEntity
     bool _ExerciseBookmarked;
     // The exam the exercise belongs to (of a mixed or random test too).
     int _ExamID = 0;
+    // The topic of that exam, whose notes go with the question.
+    int _TopicID = 0;
 };

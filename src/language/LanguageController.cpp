@@ -153,6 +153,9 @@ std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
         {"practiseMistakes", &txtPractiseMistakes, false, "txtPractiseMistakes", "mistakesScreen"},
         {"retryMistakes", &txtRetryMistakes_ExamScreen, false, "txtRetryMistakes_ExamScreen",
          "examScreen"},
+        {"practiseTheseMistakes", &txtPractiseMistakes_Result, false, "txtPractiseMistakes_Result",
+         "testScreen"},
+        {"startTopicTest", &txtAction_InAppBrowser, false, "txtAction_InAppBrowser"},
         {"chartTitle", &txtChartTitle, false, "txtChartTitle", "progressScreen"},
         {"levelsTitle", &txtLevelsTitle, false, "txtLevelsTitle", "progressScreen"}};
     for (const LabelRow& row : ControlNameRows())

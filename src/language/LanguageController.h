@@ -120,7 +120,8 @@ public:
         txtTranslate_TranslatePopup, txtNo, txtYes, txtRate, txtLater, txtNever, txtRateTitle,
         txtRateContent, txtYesShowAd, txtTitle_TheoryPopup, txtPrev_ViewFavorites,
         txtNext_ViewFavorites, txtMistakes_HomeScreen, txtProgress_HomeScreen, txtPractiseMistakes,
-        txtRetryMistakes_ExamScreen, txtChartTitle, txtLevelsTitle;
+        txtRetryMistakes_ExamScreen, txtChartTitle, txtLevelsTitle, txtPractiseMistakes_Result,
+        txtAction_InAppBrowser;
     View txtConfirmTitle, txtConfirmContent;
 
     QList<Dictionary> languages;

@@ -10,12 +10,22 @@ SkinInAppBrowser::SkinInAppBrowser(const View& root)
                       {"txtPage_InAppBrowser", &body_},
                       {"buttonClose_InAppBrowser", &close_},
                       {"txtClose_InAppBrowser", &closeCaption_},
-                      {"scroll_InAppBrowser", &scroll_}});
+                      {"scroll_InAppBrowser", &scroll_},
+                      {"buttonAction_InAppBrowser", &actionButton_}});
     close_.OnTap([this] { Close(); });
+    actionButton_.OnTap([this] {
+        const std::function<void()> action = std::exchange(action_, {});
+        Close();
+        if (action)
+            action();
+    });
 }
 
-void SkinInAppBrowser::Open(const QString& html, const QString& title, const QString& closeCaption)
+void SkinInAppBrowser::Open(const QString& html, const QString& title, const QString& closeCaption,
+                            std::function<void()> action)
 {
+    action_ = std::move(action);
+    actionButton_.SetActive(bool(action_));
     title_.SetText(title);
     body_.SetText(html);
     closeCaption_.SetText(closeCaption);

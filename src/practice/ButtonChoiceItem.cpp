@@ -89,6 +89,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
             screen.ShowAnswerTrue();
             screen.ShowComplimentFalse();
         }
+        screen.ShowCompletedQuestion();
         screen.ShowExplanation(right);
         screen.TextNumbCorrect.SetText(QString::number(screen.countTrueChoices));
         screen.TextNumbIncorrect.SetText(QString::number(screen.countFalseChoices));

@@ -1,4 +1,5 @@
 #include "ButtonExamItem.h"
+#include "TestRow.h"
 #include "data/DataService.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
@@ -63,6 +64,44 @@ void GameController::UpdateExamItem(int examNumb, int examID, int examCount, int
     row.Row().ShowScore(examCount, examScore);
     row.txtButtonExamNumb.SetColor(Palette::Current().textOnStatus);
     row.imageIconExam.SetColor(PassColour(Passed(examCount, examScore)));
+}
+
+void GameController::StartTopicTest(int topicID)
+{
+    const auto topic =
+        std::find_if(myListAllTopic.cbegin(), myListAllTopic.cend(),
+                     [topicID](const ButtonTopicItemEntity& t) { return t._TopicID == topicID; });
+    if (topic == myListAllTopic.cend())
+        return;
+    if (theoryPopupShowStatus)
+        ShowHideTheoryPopup();
+    // The way a learner goes: home, the topic's exam list, an exam; back leads up that way.
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    navigator.ShowMainScreen();
+    tempTopicID = topicID;
+    tempTopicIDChoosed = topicID;
+    tempTopicName = topic->_TopicName;
+    navigator.ProcessShowScreen(UIScreenController::ExamScreenId, true);
+    const int exam = FirstExamToTake();
+    if (exam >= 0)
+        wrapButtonExam.Child(exam).Attached<ButtonExamItem>().ClickButtonExamItem();
+}
+
+int GameController::FirstExamToTake() const
+{
+    QHash<int, Table_Exam_UserDB> stored;
+    try {
+        stored = DataService(*services_.files, DataService::UserDatabase)
+                     .GetDataExamsByExamIDs_UserDB(listExamID);
+    } catch (const std::exception&) {
+        // Every exam then counts as not taken, as on the list.
+    }
+    for (int p = 0; p < listExamID.size(); ++p) {
+        const auto result = stored.constFind(listExamID[p]);
+        if (result == stored.cend() || !Passed(result->ExamCount, result->ExamScore))
+            return p;
+    }
+    return listExamID.isEmpty() ? -1 : 0;
 }
 
 void GameController::ConfirmButtonExamItem()

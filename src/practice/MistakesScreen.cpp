@@ -127,16 +127,31 @@ void MistakesScreen::StartMistakesTest(int topicID)
             if (ids.size() < TestSize && present.contains(id))
                 ids.append(id);
         }
+    } catch (const std::exception& error) {
+        RefuseTest(QString::fromUtf8(error.what()));
+        return;
+    }
+    StartTest(ids);
+}
+
+void MistakesScreen::StartTest(const QList<int>& ids)
+{
+    GameController& game = *GameController::gameController;
+    try {
         if (ids.isEmpty())
             throw std::runtime_error("there are no mistakes to practise");
         game.LoadExercisesByExerciseIDs(ids);
     } catch (const std::exception& error) {
-        DebugLog::Write(QStringLiteral("The mistakes test cannot be made: %1")
-                            .arg(QString::fromUtf8(error.what())));
-        game.ShowAlertPopup(LanguageController::Text("testLoadError"));
+        RefuseTest(QString::fromUtf8(error.what()));
         return;
     }
     game.typeTestScreen = QLatin1String(TestKind);
     UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
                                                               false);
+}
+
+void MistakesScreen::RefuseTest(const QString& why)
+{
+    DebugLog::Write(QStringLiteral("The mistakes test cannot be made: %1").arg(why));
+    GameController::gameController->ShowAlertPopup(LanguageController::Text("testLoadError"));
 }

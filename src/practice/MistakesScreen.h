@@ -31,10 +31,14 @@ public:
     // Opens a test of the first TestSize mistakes (of topic `topicID` only, unless it is -1)
     // from the progress last read; a test that cannot be made is told in an alert.
     static void StartMistakesTest(int topicID);
+    // Opens a test of exercises `ids`, in that order; one that cannot be made is told in an
+    // alert.
+    static void StartTest(const QList<int>& ids);
 
     View screen, wrapMistakes, templateMistakeTopic, templateMistakeItem, txtMistakesCount,
         buttonPractiseMistakes, wrapPractiseMistakes, emptyText, txtEmptyMistakes;
 
 private:
     void AddMistake(const Table_Exercise& exercise);
+    static void RefuseTest(const QString& why);
 };

@@ -1,9 +1,11 @@
 #include "ButtonChoiceItem.h"
+#include "SentenceGap.h"
 #include "TestScreen.h"
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 #include "shell/Palette.h"
 
 QString GameController::DetectChoicesNumb(int numb)
@@ -41,6 +43,8 @@ void GameController::ProcessExerciseItem()
     const bool hasRequirement = !exercise._ExerciseRequirement.isEmpty();
     tempExerciseStringFeedback =
         QStringLiteral("# ") + QString::number(exercise._ExerciseID) + QStringLiteral("\n\n");
+    CheckButtonTheory(exercise._TopicID, Header::header->buttonTheory);
+    screen.TextQuestion.SetRichText(false);
     screen.TextQuestion.SetText(exercise._ExerciseQuestion);
     screen.TextRequirement.SetText(exercise._ExerciseRequirement);
     screen.BoxTextRequirement.SetActive(hasRequirement);
@@ -98,16 +102,36 @@ void GameController::ProcessExerciseItem()
 void GameController::ProcessShowExplanation(bool choiceAnswer)
 {
     TestScreen& screen = *TestScreen::testScreen;
-    const QString& explanation = myListExercise[tempCurrentExerciseNumb]._ExerciseExplanation;
-    screen.wrapExplanation.SetActive(true);
-    if (!explanation.isEmpty()) {
-        screen.wrapTextExplanation.SetActive(true);
-        screen.TextExplanation.SetText(explanation);
-    } else if (!explanation.isNull()) {
-        screen.wrapTextExplanation.SetActive(false);
+    const ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
+    // Why the chosen option is wrong is not in the course, so a wrong answer names it at least.
+    QString text = exercise._ExerciseExplanation;
+    if (!choiceAnswer) {
+        const QString chosen =
+            LanguageController::Text("youChose")
+                .arg(OptionName(exercise, tempUserChoices_Exam[tempCurrentExerciseNumb]));
+        text = text.isEmpty() ? chosen : chosen + QLatin1Char(' ') + text;
     }
+    screen.wrapExplanation.SetActive(true);
+    screen.wrapTextExplanation.SetActive(!text.isEmpty());
+    if (!text.isEmpty())
+        screen.TextExplanation.SetText(text);
     const Palette& palette = Palette::Current();
     screen.wrapExplanation.SetColor(choiceAnswer ? palette.accentSoft : palette.dangerSoft);
     screen.TextCompliment.SetColor(choiceAnswer ? palette.accentDark : palette.dangerDark);
     AnimationObjectMoveY(screen.routines, screen.wrapExplanation, 0.0f, 0.15f);
+}
+
+QString GameController::OptionName(const ExerciseEntity& exercise, int column)
+{
+    for (const ExerciseOptionEntity& option : exercise._ExerciseOption) {
+        if (option._OptionID == column)
+            return option._OptionName;
+    }
+    return QString();
+}
+
+QString GameController::CompletedQuestion(const ExerciseEntity& exercise)
+{
+    return SentenceGap::Completed(exercise._ExerciseQuestion,
+                                  OptionName(exercise, exercise._ExerciseAnswer - 1));
 }

@@ -30,13 +30,14 @@ QList<ExerciseOptionEntity> Options(const Table_Exercise& row)
 }
 
 ExerciseEntity Exercise(const Table_Exercise& row, const QString& requirement,
-                        const QString& explanation)
+                        const QString& explanation, const QHash<int, int>& topicOfExam)
 {
     ExerciseEntity exercise(row.ExerciseID, GameController::CustomDecode(row.ExerciseQuestion),
                             GameController::CustomDecode(row.ExerciseImage), Options(row),
                             row.ExerciseAnswer, requirement, explanation, QStringLiteral(""),
                             false);
     exercise._ExamID = row.ExamID;
+    exercise._TopicID = topicOfExam.value(row.ExamID);
     return exercise;
 }
 } // namespace
@@ -51,6 +52,7 @@ void GameController::LoadAllExerciseItem()
     const QList<Table_Exercise> rows = tempExerciseTopicOrMixed
                                            ? data.GetDataExerciseByExamID(tempExamID)
                                            : data.GetDataExerciseByMixedID(tempMixedID);
+    const QHash<int, int> topicOfExam = data.GetDataTopicIDOfEveryExam();
     for (const Table_Exercise& row : rows) {
         const QString requirement = row.ExerciseRequirement.isNull()
                                         ? defaultRequirement
@@ -58,7 +60,7 @@ void GameController::LoadAllExerciseItem()
         QString explanation = CustomDecode(row.ExerciseExplanation);
         if (tempExerciseTopicOrMixed && explanation.isNull())
             explanation = QStringLiteral("");
-        myListExercise.append(Exercise(row, requirement, explanation));
+        myListExercise.append(Exercise(row, requirement, explanation, topicOfExam));
     }
     tempCountExercise = int(myListExercise.size());
 }
@@ -100,12 +102,13 @@ void GameController::LoadExercisesByExerciseIDs(const QList<int>& ids)
 {
     DataService data(*services_.files, DataService::ContentDatabase);
     myListExercise.clear();
+    const QHash<int, int> topicOfExam = data.GetDataTopicIDOfEveryExam();
     for (int id : ids) {
         const std::optional<Table_Exercise> row = data.GetDataExerciseByExerciseID(id);
         if (!row)
             throw std::runtime_error("an exercise of the test is missing");
         myListExercise.append(Exercise(*row, CustomDecode(row->ExerciseRequirement),
-                                       CustomDecode(row->ExerciseExplanation)));
+                                       CustomDecode(row->ExerciseExplanation), topicOfExam));
     }
     tempCountExercise = int(myListExercise.size());
 }

@@ -62,8 +62,6 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"light_Result", &light_Result},
             {"buttonTheory_Result", &buttonTheory_Result},
             {"bottomBar_Result", &bottomBar_Result},
-            {"listResultContent", &listResultContent},
-            {"ScrollView_ResultScreenQuestion", &ListScrollView_Result},
             {"bodyViewport", &bodyViewport},
             {"processBarCountTrue", &processBarCountTrue},
             {"processBarTrue_Result", &processBarTrue_Result},
@@ -75,6 +73,7 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"buttonReport_TestScreen", &buttonReport},
             {"buttonRequestExplanation_TestScreen", &buttonRequestExplanation},
             {"buttonQuit_Result", &buttonQuit},
+            {"buttonPractiseMistakes_Result", &buttonPractiseMistakes},
             {"TextQuestion", &TextQuestion},
             {"TextRequirement", &TextRequirement},
             {"TextExplanation", &TextExplanation},
@@ -125,6 +124,12 @@ void TestScreen::OnCreate()
     navigator.RegisterRelabel(UIScreenController::TestScreenId, [this] { RelabelTestScreen(); });
     Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
                                        Header::TranslateTargetOf(*this));
+    // The notes of the question on screen, whatever the test draws from; leaving the test for
+    // another is not offered there.
+    Header::header->SetTheoryTarget(UIScreenController::TestScreenId, [] {
+        GameController& game = *GameController::gameController;
+        game.ShowTheoryTopic(game.myListExercise[game.tempCurrentExerciseNumb]._TopicID, false);
+    });
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
     for (int position = 0; position < 4; ++position)
         navigator.RegisterKey(UIScreenController::TestScreenId,
@@ -167,7 +172,14 @@ void TestScreen::OnViewsCreated(const char* /*part*/)
     buttonReplay.OnTap([this] { ButtonReplay(); });
     buttonQuit.OnTap([this] { ButtonQuit(); });
     buttonNextExam.OnTap([this] { ButtonNextExam(); });
-    ListScrollView_Result.OnScrolled([this] { CheckScrollViewResultShowHideButton(); });
+    buttonPractiseMistakes.OnTap([this] { ButtonPractiseMistakes(); });
+    buttonTheory_Result.OnTap([] {
+        GameController& game = *GameController::gameController;
+        if (game.typeTestScreen == QLatin1String("topicTest"))
+            game.ShowTheoryTopic(game.tempTopicID);
+        else
+            game.ShowHideTheoryPopup();
+    });
     TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
 }
 
@@ -227,21 +239,17 @@ void TestScreen::LoadTestScreen()
     View& title = LanguageController::languageController->txtName_Header;
     if (game.typeTestScreen == QLatin1String("randomTest")) {
         buttonBookmark.SetActive(false);
-        game.CheckButtonTheory(header.buttonTheory);
         title.SetText(LanguageController::Text("testRandom"));
     } else if (game.typeTestScreen == QLatin1String("topicTest")) {
         buttonBookmark.SetActive(true);
-        game.CheckButtonTheory(game.tempTopicID, header.buttonTheory);
         title.SetText(game.tempExamName);
         header.txtSubtitle_Header.SetText(game.tempTopicName);
     } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
         buttonBookmark.SetActive(false);
-        game.CheckButtonTheory(header.buttonTheory);
         title.SetText(game.tempMixedName);
         header.txtSubtitle_Header.SetText(game.tempLevelName);
     } else if (game.typeTestScreen == QLatin1String(MistakesScreen::TestKind)) {
         buttonBookmark.SetActive(false);
-        game.CheckButtonTheory(header.buttonTheory);
         title.SetText(LanguageController::Text("mistakes"));
     }
     HideAllButtonTranslate();
@@ -281,6 +289,17 @@ void TestScreen::ShowAnswerTrue()
         button.Attached<ButtonChoiceItem>().ShowMarked(true);
         button.Attached<ButtonChoiceItem>().ShowName(false, true);
     }
+}
+
+void TestScreen::ShowCompletedQuestion()
+{
+    const GameController& game = *GameController::gameController;
+    const QString completed =
+        GameController::CompletedQuestion(game.myListExercise[game.tempCurrentExerciseNumb]);
+    if (completed.isNull())
+        return;
+    TextQuestion.SetRichText(true);
+    TextQuestion.SetText(completed);
 }
 
 View TestScreen::ChoiceButtonOfColumn(int column) const

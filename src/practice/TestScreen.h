@@ -37,6 +37,8 @@ public:
     // Question flow.
     void ShowExplanation(bool choiceAnswer);
     void ShowAnswerTrue();
+    // The question's gap filled with the right option, once the answer is marked.
+    void ShowCompletedQuestion();
     void ShowComplimentTrue();
     void ShowComplimentFalse();
     void CheckShowHideCountTrueFalse();
@@ -66,7 +68,8 @@ public:
     void ButtonReplay();
     void ButtonQuit();
     void ButtonNextExam();
-    void CheckScrollViewResultShowHideButton();
+    // A test of the questions of this pass answered wrong.
+    void ButtonPractiseMistakes();
 
     View bodyTestScreen, bodyBackground, bodyResultScreen, buttonNext, buttonPrev,
         wrapContentTestScreen, wrapExplanation, wrapTextExplanation, ScrollView_TestScreenQuestion,
@@ -74,15 +77,13 @@ public:
         buttonTranslateOption2, buttonTranslateOption3, buttonTranslateOption4,
         buttonTranslateExplanation, buttonNextExam, buttonBookmark, countTrueFalse,
         BoxTextRequirement, BoxTextQuestionItem, light_Result, buttonTheory_Result,
-        bottomBar_Result, listResultContent, ListScrollView_Result, bodyViewport,
-        processBarCountTrue, processBarTrue_Result, processBarFalse_Result, avatarBook,
-        avatarBook_Result, buttonBookmarkIcon;
-    View buttonReplay, buttonQuit, buttonReport, buttonRequestExplanation;
+        bottomBar_Result, bodyViewport, processBarCountTrue, processBarTrue_Result,
+        processBarFalse_Result, avatarBook, avatarBook_Result, buttonBookmarkIcon;
+    View buttonReplay, buttonQuit, buttonReport, buttonRequestExplanation, buttonPractiseMistakes;
     bool tempStatusChoice = false;
     bool buttonTranslateStatus = false;
     // A question is on screen (not the result).
     bool bodyTestScreenStatus = false;
-    bool statusShowHideBottomBar_Result = false;
     bool buttonBookmarkStatus = false;
     int countTrueChoices = 0;
     int countFalseChoices = 0;

@@ -1,3 +1,4 @@
+#include "MistakesScreen.h"
 #include "TestRow.h"
 #include "TestScreen.h"
 #include "engagement/GameServices.h"
@@ -6,14 +7,9 @@
 #include "platform/DebugLog.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
+#include "shell/UIScreenController.h"
 
 // The result part of the test screen, shown after the last question.
-
-namespace {
-constexpr float kBottomBarHidden = -350.0f;
-// How far the result page must be scrolled before the bottom bar slides in.
-constexpr float kBottomBarThreshold = 2035.0f;
-} // namespace
 
 void TestScreen::OnLoadShowResultScreen()
 {
@@ -22,10 +18,8 @@ void TestScreen::OnLoadShowResultScreen()
     bodyTestScreen.SetActive(false);
     bodyTestScreenStatus = false;
     bodyResultScreen.SetActive(true);
-    statusShowHideBottomBar_Result = false;
     Header::header->buttonTranslate.SetActive(false);
     Header::header->buttonTheory.SetActive(false);
-    bottomBar_Result.SetActive(false);
 
     FillResultLabels();
     TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
@@ -56,9 +50,6 @@ void TestScreen::OnLoadShowResultScreen()
 
     game.ShowResultScreenQuestion();
     game.ScrollView_ResultScreenQuestion.SetNormalizedPosition(0, 1);
-    // The rows are laid out by the next frames; a page that cannot scroll gets its bar then.
-    game.StartDelayed(
-        routines, 0.05, [this] { CheckScrollViewResultShowHideButton(); }, "CheckResultBottomBar");
     ShowResultButtons(saved);
     // A random test belongs to no exam row; a lost result must not show on it.
     if (saved && game.typeTestScreen == QLatin1String("topicTest")) {
@@ -106,6 +97,8 @@ void TestScreen::StopResultAnimations()
 void TestScreen::ShowResultButtons(bool saved)
 {
     GameController& game = *GameController::gameController;
+    bottomBar_Result.SetActive(true);
+    buttonPractiseMistakes.SetActive(countFalseChoices > 0);
     if (game.typeTestScreen == QLatin1String("randomTest")) {
         buttonNextExam.SetActive(true);
         buttonTheory_Result.SetActive(true);
@@ -144,7 +137,7 @@ void TestScreen::ButtonReplay()
 
 void TestScreen::ButtonQuit()
 {
-    Header::header->ButtonBackClick();
+    UIScreenController::uIScreenController->ShowMainScreen();
 }
 
 void TestScreen::ButtonNextExam()
@@ -152,28 +145,13 @@ void TestScreen::ButtonNextExam()
     GameController::gameController->ProcessNextExam();
 }
 
-void TestScreen::CheckScrollViewResultShowHideButton()
+void TestScreen::ButtonPractiseMistakes()
 {
-    GameController& game = *GameController::gameController;
-    // listResultContent reads how far the page is scrolled (y) and how far it can scroll
-    // (height). A page too short to scroll past the threshold shows the bar at its end, so
-    // replay, next and quit are always within reach.
-    const float y = listResultContent.Y();
-    const bool pastThreshold = y > kBottomBarThreshold || y >= listResultContent.Height() - 1.0f;
-    if (statusShowHideBottomBar_Result && !pastThreshold) {
-        game.AnimationObjectMoveY(routines, bottomBar_Result, kBottomBarHidden, 0.1f);
-        statusShowHideBottomBar_Result = false;
-        // Scrolled back down within the slide: the bar stays.
-        game.StartDelayed(
-            routines, 0.1,
-            [this] {
-                if (!statusShowHideBottomBar_Result)
-                    bottomBar_Result.SetActive(false);
-            },
-            "DelayHideBottomBar_Result");
-    } else if (!statusShowHideBottomBar_Result && pastThreshold) {
-        bottomBar_Result.SetActive(true);
-        game.AnimationObjectMoveY(routines, bottomBar_Result, 0.0f, 0.2f);
-        statusShowHideBottomBar_Result = true;
+    const GameController& game = *GameController::gameController;
+    QList<int> wrong;
+    for (int i = 0; i < game.tempCountExercise; ++i) {
+        if (game.tempUserChoices_Exam[i] != game.myListExercise[i]._ExerciseAnswer - 1)
+            wrong.append(game.myListExercise[i]._ExerciseID);
     }
+    MistakesScreen::StartTest(wrong);
 }

@@ -141,20 +141,24 @@ public:
 
     // --- Theory ---------------------------------------------------------------------------------
     void ShowHideTheoryPopup();
-    void ShowTheoryTopic(int topicID);
+    // The notes of a topic, ending with a button that starts a test on it unless `offerTest` is
+    // false (a test is under way).
+    void ShowTheoryTopic(int topicID, bool offerTest = true);
     void LoadListTheoryItem();
     void DestroyListTheoryItem();
     void DestroyListSearchTheoryItem();
     void ProcessSearchTheory(const QString& txtInputSearch);
     bool CheckTheoryTopic(int topicID) const;
     void CheckButtonTheory(int topicID, View buttonTheory);
-    void CheckButtonTheory(View buttonTheory);
 
     // --- Practice: exam list, assembly, question flow, results, mixed tests ----------------------
     void LoadListExamItem();
     void DestroyListExamItem();
     void UpdateExamItem(int examNumb, int examID, int examCount, int examScore);
     void ConfirmButtonExamItem();
+    // Takes the learner from wherever they are to the exams of topic `topicID` and starts the
+    // first one not yet passed.
+    void StartTopicTest(int topicID);
     void LoadAllExerciseItem();
     // False when no random test can be drawn (no exercises, or rows that never read).
     bool LoadDataRandomExercises();
@@ -174,6 +178,10 @@ public:
     bool CheckQuestionChoices(int choices) const;
     bool CheckShowQuickResult() const;
     void ProcessShowExplanation(bool choiceAnswer);
+    // The text of the option in column `column` (counted from 0); null when there is none.
+    static QString OptionName(const ExerciseEntity& exercise, int column);
+    // The question with its gap filled by the right option, in bold; null when it has no gap.
+    static QString CompletedQuestion(const ExerciseEntity& exercise);
     void ShowResultScreenQuestion();
     // Stores the result of a topic or mixed test in one transaction with `endPass`, the writes
     // that mark its pass finished: a pass is never finished without its score. When they could
@@ -357,6 +365,8 @@ private:
     void AddTopicFilter(int topicID, const QString& topicName, const QString& levelName);
     void SelectTopicFilter(int topicID);
     void ProcessLoadListExamItem();
+    // The row of the exam list a test on its topic starts with; -1 for an empty list.
+    int FirstExamToTake() const;
     void ProcessLoadMixedItem();
 
     // A setting that could not be stored is told in an alert; one that fails before the popups

@@ -71,6 +71,11 @@ void Header::SetShareTarget(std::function<void()> share)
     share_ = std::move(share);
 }
 
+void Header::SetTheoryTarget(const QString& screenId, std::function<void()> open)
+{
+    theoryTargets_.insert(screenId, std::move(open));
+}
+
 void Header::HideAllButtonHeader()
 {
     for (View* button : {&buttonBack, &buttonTheory, &buttonTranslate, &buttonTranslateChoose})
@@ -86,14 +91,13 @@ void Header::ButtonBackClick()
 
 void Header::ButtonTheoryClick()
 {
-    GameController& game = *GameController::gameController;
-    // Tests drawn across topics open the theory list, a topic's exam its own notes.
-    if (game.typeTestScreen == QLatin1String("randomTest") ||
-        game.typeTestScreen == QLatin1String("mixedTest") ||
-        game.typeTestScreen == QLatin1String("mistakesTest"))
-        game.ShowHideTheoryPopup();
+    const auto target =
+        theoryTargets_.constFind(UIScreenController::uIScreenController->TopScreen());
+    if (target != theoryTargets_.constEnd())
+        (*target)();
     else
-        game.ShowTheoryTopic(game.tempTopicID);
+        GameController::gameController->ShowTheoryTopic(
+            GameController::gameController->tempTopicID);
 }
 
 void Header::ButtonTranslateClick()

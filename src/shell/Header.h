@@ -48,6 +48,8 @@ public:
     // The translate button acts on the target of the screen on top of the navigator's stack.
     void SetTranslateTarget(const QString& screenId, TranslateTarget target);
     void SetShareTarget(std::function<void()> share);
+    // What the theory button opens on screen `screenId`; elsewhere, the current topic's notes.
+    void SetTheoryTarget(const QString& screenId, std::function<void()> open);
 
     void HideAllButtonHeader();
     void ButtonBackClick();
@@ -72,5 +74,6 @@ private:
     void SetTranslateMode(const QString& screenId, bool on);
 
     QHash<QString, TranslateTarget> translateTargets_;
+    QHash<QString, std::function<void()>> theoryTargets_;
     std::function<void()> share_;
 };

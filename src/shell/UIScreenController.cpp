@@ -198,6 +198,12 @@ void UIScreenController::ShowBackScreen()
     ProcessShowScreen(TopScreen(), !fromViewer);
 }
 
+void UIScreenController::ShowMainScreen()
+{
+    stack_ScreensShowing = {QLatin1String(MainScreenId)};
+    ProcessShowScreen(MainScreenId, true);
+}
+
 void UIScreenController::ConfirmButtonBackClick_TestScreen()
 {
     if (stack_ScreensShowing.size() < 2)

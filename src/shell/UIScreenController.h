@@ -99,6 +99,8 @@ public:
     void ShowScreen(const QString& idScreen);
     void ProcessShowScreen(const QString& idScreen, bool ShowPopupLoadingScreen);
     void ShowBackScreen();
+    // Home at once from wherever the learner is: every screen above the main one is left.
+    void ShowMainScreen();
     void ConfirmButtonBackClick_TestScreen();
     void DebugListScreen();
     // Leaves the screen on top without loading the one below again, as it was left.

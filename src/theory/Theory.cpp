@@ -15,7 +15,7 @@ namespace {
 constexpr float kPanelHidden = -900.0f;
 } // namespace
 
-void GameController::ShowTheoryTopic(int topicID)
+void GameController::ShowTheoryTopic(int topicID, bool offerTest)
 {
     DataService data(*services_.files, DataService::ContentDatabase);
     const std::optional<Table_Topic> topic = data.GetDataTheoryByTopicID(topicID);
@@ -26,9 +26,13 @@ void GameController::ShowTheoryTopic(int topicID)
     const QString page = Palette::Current().StylePage(CustomDecode(frame->SettingA) +
                                                       CustomDecode(topic->TopicTheory) +
                                                       CustomDecode(frame->SettingB));
+    std::function<void()> startTest;
+    if (offerTest)
+        startTest = [this, topicID] { StartTopicTest(topicID); };
     services_.browser->Open(
         page, CustomDecode(topic->TopicName),
-        LanguageController::languageController->GetText(QStringLiteral("close")));
+        LanguageController::languageController->GetText(QStringLiteral("close")),
+        std::move(startTest));
 }
 
 void GameController::ShowHideTheoryPopup()
@@ -113,9 +117,4 @@ bool GameController::CheckTheoryTopic(int topicID) const
 void GameController::CheckButtonTheory(int topicID, View buttonTheory)
 {
     buttonTheory.SetActive(CheckTheoryTopic(topicID));
-}
-
-void GameController::CheckButtonTheory(View buttonTheory)
-{
-    buttonTheory.SetActive(exitsTopicTheory);
 }

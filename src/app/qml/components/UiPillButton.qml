@@ -19,6 +19,8 @@ UiButton {
     property real padding: 36
     // A caption too long for the width goes on over more lines, and the button grows with it.
     property bool wrapCaption: false
+    // A long caption shrinks to the button's width instead of being cut.
+    property bool fitCaption: false
 
     // Greyed rather than faded, so that a disabled caption stays legible.
     disabledOpacity: 1
@@ -55,6 +57,8 @@ UiButton {
             bold: true
             color: root.foreground
             font.pixelSize: Theme.fontBody
+            fontSizeMode: root.fitCaption ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Theme.fontCaption
             wrapMode: root.wrapCaption ? Text.Wrap : Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
         }

@@ -66,26 +66,43 @@ UiPopup {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentHeight: page.height + 160
+        contentHeight: pageColumn.height + 160
 
-        Text {
-            id: page
-            objectName: "txtPage_InAppBrowser"
+        Column {
+            id: pageColumn
             x: 64
             y: 64
             width: parent.width - 128
-            textFormat: Text.RichText
-            wrapMode: Text.Wrap
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
+            spacing: 64
 
-            // Rich text asks its item for every picture and style sheet a page names. A page
-            // shows only what it carries itself (data: URLs): nothing is fetched from a server
-            // or read from a file, so a course cannot reach the network or the disk. The empty
-            // answer stands for a resource that is not there.
-            function loadResource(type: int, name: url): var {
-                return String(name).startsWith("data:") ? undefined : ""
+            Text {
+                id: page
+                objectName: "txtPage_InAppBrowser"
+                width: parent.width
+                textFormat: Text.RichText
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+
+                // Rich text asks its item for every picture and style sheet a page names. A page
+                // shows only what it carries itself (data: URLs): nothing is fetched from a server
+                // or read from a file, so a course cannot reach the network or the disk. The empty
+                // answer stands for a resource that is not there.
+                function loadResource(type: int, name: url): var {
+                    return String(name).startsWith("data:") ? undefined : ""
+                }
+            }
+
+            // What the page leads to, when it leads somewhere.
+            UiPillButton {
+                objectName: "buttonAction_InAppBrowser"
+                width: parent.width
+                height: 140
+                visible: false
+                icon: "play_arrow"
+                captionObjectName: "txtAction_InAppBrowser"
+                fitCaption: true
             }
         }
     }

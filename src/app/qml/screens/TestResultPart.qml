@@ -4,8 +4,7 @@ import Practice.Components
 import Practice.Items
 
 // The result part of the test screen, shown after the last question: the score card, every
-// question with the learner's answer against the right one, and a bar with quit, replay and
-// the next test that slides in once the page is scrolled far enough.
+// question with the learner's answer against the right one, and a bar with what to do next.
 Item {
     id: result
     objectName: "bodyResultScreen"
@@ -264,47 +263,57 @@ Item {
         height: resultScroll.rangeY
     }
 
-    // The bar's shown place is y 0 here and the logic lifts it to -350 to hide it. Drawn
-    // mirrored about that place, it drops out of sight below the screen's edge instead.
+    // What to do next, on screen however far the page is scrolled: the questions got wrong to
+    // practise when there were any, then home, try again and the next test.
     Item {
         id: resultBarHolder
-        // A hair past the screen's edge, so no row peeps out under the bar when scaled.
+        objectName: "bottomBar_Result"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: -4
         width: parent.width
-        height: 304
-        clip: true
+        height: resultBar.height + 28
+        visible: false
 
-        Item {
-            id: resultBar
-            objectName: "bottomBar_Result"
+        Rectangle {
             width: parent.width
-            height: parent.height
-            visible: false
-            transform: Translate { y: -2 * resultBar.y }
-
-            Rectangle {
-                width: parent.width
-                height: 28
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0) }
-                    GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.07) }
-                }
+            height: 28
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0) }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, Theme.dark ? 0.3 : 0.07) }
             }
-            Rectangle {
-                y: 28
-                width: parent.width
-                height: parent.height - y
-                color: Theme.surface
+        }
+        Rectangle {
+            id: resultBar
+            y: 28
+            width: parent.width
+            height: resultBarContent.height + 2 * 36
+            color: Theme.surface
 
-                // Taps on the bar stay off the rows behind it.
-                MouseArea { anchors.fill: parent }
+            // Taps on the bar stay off the rows behind it.
+            MouseArea { anchors.fill: parent }
+
+            Column {
+                id: resultBarContent
+                x: Theme.spacing
+                y: 36
+                width: parent.width - 2 * Theme.spacing
+                spacing: 28
+
+                UiPillButton {
+                    objectName: "buttonPractiseMistakes_Result"
+                    width: parent.width
+                    height: 140
+                    visible: false
+                    // Soft, so that the next test stays the step the bar puts first.
+                    tint: Theme.dangerSoft
+                    foreground: Theme.dangerDark
+                    icon: "school"
+                    captionObjectName: "txtPractiseMistakes_Result"
+                    fitCaption: true
+                }
 
                 Row {
                     id: resultActions
-                    x: Theme.spacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 2 * Theme.spacing
+                    width: parent.width
                     spacing: 24
 
                     readonly property real shared: width - quit.width - spacing
