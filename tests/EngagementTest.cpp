@@ -84,14 +84,13 @@ TEST(Rating, TheThirdLaunchAsksOnceAfterATestAndNotNowWaitsFiveLaunches)
     EXPECT_EQ(app.App().Preferences().GetInt("checkRate", 0), 5);
     EXPECT_EQ(app.App().Preferences().GetInt("countForRate", 0), 1);
     // A second test in the same launch does not ask again.
-    ScrollResultsToEnd(app);
-    app.Tap("buttonReplay_Result");
+    app.Tap(ExamRow(app, 0));
     for (int i = 0; i < 10; ++i) {
         Answer(app, 0);
         Next(app);
     }
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
-    app.Advance(3.0);
+    LeaveTheResult(app, 3.0);
     EXPECT_FALSE(app.IsActive("ratePopup"));
     for (int launch = 4; launch <= 7; ++launch) {
         FinishATest(app, 3.0);

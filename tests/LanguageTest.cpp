@@ -707,8 +707,7 @@ TEST(InterfaceLanguage, TheChartsDaysAreWrittenInTheInterfaceLanguage)
             PracticeFixtures::Answer(app, 0);
             PracticeFixtures::Next(app);
         }
-        PracticeFixtures::ScrollResultsToEnd(app);
-        app.Tap("buttonQuit_Result");
+        app.PressBack();
         app.Advance(0.2);
         app.Device().now = app.Device().now.addDays(1);
     }

@@ -233,8 +233,7 @@ const Step kWalk[] = {
                  Answer(app, 0);
          }
          app.Advance(2.0);
-         // The bar at the foot shows by how far the page scrolls, which its rows settle once
-         // they are made; scrolled to the end and back, it shows as the page has it.
+         // Scrolled to the end and back, once its rows are made: the page as it settles.
          EXPECT_TRUE(app.AwaitReal([&app] {
              return app.MadeItems(QStringLiteral("txtQuestionResultItem")).size() == 3;
          }));
@@ -245,7 +244,7 @@ const Step kWalk[] = {
     {"result at its end", "bodyResultScreen", [](AppHarness& app) { ScrollResultsToEnd(app); }},
     {"exam list with a score", "examScreen",
      [](AppHarness& app) {
-         app.Tap("buttonQuit_Result");
+         app.Tap("buttonBack");
          app.Advance(0.4);
      }},
     {"mixed tests", "mixedScreen",

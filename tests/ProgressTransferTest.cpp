@@ -656,13 +656,16 @@ TEST(ProgressTransfer, AMomentPastThisDevicesClockOrNoMomentAtAllNeverWins)
                   }
                   root.insert("tables", tables);
               }));
-        // The learner's own exam, 2 right, on the 15th, is the later one.
+        // The learner's own exam, twice with 2 right, on the 15th, is the later one: those two
+        // stay mastered, however wrong the file's older answers were.
         AppHarness app(course);
         app.Device().now = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
         app.Boot();
-        OpenTopic(app, 1);
-        TakeExam(app, 0, 2);
-        BackToHome(app);
+        for (int pass = 0; pass < 2; ++pass) {
+            OpenTopic(app, 1);
+            TakeExam(app, 0, 2);
+            BackToHome(app);
+        }
         const std::string before = shown(app);
         ASSERT_EQ(before, "20% / 2 mastered · 8 seen · 19 not yet seen");
 

@@ -13,11 +13,14 @@
 // test nor write over its settings, so it leaves the folder to the first.
 
 namespace {
-// Every file of the folder with its bytes, as a fingerprint of what a start wrote there.
+// Every file of the folder with its bytes, as a fingerprint of what a start wrote there; the
+// log is the running start's own.
 QMap<QString, QByteArray> Contents(const QString& folder)
 {
     QMap<QString, QByteArray> contents;
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (file.fileName().startsWith(QLatin1String("practice.log")))
+            continue;
         QFile read(file.filePath());
         if (read.open(QIODevice::ReadOnly))
             contents.insert(file.fileName(),
@@ -62,7 +65,8 @@ protected:
     // The first start, once its window is drawn and the start's own writes are done.
     void StartFirst()
     {
-        StartAppProcess(first, Arguments());
+        // --verbose: what the first start logs is read on its console.
+        StartAppProcess(first, Arguments() + QStringList{"--verbose"});
         QString output;
         ASSERT_TRUE(AwaitOutput(first, QProcess::StandardOutput, "first frame", output))
             << first.readAllStandardError().toStdString();

@@ -54,9 +54,12 @@ Item {
     UiScroll {
         id: resultScroll
         objectName: "ScrollView_ResultScreenQuestion"
-        anchors.fill: parent
-        // Below the last row, room for the bottom bar.
-        contentHeight: resultColumn.height + 2 * Theme.spacing + resultBarHolder.height
+        anchors.top: parent.top
+        // The page ends at the bar, under its shadow only: no row lies behind the bar.
+        anchors.bottom: resultBarHolder.bottom
+        anchors.bottomMargin: resultBarHolder.visible ? resultBar.height : 0
+        width: parent.width
+        contentHeight: resultColumn.height + 2 * Theme.spacing
 
         Column {
             id: resultColumn
