@@ -58,10 +58,15 @@ UiPopup {
                 anchors.right: closeButton.left
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
+                // Two lines, then a smaller size, as the header's title: never cut.
+                height: 156
+                verticalAlignment: Text.AlignVCenter
                 color: Theme.textOnAccent
                 bold: true
                 font.pixelSize: Theme.fontTitle
-                maximumLineCount: 1
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.fontCaption
+                lineHeight: 0.92
             }
             UiIconButton {
                 id: closeButton

@@ -52,7 +52,7 @@ UiScreen {
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
-            maximumLineCount: 2
+            maximumLineCount: Theme.textScale > 1.2 ? 3 : 2
         }
         Row {
             id: actions
