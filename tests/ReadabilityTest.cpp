@@ -86,7 +86,8 @@ TEST(NothingCoversTheAnswer, TheMarkedOptionsStayAboveTheExplanationOnALongQuest
         const QRectF scroll = SceneRect(app.Find("ScrollView_TestScreenQuestion"));
         const QRectF panel = SceneRect(app.Find("wrapExplanation"));
         ASSERT_TRUE(app.IsActive("wrapTextExplanation"));
-        EXPECT_GE(panel.top(), scroll.bottom()) << "the explanation lies over the question";
+        // A pixel of rounding, as below: the two edges meet, computed along different paths.
+        EXPECT_GE(panel.top(), scroll.bottom() - 1) << "the explanation lies over the question";
         for (int option : c.shown) {
             const QRectF shown = SceneRect(Choice(app, option));
             // A pixel of rounding either way.
