@@ -92,23 +92,13 @@ bool JsonStreamReader::AtArray()
 
 void JsonStreamReader::EnterObject()
 {
-    Expect('{');
-    if (started_.size() == kMaxDepth)
-        Fail(QStringLiteral("nested too deep"));
-    started_.push_back(false);
+    Enter('{');
 }
 
 bool JsonStreamReader::NextMember(QString& key)
 {
-    SkipSpace();
-    if (Peek() == '}') {
-        Take();
-        started_.pop_back();
+    if (!NextItem('}'))
         return false;
-    }
-    if (started_.back())
-        Expect(',');
-    started_.back() = true;
     const QJsonValue name = ReadValue();
     if (!name.isString())
         Fail(QStringLiteral("a key that is not a text"));
@@ -119,16 +109,26 @@ bool JsonStreamReader::NextMember(QString& key)
 
 void JsonStreamReader::EnterArray()
 {
-    Expect('[');
+    Enter('[');
+}
+
+bool JsonStreamReader::NextElement()
+{
+    return NextItem(']');
+}
+
+void JsonStreamReader::Enter(char open)
+{
+    Expect(open);
     if (started_.size() == kMaxDepth)
         Fail(QStringLiteral("nested too deep"));
     started_.push_back(false);
 }
 
-bool JsonStreamReader::NextElement()
+bool JsonStreamReader::NextItem(char close)
 {
     SkipSpace();
-    if (Peek() == ']') {
+    if (Peek() == close) {
         Take();
         started_.pop_back();
         return false;

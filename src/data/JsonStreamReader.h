@@ -57,6 +57,10 @@ private:
     char Take();
     void SkipSpace();
     void Expect(char wanted);
+    // Into an object or array by its opening byte; to its next member or element, false at its
+    // closing byte.
+    void Enter(char open);
+    bool NextItem(char close);
     void Refill();
     // The bytes of one string, object, array or literal, as written.
     void CopyValue(QByteArray& into);
