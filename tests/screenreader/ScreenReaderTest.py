@@ -267,16 +267,19 @@ class Inner:
         chosen = self.wait_for("the chosen option of the first result row", lambda: [
             n for n in self.named(self.atspi.ROLE_LABEL, "", exact=False)
             if n.name.endswith(", one, selected, wrong")])[0]
-        row = chosen
-        while not [n for n in self.shown(row) if n.getRole() == self.atspi.ROLE_PUSH_BUTTON]:
+        row = chosen.parent
+        while row.getRole() not in (self.atspi.ROLE_LIST_ITEM, self.atspi.ROLE_FRAME):
             row = row.parent
-        reading = [n.name for n in self.shown(row) if n.name]
-        right = [name for name in reading if name.endswith(", two, right")]
-        self.check(right, f"the right option is not read in the row: {reading}")
-        question = [i for i, name in enumerate(reading) if name.startswith("One plus one")]
-        report = [i for i, name in enumerate(reading) if name.startswith("Report")]
-        self.check(question and report and question[0] < report[0],
-                   f"the row's question is not read before its buttons: {reading}")
+        self.check(row.getRole() == self.atspi.ROLE_LIST_ITEM, "a result row is no list item")
+        reading = [(n.getRole(), n.name) for n in self.shown(row) if n.name]
+        names = [name for _, name in reading]
+        self.check([name for name in names if name.endswith(", two, right")],
+                   f"the right option is not read in the row: {names}")
+        question = [i for i, name in enumerate(names) if name.startswith("One plus one")]
+        buttons = [i for i, (role, _) in enumerate(reading)
+                   if role == self.atspi.ROLE_PUSH_BUTTON]
+        self.check(question and buttons and question[0] < buttons[0],
+                   f"the row's question is not read before its buttons: {names}")
         self.check_screen("result")
 
 

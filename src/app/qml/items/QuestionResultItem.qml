@@ -6,6 +6,10 @@ import Practice.Components
 Item {
     id: root
 
+    // One item of the list, holding all that is read of its question.
+    Accessible.role: Accessible.ListItem
+    // Under an open popup (Layers), as the base components do.
+    Accessible.ignored: !enabled
     width: parent ? parent.width : 0
     height: body.height + 2 * 48
 
