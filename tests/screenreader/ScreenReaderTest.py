@@ -133,19 +133,23 @@ class Inner:
         if not condition:
             self.failures.append(what)
 
-    def wait_for(self, what, find):
-        """What `find` gives once it gives something, read afresh until WAIT_SECONDS pass."""
+    def poll(self, find):
+        """What `find` gives once it gives something, read afresh until WAIT_SECONDS pass; its
+        last answer then."""
         deadline = time.monotonic() + WAIT_SECONDS
         while True:
             self.root.clearCache()
             found = find()
-            if found:
+            if found or time.monotonic() > deadline:
                 return found
-            if time.monotonic() > deadline:
-                on_screen = "; ".join(f"{n.getRoleName()} {n.name!r}" for n in self.shown()
-                                      if n.name)
-                raise Failure(f"never shown: {what}; on screen: {on_screen}")
             time.sleep(0.1)
+
+    def wait_for(self, what, find):
+        found = self.poll(find)
+        if not found:
+            on_screen = "; ".join(f"{n.getRoleName()} {n.name!r}" for n in self.shown() if n.name)
+            raise Failure(f"never shown: {what}; on screen: {on_screen}")
+        return found
 
     def shown(self, node=None):
         """Every node on screen, in reading order."""
@@ -172,29 +176,44 @@ class Inner:
     def press(self, node):
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
-        self.check("Press" in names, f"{node.name}: no press among {names}")
+        if "Press" not in names:
+            raise Failure(f"{node.name}: no press among {names}")
         action.doAction(names.index("Press"))
 
     def check_screen(self, screen):
         """What every screen owes a screen reader: controls named and read by a role, no label
-        taking the focus, everything within the window across."""
+        taking the focus, everything within the window across. A screen still sliding in lies
+        across the window's edge, so it is read again until it holds nothing wrong."""
+        problems = []
+
+        def settled():
+            problems[:] = self.problems(screen)
+            return not problems
+        self.poll(settled)
+        self.failures.extend(problems)
+
+    def problems(self, screen):
         actions = (self.atspi.ROLE_PUSH_BUTTON, self.atspi.ROLE_RADIO_BUTTON,
                    self.atspi.ROLE_CHECK_BOX, self.atspi.ROLE_COMBO_BOX, self.atspi.ROLE_ENTRY,
                    self.atspi.ROLE_LINK, self.atspi.ROLE_TOGGLE_BUTTON)
         unknown = (self.atspi.ROLE_UNKNOWN, self.atspi.ROLE_FILLER, self.atspi.ROLE_PANEL,
                    self.atspi.ROLE_REDUNDANT_OBJECT)
         window_x, _, window_width, _ = self.extents(self.window)
+        problems = []
         for node in self.shown():
             role = node.getRole()
             where = f"{screen}: {node.getRoleName()} {node.name!r}"
-            self.check(role not in actions or node.name, f"{where} has no name")
-            self.check(not node.name or role not in unknown, f"{where} is read with no role")
-            self.check(role != self.atspi.ROLE_LABEL
-                       or not node.getState().contains(self.atspi.STATE_FOCUSABLE),
-                       f"{where} takes the focus")
+            if role in actions and not node.name:
+                problems.append(f"{where} has no name")
+            if node.name and role in unknown:
+                problems.append(f"{where} is read with no role")
+            if role == self.atspi.ROLE_LABEL and node.getState().contains(
+                    self.atspi.STATE_FOCUSABLE):
+                problems.append(f"{where} takes the focus")
             x, _, width, _ = self.extents(node)
-            self.check(window_x <= x and x + width <= window_x + window_width,
-                       f"{where} at {x}, width {width}, lies out of the window across")
+            if x < window_x or x + width > window_x + window_width:
+                problems.append(f"{where} at {x}, width {width}, lies out of the window across")
+        return problems
 
     # --- The walk --------------------------------------------------------------------------
 
@@ -216,11 +235,12 @@ class Inner:
 
     def home(self):
         level = self.one(self.atspi.ROLE_PUSH_BUTTON, "First level", exact=False)
-        wx, wy, ww, wh = self.extents(self.window)
-        x, y, width, height = self.extents(level)
-        self.check(wx <= x and wy <= y and x + width <= wx + ww and y + height <= wy + wh,
-                   f"a level button at {x}, {y}, {width} × {height} lies out of the window "
-                   f"at {wx}, {wy}, {ww} × {wh}")
+
+        def inside():
+            (wx, wy, ww, wh), (x, y, width, height) = self.extents(self.window), self.extents(level)
+            return wx <= x and wy <= y and x + width <= wx + ww and y + height <= wy + wh
+        self.check(self.poll(inside), f"a level button at {self.extents(level)} lies out of "
+                   f"the window at {self.extents(self.window)}")
         self.check_screen("home")
         self.press(level)
         self.press(self.one(self.atspi.ROLE_PUSH_BUTTON, "Topic one", exact=False))
