@@ -108,23 +108,27 @@ class Inner:
 
     def run(self):
         self.xvfb = self.app = None
-        try:
-            with tempfile.TemporaryDirectory() as folder:
-                try:
-                    self.start_app(folder)
-                    self.read_app()
-                finally:
-                    for process in (self.app, self.xvfb):
-                        if process:
-                            process.terminate()
-                            try:
-                                process.wait(timeout=5)
-                            except subprocess.TimeoutExpired:
-                                process.kill()
-        except Failure as failure:
-            self.failures.append(str(failure))
-        for failure in self.failures:
-            print("FAILED:", failure)
+        with tempfile.TemporaryDirectory() as folder:
+            try:
+                self.start_app(folder)
+                self.read_app()
+            except Failure as failure:
+                self.failures.append(str(failure))
+            finally:
+                for process in (self.app, self.xvfb):
+                    if process:
+                        process.terminate()
+                        try:
+                            process.wait(timeout=5)
+                        except subprocess.TimeoutExpired:
+                            process.kill()
+            for failure in self.failures:
+                print("FAILED:", failure)
+            log = os.path.join(folder, "data", "practice.log")
+            if self.failures and os.path.exists(log):
+                with open(log, encoding="utf-8", errors="replace") as lines:
+                    tail = [line.rstrip() for line in lines.readlines()[-40:]]
+                print("The app's log:", *tail, sep="\n  ")
         return 1 if self.failures else 0
 
     # --- Reading the tree ------------------------------------------------------------------
