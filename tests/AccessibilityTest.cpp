@@ -221,17 +221,28 @@ TEST_F(Accessibility, EveryControlOfEveryScreenHasAName)
     app.Tap(ExamRow(app, 0));
     app.Advance(0.4);
     const Reading question = Check("question");
-    EXPECT_TRUE(question.read.contains(Role(QAccessible::Button, "A, one")))
+    EXPECT_TRUE(question.read.contains(Role(QAccessible::RadioButton, "A, one")))
         << question.read.join("\n").toStdString();
     EXPECT_TRUE(question.read.contains(Role(QAccessible::ProgressBar, "1/3")))
         << question.read.join("\n").toStdString();
+    // An option reads as checked once chosen, and as right or wrong once marked.
+    const auto option = [&](int position) {
+        QAccessibleInterface* read =
+            QAccessible::queryAccessibleInterface(Choice(app, position).Object());
+        return std::pair(bool(read->state().checked),
+                         read->text(QAccessible::Description).toStdString());
+    };
+    EXPECT_EQ(option(0), std::pair(false, std::string()));
     // The first question's answer is B: A is read as chosen and wrong, B as right.
     Answer(app, 0);
     app.Advance(0.4);
     const Reading answered = Check("answered");
-    EXPECT_TRUE(answered.read.contains(Role(QAccessible::Button, "A, one, selected, wrong")))
+    EXPECT_TRUE(answered.read.contains(Role(QAccessible::RadioButton, "A, one")))
         << answered.read.join("\n").toStdString();
-    EXPECT_TRUE(answered.read.contains(Role(QAccessible::Button, "B, two, right")));
+    EXPECT_EQ(option(0), std::pair(true, std::string("wrong")));
+    EXPECT_EQ(option(1), std::pair(false, std::string("right")));
+    EXPECT_TRUE(answered.read.contains(Role(QAccessible::StaticText, "Wrong: 1")))
+        << answered.read.join("\n").toStdString();
     app.Tap("buttonBookmark_TestScreen");
     GameController& game = app.App().Game();
     while (game.tempCurrentExerciseNumb < game.tempCountExercise) {

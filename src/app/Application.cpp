@@ -27,6 +27,7 @@
 #include "platform/DebugLog.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/FrameLoop.h"
+#include "platform/ItemAccessibility.h"
 #include "platform/ListRows.h"
 #include "platform/LoggingNotifier.h"
 #include "platform/NetworkHttpClient.h"
@@ -205,6 +206,7 @@ void Application::CreateControllers()
 
 void Application::LoadSkin()
 {
+    ItemAccessibility::Install();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     QStringList warnings;
     const QMetaObject::Connection collecting = QObject::connect(

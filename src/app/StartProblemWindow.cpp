@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "language/LanguageController.h"
 #include "platform/AppFiles.h"
+#include "platform/ItemAccessibility.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -28,6 +29,7 @@ StartProblemWindow::StartProblemWindow(const StartFailure& failure, const AppFil
         texts.ChooseLanguage(ChosenLanguage(files.PersistentDataPath()));
     const StartFailure::Words words = failure.WordsIn(read ? &texts : nullptr);
 
+    ItemAccessibility::Install();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral(PRACTICE_QML_IMPORT_PATH));
     engine_->setInitialProperties({{QStringLiteral("heading"), words.title},

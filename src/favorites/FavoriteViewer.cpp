@@ -52,7 +52,7 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
             continue;
         row.buttonChoiceName = *options[i];
         row.iconTrueFalse_Text.SetText(DetectChoicesNumb(i));
-        row.ShowName(false, std::nullopt);
+        row.ShowReading(false, std::nullopt);
         tempExerciseStringFeedback +=
             QStringLiteral("\n ") + DetectChoicesNumb(i) + QStringLiteral(": ") + *options[i];
     }
@@ -65,7 +65,7 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
         right.buttonChoiceText_Object.SetPicture(bgButtonChoice_Choose.Picture());
         right.buttonChoiceText_Object.SetColor(Palette::Current().accent);
         right.txtButtonChoiceName.SetColor(Palette::Current().textOnAccent);
-        right.ShowName(false, true);
+        right.ShowReading(false, true);
     }
     tempExerciseStringFeedback +=
         QStringLiteral("\n") +

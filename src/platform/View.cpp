@@ -472,6 +472,22 @@ void View::SetLabel(const QString& label)
 {
     Write(ViewContract::Label, label);
 }
+bool View::IsChecked() const
+{
+    return Read(ViewContract::Checked).toBool();
+}
+void View::SetChecked(bool checked)
+{
+    Write(ViewContract::Checked, checked);
+}
+QString View::AccessibleDescription() const
+{
+    return Read(ViewContract::AccessibleDescription).toString();
+}
+void View::SetAccessibleDescription(const QString& description)
+{
+    Write(ViewContract::AccessibleDescription, description);
+}
 
 void View::OnEdited(std::function<void()> callback)
 {

@@ -117,10 +117,17 @@ public:
     void OnTap(std::function<void()> callback);
     // What a finger on the button does; a button that is not interactable ignores it.
     void Tap();
-    // The name of a button or field, read out by assistive technology: a button that shows only
-    // a picture gives it as a tip under the pointer, a field as its placeholder.
+    // The name of a button, field or label, read out by assistive technology: a button that shows
+    // only a picture gives it as a tip under the pointer, a field as its placeholder; a label
+    // is read by it in place of its text.
     QString Label() const;
     void SetLabel(const QString& label);
+    // For a button read as one option of several: whether it is the chosen one, and what is
+    // read after its name, as whether it is right.
+    bool IsChecked() const;
+    void SetChecked(bool checked);
+    QString AccessibleDescription() const;
+    void SetAccessibleDescription(const QString& description);
 
     // Input field.
     void OnEdited(std::function<void()> callback);

@@ -20,7 +20,10 @@ inline constexpr const char* Picture = "picture";     // UiImage: "icon:NAME", "
 inline constexpr const char* FillAmount = "fillAmount";     // UiImage
 inline constexpr const char* ImageEnabled = "imageEnabled"; // UiImage
 inline constexpr const char* Interactable = "interactable"; // UiButton
-inline constexpr const char* Label = "label";               // UiButton, UiInput
+inline constexpr const char* Label = "label";               // UiButton, UiInput, UiLabel
+inline constexpr const char* Checked = "checked";           // UiButton
+// UiButton: read after its name
+inline constexpr const char* AccessibleDescription = "accessibleDescription";
 inline constexpr const char* Options = "options";           // UiDropdown
 inline constexpr const char* Value = "value";               // UiDropdown
 inline constexpr const char* NormalizedX = "normalizedX";   // UiScroll

@@ -34,14 +34,12 @@ void ButtonChoiceItem::Reset()
     txtButtonChoiceName.SetColor(palette.text);
 }
 
-void ButtonChoiceItem::ShowName(bool chosen, std::optional<bool> right)
+void ButtonChoiceItem::ShowReading(bool chosen, std::optional<bool> right)
 {
-    QStringList parts{iconTrueFalse_Text.Text(), buttonChoiceName};
-    if (chosen)
-        parts << LanguageController::Text("choiceSelected");
-    if (right)
-        parts << LanguageController::Text(*right ? "choiceRight" : "choiceWrong");
-    btnChoiceItem.SetLabel(parts.join(QStringLiteral(", ")));
+    btnChoiceItem.SetLabel(iconTrueFalse_Text.Text() + QStringLiteral(", ") + buttonChoiceName);
+    btnChoiceItem.SetChecked(chosen);
+    btnChoiceItem.SetAccessibleDescription(
+        right ? LanguageController::Text(*right ? "choiceRight" : "choiceWrong") : QString());
 }
 
 void ButtonChoiceItem::ShowMarked(bool right)
@@ -80,7 +78,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
     }
     if (game.CheckShowQuickResult()) {
         ShowMarked(right);
-        ShowName(true, right);
+        ShowReading(true, right);
         if (right) {
             sound.PlaySoundTrue();
             screen.ShowComplimentTrue();
@@ -91,13 +89,12 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
         }
         screen.ShowCompletedQuestion();
         screen.ShowExplanation(right);
-        screen.TextNumbCorrect.SetText(QString::number(screen.countTrueChoices));
-        screen.TextNumbIncorrect.SetText(QString::number(screen.countFalseChoices));
+        screen.ShowCounts();
     } else {
         // Recorded only: the learner sees which option was chosen, not whether it was right.
         buttonChoiceText_Object.SetPicture(game.bgButtonChoice_Choose.Picture());
         buttonChoiceText_Object.SetColor(Palette::Current().quickMark);
-        ShowName(true, std::nullopt);
+        ShowReading(true, std::nullopt);
         if (right)
             screen.ShowComplimentTrue();
         else

@@ -19,9 +19,9 @@ public:
     void Reset();
     // The answered look: green with a tick when right, red with a cross when wrong.
     void ShowMarked(bool right);
-    // The name assistive technology reads: the letter, the option and what it is now
-    // ("A, went, selected, wrong").
-    void ShowName(bool chosen, std::optional<bool> right);
+    // What assistive technology reads: the letter and the option as the name ("A, went"),
+    // chosen as checked, and right or wrong, once told, as the description.
+    void ShowReading(bool chosen, std::optional<bool> right);
 
     View txtButtonChoiceName, btnChoiceItem, iconTrueFalse_Object, iconTrueFalse_Text,
         keyHint_Choice, buttonChoiceText_Object, iconTrueFalse_Image;

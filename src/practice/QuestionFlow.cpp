@@ -67,7 +67,7 @@ void GameController::ProcessExerciseItem()
         choice.txtButtonChoiceName.SetText(options[p]._OptionName);
         // On screen the letters follow the position; the report names each option's column.
         choice.iconTrueFalse_Text.SetText(DetectChoicesNumb(p));
-        choice.ShowName(false, std::nullopt);
+        choice.ShowReading(false, std::nullopt);
         choice.txtButtonChoiceName.SetColor(Palette::Current().choiceText);
         tempExerciseStringFeedback += QStringLiteral("\n ") +
                                       DetectChoicesNumb(options[p]._OptionID) +
@@ -93,8 +93,7 @@ void GameController::ProcessExerciseItem()
 
     screen.TextCountNumber.SetText(QString::number(tempCurrentExerciseNumb + 1) + QLatin1Char('/') +
                                    QString::number(tempCountExercise));
-    screen.TextNumbCorrect.SetText(QString::number(screen.countTrueChoices));
-    screen.TextNumbIncorrect.SetText(QString::number(screen.countFalseChoices));
+    screen.ShowCounts();
     screen.tempStatusChoice = false;
     screen.HideTextExplanation();
 }

@@ -23,7 +23,15 @@ void ShowAnswerRow(ItemtAnswer& answer, const ExerciseOptionEntity& option, int 
     answer.iconTrueFalse_Text.SetActive(true);
     // Marked by column: an option keeps its column even when an earlier one is empty.
     const bool isRight = option._OptionID == right;
-    if (!isRight && option._OptionID != chosen)
+    const bool isChosen = option._OptionID == chosen;
+    // Read as the marks show it: "A, went, selected, wrong".
+    QStringList reading{answer.iconTrueFalse_Text.Text(), option._OptionName};
+    if (isChosen)
+        reading << LanguageController::Text("choiceSelected");
+    if (isRight || isChosen)
+        reading << LanguageController::Text(isRight ? "choiceRight" : "choiceWrong");
+    answer.txtItemAnswer.SetLabel(reading.join(QStringLiteral(", ")));
+    if (!isRight && !isChosen)
         return;
     answer.txtItemAnswer.SetColor(isRight ? Palette::Current().rightAnswer
                                           : Palette::Current().wrongAnswer);

@@ -287,7 +287,7 @@ void TestScreen::ShowAnswerTrue()
     const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
     if (const View button = ChoiceButtonOfColumn(answerColumn)) {
         button.Attached<ButtonChoiceItem>().ShowMarked(true);
-        button.Attached<ButtonChoiceItem>().ShowName(false, true);
+        button.Attached<ButtonChoiceItem>().ShowReading(false, true);
     }
 }
 
@@ -346,6 +346,16 @@ void TestScreen::ShowComplimentFalse()
 void TestScreen::CheckShowHideCountTrueFalse()
 {
     countTrueFalse.SetActive(GameController::gameController->CheckShowQuickResult());
+}
+
+void TestScreen::ShowCounts()
+{
+    const QString right = QString::number(countTrueChoices);
+    const QString wrong = QString::number(countFalseChoices);
+    TextNumbCorrect.SetText(right);
+    TextNumbCorrect.SetLabel(LanguageController::Text("countRight").arg(right));
+    TextNumbIncorrect.SetText(wrong);
+    TextNumbIncorrect.SetLabel(LanguageController::Text("countWrong").arg(wrong));
 }
 
 void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()

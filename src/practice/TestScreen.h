@@ -42,6 +42,8 @@ public:
     void ShowComplimentTrue();
     void ShowComplimentFalse();
     void CheckShowHideCountTrueFalse();
+    // The counts of right and wrong answers so far, each read with what it counts.
+    void ShowCounts();
     void ChangeSizeWrapContentTestScreenByExplanation();
     void ResetChangeSizeWrapContentTestScreenByExplanation();
     void HideTextExplanation();

@@ -83,6 +83,7 @@ void TestScreen::RelabelTestScreen()
         game.tempCurrentExerciseNumb == game.tempCountExercise - 1)
         LanguageController::languageController->txtNext_TestScreen.SetText(
             LanguageController::Text("finish"));
+    ShowCounts();
     if (bodyResultScreen.IsActive())
         FillResultLabels();
 }

@@ -15,6 +15,10 @@ Item {
     // button in a column of rows, whose next row a tip below would cover.
     property bool tipBeside: false
     property real disabledOpacity: 0.45
+    // For a button read as one option of several: whether it is the one chosen.
+    property bool checked: false
+    // Read after the name: what the face tells only by its colours, as right or wrong.
+    property string accessibleDescription: ""
     signal tapped()
 
     opacity: interactable ? 1 : disabledOpacity
@@ -43,6 +47,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: label.length > 0 ? label : faceText(face)
+    Accessible.description: accessibleDescription
     // Under an open popup (Layers) the button is disabled and leaves the accessibility tree.
     Accessible.ignored: !enabled
     // What the button shows: itself, or the item it lies over.

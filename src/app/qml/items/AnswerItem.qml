@@ -1,7 +1,8 @@
 import QtQuick
 import Practice.Components
 
-// One option in a result row: its letter (or a tick or cross) and the option text.
+// One option in a result row: its letter (or a tick or cross) and the option text. The text is
+// read with the letter and whether it was chosen and is right, which the marks show.
 Item {
     id: root
 
@@ -26,6 +27,7 @@ Item {
         UiLabel {
             id: letterLabel
             objectName: "iconTrueFalse_Text"
+            Accessible.ignored: true
             anchors.centerIn: parent
             bold: true
             color: Theme.textMuted

@@ -17,6 +17,13 @@ UiButton {
     // Once answered the options stop taking taps; their right and wrong colours stay vivid.
     opacity: 1
 
+    // Read as one of the question's options: checked once chosen, and right or wrong in the
+    // description once marked. Toggling one is choosing it, as a tap is.
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: if (interactable) tapped()
+
     UiImage {
         objectName: "buttonChoiceText_Object"
         anchors.fill: parent

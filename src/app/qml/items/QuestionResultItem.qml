@@ -6,6 +6,10 @@ import Practice.Components
 Item {
     id: root
 
+    // One item of the list, holding all that is read of its question.
+    Accessible.role: Accessible.ListItem
+    // Under an open popup (Layers), as the base components do.
+    Accessible.ignored: !enabled
     width: parent ? parent.width : 0
     height: body.height + 2 * 48
 
@@ -21,39 +25,6 @@ Item {
         width: 14
         radius: 7
         color: Theme.accent
-    }
-
-    Row {
-        id: actions
-        anchors.top: parent.top
-        anchors.topMargin: 20
-        anchors.right: parent.right
-        anchors.rightMargin: 20
-        spacing: 0
-
-        UiButton {
-            objectName: "buttonReport"
-            width: 100; height: 100
-            radius: 50
-            UiImage {
-                anchors.centerIn: parent
-                width: 56; height: 56
-                picture: "icon:flag"
-                color: Theme.textMuted
-            }
-        }
-        UiButton {
-            objectName: "buttonBookmark"
-            width: 100; height: 100
-            radius: 50
-            UiImage {
-                objectName: "buttonBookmarkIcon"
-                anchors.centerIn: parent
-                width: 64; height: 64
-                picture: "icon:bookmark_border"
-                color: Theme.warningStrong
-            }
-        }
     }
 
     Column {
@@ -109,6 +80,40 @@ Item {
                 y: 28
                 width: parent.width - 64
                 font.pixelSize: Theme.fontSmall
+            }
+        }
+    }
+
+    // After the body, so a screen reader reads the question before the buttons about it.
+    Row {
+        id: actions
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        spacing: 0
+
+        UiButton {
+            objectName: "buttonReport"
+            width: 100; height: 100
+            radius: 50
+            UiImage {
+                anchors.centerIn: parent
+                width: 56; height: 56
+                picture: "icon:flag"
+                color: Theme.textMuted
+            }
+        }
+        UiButton {
+            objectName: "buttonBookmark"
+            width: 100; height: 100
+            radius: 50
+            UiImage {
+                objectName: "buttonBookmarkIcon"
+                anchors.centerIn: parent
+                width: 64; height: 64
+                picture: "icon:bookmark_border"
+                color: Theme.warningStrong
             }
         }
     }
