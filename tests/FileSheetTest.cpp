@@ -120,6 +120,7 @@ TEST_F(FileSheet, OpeningTakesTheFileTappedAndAFolderIsEnteredAndLeft)
     app.Tap("buttonAccept_FileSheet");
     app.Frames(2);
     EXPECT_FALSE(app.IsActive("fileDialog"));
-    // The file was read: "{}" is not a progress file, and the learner is told so.
-    EXPECT_TRUE(app.IsActive("confirmPopup"));
+    // The file was read (on a thread of its own): "{}" is not a progress file, and the learner
+    // is told so.
+    EXPECT_TRUE(app.AwaitReal([this] { return app.IsActive("confirmPopup"); }));
 }
