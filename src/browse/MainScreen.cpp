@@ -41,8 +41,8 @@ void MainScreen::OnLoadMainScreen()
     GameController::gameController->ListScrollView_HomeScreen.SetNormalizedPosition(0, 1);
     CheckButtonTheoryMainScreen();
     // A frame later: the first frame of the app does not wait for the learner's progress.
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this] { ShowLearnerProgress(); }, "ShowLearnerProgress");
+    routines.StartManaged(AfterDelay(0.0, [this] { ShowLearnerProgress(); }),
+                          QStringLiteral("ShowLearnerProgress"));
 }
 
 void MainScreen::ShowLearnerProgress()

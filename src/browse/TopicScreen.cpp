@@ -9,8 +9,8 @@
 
 TopicScreen* TopicScreen::topicScreen = nullptr;
 
-TopicScreen::TopicScreen()
-    : SearchField(&GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
+TopicScreen::TopicScreen(FrameLoop& loop)
+    : SearchField(loop, &GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
 {
 }
 

@@ -69,7 +69,7 @@ void AdsController::RequestInterstitialAd()
     events.closed = [this] {
         Log("HandleAdClosed event received");
         RequestInterstitialAd();
-        routines.Start(CountDownShowAd(), QStringLiteral("CountDownShowAd"));
+        routines.StartManaged(CountDownShowAd(), QStringLiteral("CountDownShowAd"));
     };
     interstitialAd =
         services_.adverts->Create(AdvertNetwork::Kind::Interstitial, interstitialUnitId, events);
@@ -174,14 +174,14 @@ void AdsController::Raise(const QList<std::function<void(bool)>>& event, bool va
 
 void AdsController::Reward_Result()
 {
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this] { Raise(OnRewardResult, RewardAdSuccess); }, "Reward_Result");
+    routines.StartManaged(AfterDelay(0.0, [this] { Raise(OnRewardResult, RewardAdSuccess); }),
+                          QStringLiteral("Reward_Result"));
 }
 
 void AdsController::Avaiable_Result(bool stt)
 {
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this, stt] { Raise(Reward_Avaiable, stt); }, "Avaiable_Result");
+    routines.StartManaged(AfterDelay(0.0, [this, stt] { Raise(Reward_Avaiable, stt); }),
+                          QStringLiteral("Avaiable_Result"));
 }
 
 void GameController::resizeScreenToShowBanner()

@@ -200,7 +200,7 @@ void ProgressTransfer::ReadProgressFile(const QString& path)
                                                        LanguageController::Text("tryAgain"));
         return;
     }
-    routines.Start(AwaitReading(path), QStringLiteral("AwaitReading"));
+    routines.StartManaged(AwaitReading(path), QStringLiteral("AwaitReading"));
 }
 
 Routine ProgressTransfer::AwaitReading(QString path)

@@ -91,11 +91,12 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
 
 void GameController::ReActiveWrapButtonChoices()
 {
-    View choices = ViewFavoritesScreen::viewFavoritesScreen->wrapButtonChoices;
+    ViewFavoritesScreen& viewer = *ViewFavoritesScreen::viewFavoritesScreen;
+    View choices = viewer.wrapButtonChoices;
     choices.SetActive(false);
-    StartDelayed(
-        routines, 0.001, [choices]() mutable { choices.SetActive(true); },
-        "ReActiveWrapButtonChoices");
+    viewer.routines.StartManaged(
+        AfterDelay(0.001, [choices]() mutable { choices.SetActive(true); }),
+        QStringLiteral("ReActiveWrapButtonChoices"));
 }
 
 void GameController::ProcessNextViewFavoritesItem()

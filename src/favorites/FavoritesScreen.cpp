@@ -9,8 +9,8 @@
 
 FavoritesScreen* FavoritesScreen::favoritesScreen = nullptr;
 
-FavoritesScreen::FavoritesScreen()
-    : SearchField(&GameController::ProcessSearchFavorites, listSearchFilter, textCountResults)
+FavoritesScreen::FavoritesScreen(FrameLoop& loop)
+    : SearchField(loop, &GameController::ProcessSearchFavorites, listSearchFilter, textCountResults)
 {
 }
 

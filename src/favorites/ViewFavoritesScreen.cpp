@@ -12,7 +12,10 @@
 
 ViewFavoritesScreen* ViewFavoritesScreen::viewFavoritesScreen = nullptr;
 
-ViewFavoritesScreen::ViewFavoritesScreen(const AppConfig& config) : config_(config) {}
+ViewFavoritesScreen::ViewFavoritesScreen(const AppConfig& config, FrameLoop& loop)
+    : routines(loop), config_(config)
+{
+}
 
 std::vector<ViewWiring::Binding> ViewFavoritesScreen::ViewBindings()
 {

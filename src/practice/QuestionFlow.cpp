@@ -4,6 +4,7 @@
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/Tween.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/Palette.h"
@@ -118,7 +119,7 @@ void GameController::ProcessShowExplanation(bool choiceAnswer)
     const Palette& palette = Palette::Current();
     screen.wrapExplanation.SetColor(choiceAnswer ? palette.accentSoft : palette.dangerSoft);
     screen.TextCompliment.SetColor(choiceAnswer ? palette.accentDark : palette.dangerDark);
-    AnimationObjectMoveY(screen.routines, screen.wrapExplanation, 0.0f, 0.15f);
+    Tween::StartMoveY(screen.routines, screen.wrapExplanation, 0.0f, 0.15f);
 }
 
 QString GameController::OptionName(const ExerciseEntity& exercise, int column)

@@ -376,8 +376,9 @@ void TestScreen::HideTextExplanation()
 
 void TestScreen::SetProcessBarCountTrue(float fillAmountTo, View objectFillAmount)
 {
-    DelaySetProcessBarCountTrue(fillAmountProcessBarCountTrue, fillAmountTo, objectFillAmount,
-                                0.008f);
+    routines.StartManaged(
+        FillBar(fillAmountProcessBarCountTrue, fillAmountTo, objectFillAmount, 0.008f),
+        QStringLiteral("FillProgressBar"));
     fillAmountProcessBarCountTrue = fillAmountTo;
 }
 
@@ -405,16 +406,16 @@ void TestScreen::SetContentOpacity(float opacity)
 
 void TestScreen::ButtonNextQuestion()
 {
-    routines.Start(ProcessButtonNextQuestion(), QStringLiteral("ProcessButtonNextQuestion"));
+    routines.StartManaged(ProcessButtonNextQuestion(), QStringLiteral("ProcessButtonNextQuestion"));
 }
 
 Routine TestScreen::ProcessButtonNextQuestion()
 {
     GameController& game = *GameController::gameController;
     const auto fade = [this](float from, float to) {
-        routines.Start(Tween::Float(routines.Loop(), from, to, 0.1f,
-                                    [this](float v) { SetContentOpacity(v); }),
-                       QStringLiteral("FadeContent"));
+        routines.StartManaged(Tween::Float(routines.Loop(), from, to, 0.1f,
+                                           [this](float v) { SetContentOpacity(v); }),
+                              QStringLiteral("FadeContent"));
     };
     buttonNext.SetInteractable(false);
     buttonPrev.SetInteractable(false);

@@ -41,8 +41,8 @@ bool RestoreLevel(GameController& game, int levelID)
 void TestScreen::OnStart()
 {
     // Once every start step has run, so that the user tables exist and no step hides the offer.
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this] { OfferResume(); }, "OfferResumeTest");
+    routines.StartManaged(AfterDelay(0.0, [this] { OfferResume(); }),
+                          QStringLiteral("OfferResumeTest"));
 }
 
 void TestScreen::OfferResume()

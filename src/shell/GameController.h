@@ -54,26 +54,9 @@ public:
     void HideLoadingIcon(View iconRotate);
     void ShowPopupLoading();
     void HidePopupLoading();
-    // The moves, fades and delayed steps below belong to `owner` (the caller's routines): they
-    // stop when it goes. The loading spin and its hiding belong to this controller.
-    RoutineHandle AnimationObjectMoveY(RoutineOwner& owner, View objectMove, float locationTo,
-                                       float timeDuration);
-    RoutineHandle AnimationObjectMoveX(RoutineOwner& owner, View objectMove, float locationTo,
-                                       float timeDuration);
-    RoutineHandle DelaySetBackgroundTransfarentShow(RoutineOwner& owner, View objectTransfarent,
-                                                    int alphaTo);
-    RoutineHandle DelaySetBackgroundTransfarentHide(RoutineOwner& owner, View objectTransfarent,
-                                                    int alphaFrom);
     static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
     // The files the app's databases are opened on, for routines outside this class.
     const AppFiles& Files() const;
-    // Waits `seconds` on the frame loop, then runs `step`.
-    RoutineHandle StartDelayed(RoutineOwner& owner, double seconds, std::function<void()> step,
-                               const char* name);
-    // Stops the delayed step `handle` names, if it has not run, and starts `step` in its place.
-    void RestartDelayed(RoutineHandle& handle, double seconds, std::function<void()> step,
-                        const char* name);
-    void StopDelayed(RoutineHandle& handle);
     // About how many list rows are built within one frame; a list of more is slow work.
     static constexpr int kRowsPerFrame = 1000;
     // Work that fits in a frame runs at once: no loading popup, no frame lost. Slow work shows
@@ -349,7 +332,6 @@ public:
 private:
     Routine RotateLoadingIcon(View iconRotate);
     Routine DelayHideLoadingIcon(View iconRotate);
-    Routine FadeBackground(View objectTransfarent, int alphaStart, int alphaEnd, int step);
     void StopLoadingSpin();
     void AddTheoryEntry(View list, int number, const ButtonTopicItemEntity& topic);
     ButtonTopicItem& AddTopicSearchRow(const ButtonTopicItemEntity& topic, const QString& number);

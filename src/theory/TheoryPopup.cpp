@@ -7,7 +7,7 @@
 TheoryPopup* TheoryPopup::theoryPopup = nullptr;
 
 TheoryPopup::TheoryPopup(FrameLoop& loop)
-    : SearchField(&GameController::ProcessSearchTheory, listSearchResult, textSearchResults),
+    : SearchField(loop, &GameController::ProcessSearchTheory, listSearchResult, textSearchResults),
       routines(loop)
 {
 }
