@@ -63,12 +63,12 @@ View ListItem(AppHarness& app)
 
 bool ExerciseBookmarked(GameController& game)
 {
-    return game.myListExercise[0]._ExerciseBookmarked;
+    return game.myListExercise[0].bookmarked;
 }
 
 bool FavoriteListed(GameController& game)
 {
-    return game.myListFavorites[0]._ExerciseStatus;
+    return game.myListFavorites[0].bookmarked;
 }
 
 const Toggle kToggles[] = {
@@ -201,5 +201,5 @@ TEST(BookmarkFailureOfTheCourse, AFavoriteTheCourseNoLongerHasStaysRemoved)
     app.Tap(button);
     EXPECT_EQ(app.Text("txtAlertPopup"), kFailed);
     EXPECT_EQ(icon.Picture(), "icon:bookmark_border");
-    EXPECT_FALSE(app.App().Game().myListFavorites[0]._ExerciseStatus);
+    EXPECT_FALSE(app.App().Game().myListFavorites[0].bookmarked);
 }

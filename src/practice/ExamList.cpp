@@ -70,7 +70,7 @@ void GameController::StartTopicTest(int topicID)
 {
     const auto topic =
         std::find_if(myListAllTopic.cbegin(), myListAllTopic.cend(),
-                     [topicID](const ButtonTopicItemEntity& t) { return t._TopicID == topicID; });
+                     [topicID](const ButtonTopicItemEntity& t) { return t.topicId == topicID; });
     if (topic == myListAllTopic.cend())
         return;
     if (theoryPopupShowStatus)
@@ -80,7 +80,7 @@ void GameController::StartTopicTest(int topicID)
     navigator.ShowMainScreen();
     tempTopicID = topicID;
     tempTopicIDChoosed = topicID;
-    tempTopicName = topic->_TopicName;
+    tempTopicName = topic->topicName;
     navigator.ProcessShowScreen(UIScreenController::ExamScreenId, true);
     const int exam = FirstExamToTake();
     if (exam >= 0)

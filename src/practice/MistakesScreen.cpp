@@ -69,12 +69,12 @@ void MistakesScreen::OnLoadMistakesScreen()
         byTopic[game.learnerProgress.TopicOf(id)].append(id);
     }
     for (const ButtonTopicItemEntity& topic : game.myListAllTopic) {
-        const QList<int> ofTopic = byTopic.value(topic._TopicID);
+        const QList<int> ofTopic = byTopic.value(topic.topicId);
         if (ofTopic.isEmpty())
             continue;
         templateMistakeTopic.Instantiate(wrapMistakes)
             .FindChild(QStringLiteral("txtCategoryName"))
-            .SetText(topic._TopicName);
+            .SetText(topic.topicName);
         for (int id : ofTopic)
             AddMistake(exercises.value(id));
     }

@@ -77,8 +77,8 @@ void RandomLevelsPopup::UpdateRandomLevelsButton()
     // The button is small: it counts the levels, and the description names them.
     QStringList names;
     for (const LevelItemEntity& level : game.myListAllLevel) {
-        if (chosen.contains(level._LevelID))
-            names << level._LevelName;
+        if (chosen.contains(level.levelId))
+            names << level.levelName;
     }
     txtRandomLevels.SetText(
         Text("randomLevelsButton")
@@ -94,7 +94,7 @@ void RandomLevelsPopup::ShowRandomLevelsPopup()
     listLevelIDChecked = game.RandomTestLevelIDs();
     if (listLevelIDChecked.isEmpty()) {
         for (const LevelItemEntity& level : game.myListAllLevel)
-            listLevelIDChecked.append(level._LevelID);
+            listLevelIDChecked.append(level.levelId);
     }
     BuildRows();
     const SlidingPanel sliding = Sliding();
@@ -125,10 +125,10 @@ void RandomLevelsPopup::BuildRows()
     rows_.clear();
     for (const LevelItemEntity& level : GameController::gameController->myListAllLevel) {
         View row = templateItemRandomLevel.Instantiate(wrapListLevel);
-        row.FindChild(QStringLiteral("txtRandomLevelName")).SetText(level._LevelName);
-        ShowCheck(row, listLevelIDChecked.contains(level._LevelID));
-        row.OnTap([this, id = level._LevelID] { ClickRandomLevelItem(id); });
-        rows_.append({level._LevelID, row});
+        row.FindChild(QStringLiteral("txtRandomLevelName")).SetText(level.levelName);
+        ShowCheck(row, listLevelIDChecked.contains(level.levelId));
+        row.OnTap([this, id = level.levelId] { ClickRandomLevelItem(id); });
+        rows_.append({level.levelId, row});
     }
 }
 

@@ -16,14 +16,14 @@ void ShowAnswerRow(ItemtAnswer& answer, const ExerciseOptionEntity& option, int 
 {
     const GameController& game = *GameController::gameController;
     answer.row.SetActive(true);
-    answer.txtItemAnswer.SetText(option._OptionName);
+    answer.txtItemAnswer.SetText(option.text);
     answer.txtItemAnswer.SetColor(Palette::Current().answerText);
     answer.txtItemAnswer.SetBold(false);
     answer.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
     answer.iconTrueFalse_Text.SetActive(true);
     // Marked by column: an option keeps its column even when an earlier one is empty.
-    const bool isRight = option._OptionID == right;
-    if (!isRight && option._OptionID != chosen)
+    const bool isRight = option.column == right;
+    if (!isRight && option.column != chosen)
         return;
     answer.txtItemAnswer.SetColor(isRight ? Palette::Current().rightAnswer
                                           : Palette::Current().wrongAnswer);
@@ -61,34 +61,33 @@ void GameController::ShowResultScreenQuestion()
         row.SetActive(true);
         QuestionResultItem& item = row.Attached<QuestionResultItem>();
         const ExerciseEntity& exercise = myListExercise[i];
-        const int right = exercise._ExerciseAnswer - 1;
+        const int right = exercise.answer - 1;
         const int chosen = tempUserChoices_Exam[i];
         item.questionResultItemNumb = i;
-        item.exerciseID = exercise._ExerciseID;
+        item.exerciseID = exercise.exerciseId;
         item.imgTrueFalseBackground.SetColor(chosen == right ? Palette::Current().accent
                                                              : Palette::Current().danger);
         item.txtRequirementResultItem.SetText(QString::number(i + 1) + QStringLiteral(". ") +
-                                              exercise._ExerciseRequirement);
-        item.txtQuestionResultItem.SetText(exercise._ExerciseQuestion);
+                                              exercise.requirement);
+        item.txtQuestionResultItem.SetText(exercise.question);
         item.buttonReport.SetLabel(LanguageController::Text("report"));
         for (ItemtAnswer* answer : item.listItemAnswer)
             answer->row.SetActive(false);
-        for (int k = 0; k < std::min(exercise._ExerciseOption.size(), item.listItemAnswer.size());
-             ++k)
-            ShowAnswerRow(*item.listItemAnswer[k], exercise._ExerciseOption[k], right, chosen);
+        for (int k = 0; k < std::min(exercise.options.size(), item.listItemAnswer.size()); ++k)
+            ShowAnswerRow(*item.listItemAnswer[k], exercise.options[k], right, chosen);
         item.wrapTextResult.SetActive(false);
-        if (!exercise._ExerciseExplanation.isEmpty()) {
+        if (!exercise.explanation.isEmpty()) {
             item.wrapTextResult.SetActive(true);
-            item.txtTextResult.SetText(exercise._ExerciseExplanation);
+            item.txtTextResult.SetText(exercise.explanation);
             item.wrapResult.SetColor(chosen == right ? Palette::Current().accentSoft
                                                      : Palette::Current().dangerSoft);
         }
         const bool topicTest = typeTestScreen == QLatin1String("topicTest");
         item.buttonBookmark.SetActive(topicTest);
         if (topicTest) {
-            item.buttonBookmarkIcon.SetPicture(
-                exercise._ExerciseBookmarked ? iconBookmark.Picture() : iconNotBookmark.Picture());
-            item.buttonBookmark.SetLabel(BookmarkLabel(exercise._ExerciseBookmarked));
+            item.buttonBookmarkIcon.SetPicture(exercise.bookmarked ? iconBookmark.Picture()
+                                                                   : iconNotBookmark.Picture());
+            item.buttonBookmark.SetLabel(BookmarkLabel(exercise.bookmarked));
         }
     }
     wrapTestResultContent.HideItemsFrom(tempCountExercise);

@@ -128,7 +128,7 @@ void TestScreen::OnCreate()
     // another is not offered there.
     Header::header->SetTheoryTarget(UIScreenController::TestScreenId, [] {
         GameController& game = *GameController::gameController;
-        game.ShowTheoryTopic(game.myListExercise[game.tempCurrentExerciseNumb]._TopicID, false);
+        game.ShowTheoryTopic(game.myListExercise[game.tempCurrentExerciseNumb].topicId, false);
     });
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
     for (int position = 0; position < 4; ++position)
@@ -284,7 +284,7 @@ void TestScreen::ShowAnswerTrue()
 {
     GameController& game = *GameController::gameController;
     // The right option is the one whose column is the answer, wherever it stands on screen.
-    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
+    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer - 1;
     if (const View button = ChoiceButtonOfColumn(answerColumn)) {
         button.Attached<ButtonChoiceItem>().ShowMarked(true);
         button.Attached<ButtonChoiceItem>().ShowName(false, true);
@@ -353,7 +353,7 @@ void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()
     // The explanation takes its height from the question above it, which scrolls; the right
     // option, and the chosen one when both fit, stay on screen however tall the panel grows.
     GameController& game = *GameController::gameController;
-    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
+    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer - 1;
     const int chosenColumn = game.tempUserChoices_Exam[game.tempCurrentExerciseNumb];
     QList<View> marked;
     for (int column : {answerColumn, chosenColumn}) {
@@ -444,7 +444,7 @@ void TestScreen::ShowAllButtonTranslate()
 {
     const GameController& game = *GameController::gameController;
     const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
-    TranslateMode::ShowButtons(*this, exercise._ExerciseRequirement, exercise._ExerciseExplanation);
+    TranslateMode::ShowButtons(*this, exercise.requirement, exercise.explanation);
     Header::header->iconButtonTranslate.SetColor(Palette::Current().translatingIcon);
 }
 
@@ -460,15 +460,13 @@ QString TestScreen::TranslatableText(int button) const
     const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
     switch (button) {
     case 0:
-        return exercise._ExerciseQuestion;
+        return exercise.question;
     case 1:
-        return exercise._ExerciseRequirement;
+        return exercise.requirement;
     case 6:
-        return exercise._ExerciseExplanation;
+        return exercise.explanation;
     default:
-        return button - 2 < exercise._ExerciseOption.size()
-                   ? exercise._ExerciseOption[button - 2]._OptionName
-                   : QString();
+        return button - 2 < exercise.options.size() ? exercise.options[button - 2].text : QString();
     }
 }
 

@@ -150,8 +150,8 @@ void TestScreen::ButtonPractiseMistakes()
     const GameController& game = *GameController::gameController;
     QList<int> wrong;
     for (int i = 0; i < game.tempCountExercise; ++i) {
-        if (game.tempUserChoices_Exam[i] != game.myListExercise[i]._ExerciseAnswer - 1)
-            wrong.append(game.myListExercise[i]._ExerciseID);
+        if (game.tempUserChoices_Exam[i] != game.myListExercise[i].answer - 1)
+            wrong.append(game.myListExercise[i].exerciseId);
     }
     MistakesScreen::StartTest(wrong);
 }

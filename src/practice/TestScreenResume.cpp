@@ -26,14 +26,13 @@ QList<int> IDsOf(const QList<Row>& rows, int Row::*key)
 
 bool RestoreLevel(GameController& game, int levelID)
 {
-    const auto level =
-        std::find_if(game.myListAllLevel.begin(), game.myListAllLevel.end(),
-                     [&](const LevelItemEntity& l) { return l._LevelID == levelID; });
+    const auto level = std::find_if(game.myListAllLevel.begin(), game.myListAllLevel.end(),
+                                    [&](const LevelItemEntity& l) { return l.levelId == levelID; });
     if (level == game.myListAllLevel.end())
         return false;
     game.tempLevelID = levelID;
     game.tempLevelMixedID = levelID;
-    game.tempLevelName = level->_LevelName;
+    game.tempLevelName = level->levelName;
     return true;
 }
 } // namespace
@@ -99,12 +98,12 @@ bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)
         const std::optional<Table_Exam> exam = data.GetDataExamByExamID(run.TestID);
         const auto topic = std::find_if(
             game.myListAllTopic.begin(), game.myListAllTopic.end(),
-            [&](const ButtonTopicItemEntity& t) { return exam && t._TopicID == exam->TopicID; });
-        if (topic == game.myListAllTopic.end() || !RestoreLevel(game, topic->_LevelID))
+            [&](const ButtonTopicItemEntity& t) { return exam && t.topicId == exam->TopicID; });
+        if (topic == game.myListAllTopic.end() || !RestoreLevel(game, topic->levelId))
             return false;
-        game.tempTopicID = topic->_TopicID;
-        game.tempTopicName = topic->_TopicName;
-        game.listExamID = IDsOf(data.GetDataExamByTopicID(topic->_TopicID), &Table_Exam::ExamID);
+        game.tempTopicID = topic->topicId;
+        game.tempTopicName = topic->topicName;
+        game.listExamID = IDsOf(data.GetDataExamByTopicID(topic->topicId), &Table_Exam::ExamID);
         game.tempExamID = run.TestID;
         game.tempExamNumb = int(game.listExamID.indexOf(run.TestID));
         game.tempExamName = NameOfExam(*exam, game.tempExamNumb);
@@ -133,7 +132,7 @@ void TestScreen::StartPass()
                            : game.typeTestScreen == QLatin1String("mixedTest") ? game.tempMixedID
                                                                                : -1;
         runningTest.Begin(game.typeTestScreen, testID,
-                          IDsOf(game.myListExercise, &ExerciseEntity::_ExerciseID));
+                          IDsOf(game.myListExercise, &ExerciseEntity::exerciseId));
     }
     if (game.tempCurrentExerciseNumb < game.tempCountExercise)
         game.ProcessExerciseItem();
@@ -144,7 +143,7 @@ void TestScreen::StartPass()
 bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
 {
     GameController& game = *GameController::gameController;
-    if (IDsOf(game.myListExercise, &ExerciseEntity::_ExerciseID) != interrupted.exerciseIDs)
+    if (IDsOf(game.myListExercise, &ExerciseEntity::exerciseId) != interrupted.exerciseIDs)
         return false;
     for (int i = 0; i < interrupted.answers.size(); ++i) {
         const Table_Answer_UserDB& answer = interrupted.answers[i];
@@ -169,5 +168,5 @@ void TestScreen::RecordAnswer(int optionID, bool right)
 {
     const GameController& game = *GameController::gameController;
     runningTest.Record(game.tempCurrentExerciseID,
-                       game.myListExercise[game.tempCurrentExerciseNumb]._ExamID, optionID, right);
+                       game.myListExercise[game.tempCurrentExerciseNumb].examId, optionID, right);
 }
