@@ -68,7 +68,7 @@ void MainScreen::OnLoadedMainScreen()
 
 void MainScreen::CheckButtonTheoryMainScreen()
 {
-    buttonTheory.SetActive(GameController::gameController->exitsTopicTheory);
+    buttonTheory.SetActive(GameController::gameController->anyTopicHasTheory);
 }
 
 void MainScreen::ButtonTestRandom()
@@ -80,38 +80,38 @@ void MainScreen::ButtonTestRandom()
             LanguageController::languageController->GetText(QStringLiteral("testRandomError")));
         return;
     }
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              false);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       Rebuild::No);
 }
 
 void MainScreen::ButtonFavorites()
 {
     GameController& game = *GameController::gameController;
-    if (!game.favoritesReLoadStatus) {
-        UIScreenController::uIScreenController->ProcessShowScreen(
-            UIScreenController::FavoritesScreenId, false);
+    if (!game.favoritesNeedReload) {
+        UIScreenController::uIScreenController->OpenScreen(UIScreenController::FavoritesScreenId,
+                                                           Rebuild::No);
         return;
     }
     // The favorites grow one at a time: as many as at the last visit is the size to expect.
     game.RunLoadingStep(
         game.myListFavorites.size() > GameController::kRowsPerFrame, 0.01,
         [] {
-            UIScreenController::uIScreenController->ProcessShowScreen(
-                UIScreenController::FavoritesScreenId, true);
+            UIScreenController::uIScreenController->OpenScreen(
+                UIScreenController::FavoritesScreenId, Rebuild::Yes);
         },
         "DelayShowFavoritesScreen");
 }
 
 void MainScreen::ButtonMistakes()
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::MistakesScreenId,
-                                                              true);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::MistakesScreenId,
+                                                       Rebuild::Yes);
 }
 
 void MainScreen::ButtonProgress()
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::ProgressScreenId,
-                                                              true);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::ProgressScreenId,
+                                                       Rebuild::Yes);
 }
 
 void MainScreen::ButtonTheory()

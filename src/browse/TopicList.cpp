@@ -19,7 +19,7 @@ void GameController::LoadAllTopicItem()
                                                     topic.LevelID, CustomDecode(topic.TopicTheory),
                                                     CustomDecode(level->LevelName)));
         if (!topic.TopicTheory.isNull())
-            exitsTopicTheory = true;
+            anyTopicHasTheory = true;
     }
 }
 
@@ -50,8 +50,7 @@ void GameController::LoadListTopicItem()
     wrapButtonTopic.HideItemsFrom(n + 1);
 }
 
-void GameController::ConfirmButtonTopicItem(bool ShowingLoadingPopup)
+void GameController::ConfirmButtonTopicItem(Rebuild rebuild)
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::ExamScreenId,
-                                                              ShowingLoadingPopup);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::ExamScreenId, rebuild);
 }

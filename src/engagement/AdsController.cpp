@@ -120,20 +120,20 @@ void AdsController::RequestRewardAd()
     Advert::Events events;
     events.loaded = [this] {
         Log("HandleRewardedAdLoaded event received");
-        Avaiable_Result(true);
+        TellRewardAvailable(true);
     };
     events.failedToLoad = [this](const QString& message) {
         Log("HandleRewardedAdFailedToLoad event received with message: ", message);
-        Avaiable_Result(false);
+        TellRewardAvailable(false);
     };
     events.opening = [this] {
         Log("HandleRewardedAdOpening event received");
         RewardAdSuccess = false;
-        Avaiable_Result(false);
+        TellRewardAvailable(false);
     };
     events.failedToShow = [this](const QString& message) {
         Log("HandleRewardedAdFailedToShow event received with message: ", message);
-        Avaiable_Result(false);
+        TellRewardAvailable(false);
     };
     events.earnedReward = [this](double amount, const QString& type) {
         Log("HandleRewardedAdRewarded event received for ",
@@ -178,10 +178,10 @@ void AdsController::Reward_Result()
                           QStringLiteral("Reward_Result"));
 }
 
-void AdsController::Avaiable_Result(bool stt)
+void AdsController::TellRewardAvailable(bool stt)
 {
-    routines.StartManaged(AfterDelay(0.0, [this, stt] { Raise(Reward_Avaiable, stt); }),
-                          QStringLiteral("Avaiable_Result"));
+    routines.StartManaged(AfterDelay(0.0, [this, stt] { Raise(OnRewardAvailable, stt); }),
+                          QStringLiteral("TellRewardAvailable"));
 }
 
 void GameController::resizeScreenToShowBanner()

@@ -168,7 +168,7 @@ void GameController::ProcessButtonBookmark_TestScreen()
     else
         ButtonBookmarkTestScreen_SetOff();
     exercise.bookmarked = bookmark;
-    favoritesReLoadStatus = true;
+    favoritesNeedReload = true;
 }
 
 void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNumb)
@@ -190,7 +190,7 @@ void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNu
                                                 : iconNotBookmark.Picture());
     item.buttonBookmark.SetLabel(BookmarkLabel(bookmark));
     exercise.bookmarked = bookmark;
-    favoritesReLoadStatus = true;
+    favoritesNeedReload = true;
 }
 
 bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)

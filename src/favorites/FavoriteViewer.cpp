@@ -138,5 +138,5 @@ void GameController::ProcessButtonBookmark_ViewFavoritesScreen()
         ButtonBookmarkViewFavoritesScreen_SetOff();
     else
         ButtonBookmarkViewFavoritesScreen_SetOn();
-    favoritesReLoadStatus = true;
+    favoritesNeedReload = true;
 }

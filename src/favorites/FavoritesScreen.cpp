@@ -39,7 +39,7 @@ void FavoritesScreen::OnCreate()
                 QLatin1String(UIScreenController::FavoritesScreenId)))
             return;
         navigator.PushScreen(UIScreenController::FavoritesScreenId);
-        GameController::gameController->favoritesReLoadStatus = false;
+        GameController::gameController->favoritesNeedReload = false;
     });
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     navigator.RegisterScreen(

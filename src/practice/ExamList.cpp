@@ -79,9 +79,9 @@ void GameController::StartTopicTest(int topicID)
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     navigator.ShowMainScreen();
     tempTopicID = topicID;
-    tempTopicIDChoosed = topicID;
+    examListTopicID = topicID;
     tempTopicName = topic->topicName;
-    navigator.ProcessShowScreen(UIScreenController::ExamScreenId, true);
+    navigator.OpenScreen(UIScreenController::ExamScreenId, Rebuild::Yes);
     const int exam = FirstExamToTake();
     if (exam >= 0)
         wrapButtonExam.Child(exam).Attached<ButtonExamItem>().ClickButtonExamItem();
@@ -107,6 +107,6 @@ int GameController::FirstExamToTake() const
 void GameController::ConfirmButtonExamItem()
 {
     typeTestScreen = QStringLiteral("topicTest");
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              true);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       Rebuild::Yes);
 }

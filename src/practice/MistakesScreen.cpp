@@ -146,8 +146,8 @@ void MistakesScreen::StartTest(const QList<int>& ids)
         return;
     }
     game.typeTestScreen = QLatin1String(TestKind);
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              false);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       Rebuild::No);
 }
 
 void MistakesScreen::RefuseTest(const QString& why)

@@ -12,7 +12,7 @@
 
 namespace {
 
-void ShowAnswerRow(ItemtAnswer& answer, const ExerciseOptionEntity& option, int right, int chosen)
+void ShowAnswerRow(AnswerRow& answer, const ExerciseOptionEntity& option, int right, int chosen)
 {
     const GameController& game = *GameController::gameController;
     answer.row.SetActive(true);
@@ -71,7 +71,7 @@ void GameController::ShowResultScreenQuestion()
                                               exercise.requirement);
         item.txtQuestionResultItem.SetText(exercise.question);
         item.buttonReport.SetLabel(LanguageController::Text("report"));
-        for (ItemtAnswer* answer : item.listItemAnswer)
+        for (AnswerRow* answer : item.listItemAnswer)
             answer->row.SetActive(false);
         for (int k = 0; k < std::min(exercise.options.size(), item.listItemAnswer.size()); ++k)
             ShowAnswerRow(*item.listItemAnswer[k], exercise.options[k], right, chosen);

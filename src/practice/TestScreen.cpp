@@ -88,7 +88,7 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"TextIncorrect_Result", &TextIncorrect_Result},
             {"TextNumbIncorrect_Result", &TextNumbIncorrect_Result},
             {"TextPercentScore_Result", &TextPercentScore_Result},
-            {"TextCongralution_Result", &TextCongralution_Result},
+            {"TextCongralution_Result", &TextCongratulation_Result},
             {"TextNotSaved_Result", &TextNotSaved_Result}};
 }
 

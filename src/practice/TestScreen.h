@@ -96,7 +96,7 @@ public:
         TextNumbIncorrect, TextCompliment;
     View TextTotal_Result, TextNumbTotal_Result, TextCorrect_Result, TextNumbCorrect_Result,
         TextIncorrect_Result, TextNumbIncorrect_Result, TextPercentScore_Result,
-        TextCongralution_Result, TextNotSaved_Result;
+        TextCongratulation_Result, TextNotSaved_Result;
     RoutineOwner routines;
     RunningTest runningTest;
 

@@ -43,7 +43,7 @@ void TestScreen::OnLoadShowResultScreen()
     const int band = GameController::ScoreBand(percentScore);
     const bool passed = Passed(game.tempCountExercise, countTrueChoices);
     TextPercentScore_Result.SetColor(PassColour(passed));
-    TextCongralution_Result.SetText(
+    TextCongratulation_Result.SetText(
         RandomPhrase(passed ? language.listCongratulationGood : language.listCongratulationBad));
     light_Result.SetActive(passed);
     avatarBook_Result.SetPicture(game.ResultAvatar(band).Picture());

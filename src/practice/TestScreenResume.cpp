@@ -85,8 +85,8 @@ void TestScreen::ResumeTest()
         return;
     }
     resumed_ = std::exchange(interrupted_, {});
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              !drawn);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       drawn ? Rebuild::No : Rebuild::Yes);
 }
 
 bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)

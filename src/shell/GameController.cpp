@@ -134,9 +134,9 @@ void GameController::OnStart()
     if (!pendingAlert_.isEmpty())
         ShowAlertPopup(std::exchange(pendingAlert_, {}));
 
-    for (int* id : {&tempMixedNextID, &tempMixedIDChoosed, &tempExamNextID, &tempMixedID,
-                    &tempLevelID, &tempLevelIDChoosed, &tempLevelMixedID, &tempLevelMixedIDChoosed,
-                    &tempTopicID, &tempTopicIDChoosed, &tempExamID, &tempExamIDChoosed})
+    for (int* id :
+         {&tempMixedNextID, &tempExamNextID, &tempMixedID, &tempLevelID, &topicListLevelID,
+          &tempLevelMixedID, &mixedListLevelID, &tempTopicID, &examListTopicID, &tempExamID})
         *id = -1;
     tempCurrentExerciseNumb = 0;
     tempCountExercise = 0;
@@ -250,20 +250,20 @@ void GameController::RunLoadingStep(bool slow, double delay, std::function<void(
                           QString::fromLatin1(name));
 }
 
-void GameController::ConfirmChoice(int chosenID, int& idChoosed, int rows, double delay,
-                                   void (GameController::*confirm)(bool), const char* name)
+void GameController::ConfirmChoice(int chosenID, int& builtFor, int rows, double delay,
+                                   void (GameController::*confirm)(Rebuild), const char* name)
 {
-    const bool rebuild = chosenID != idChoosed;
-    idChoosed = chosenID;
+    const bool rebuild = chosenID != builtFor;
+    builtFor = chosenID;
     if (!rebuild) {
-        (this->*confirm)(false);
+        (this->*confirm)(Rebuild::No);
         return;
     }
     RunLoadingStep(
-        rows > kRowsPerFrame, delay, [this, confirm] { (this->*confirm)(true); }, name);
+        rows > kRowsPerFrame, delay, [this, confirm] { (this->*confirm)(Rebuild::Yes); }, name);
 }
 
-QString GameController::CustormCutStringToShow(int lengthToCut, const QString& stringInput)
+QString GameController::Shortened(int length, const QString& text)
 {
-    return stringInput.left(lengthToCut) + QStringLiteral(" ...");
+    return text.left(length) + QStringLiteral(" ...");
 }

@@ -14,6 +14,7 @@
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "shell/Controller.h"
+#include "shell/Rebuild.h"
 
 #include <QList>
 #include <QString>
@@ -54,7 +55,8 @@ public:
     void HideLoadingIcon(View iconRotate);
     void ShowPopupLoading();
     void HidePopupLoading();
-    static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
+    // The first `length` characters of `text`, then " ...".
+    static QString Shortened(int length, const QString& text);
     // The files the app's databases are opened on, for routines outside this class.
     const AppFiles& Files() const;
     // About how many list rows are built within one frame; a list of more is slow work.
@@ -64,10 +66,10 @@ public:
     // step is named `name`); the popup goes when it is done.
     void RunLoadingStep(bool slow, double delay, std::function<void()> work, const char* name);
     // Opens the screen of a choice through `confirm`: as it stands when `chosenID` is the choice
-    // its list was last built for (`idChoosed`), else rebuilt by a loading step that is slow when
-    // the list has more than kRowsPerFrame `rows`. `idChoosed` then names the choice.
-    void ConfirmChoice(int chosenID, int& idChoosed, int rows, double delay,
-                       void (GameController::*confirm)(bool), const char* name);
+    // its list was last built for (`builtFor`), else rebuilt by a loading step that is slow when
+    // the list has more than kRowsPerFrame `rows`. `builtFor` then names the choice.
+    void ConfirmChoice(int chosenID, int& builtFor, int rows, double delay,
+                       void (GameController::*confirm)(Rebuild), const char* name);
 
     // --- Data: content text encoding and the user tables --------------------------------------
     static QString CustomDecode(const QString& stringInput)
@@ -88,10 +90,10 @@ public:
 
     // --- Browse ---------------------------------------------------------------------------------
     void LoadListLevelItem();
-    void ConfirmButtonLevelItem(bool ShowingLoadingPopup);
+    void ConfirmButtonLevelItem(Rebuild rebuild);
     void LoadAllTopicItem();
     void LoadListTopicItem();
-    void ConfirmButtonTopicItem(bool ShowingLoadingPopup);
+    void ConfirmButtonTopicItem(Rebuild rebuild);
     void ProcessSearchTopic(const QString& txtInputSearch);
     void DestroyListSearchTopicItem();
     // True when `key` starts a word of `textInput` (at 0 or after a blank).
@@ -183,7 +185,7 @@ public:
     // The rows after the next test show a lock and which test opens them.
     void ShowMixedItemsLocked(int nextNumb);
     void DefaultMixedItem(View tempObj);
-    void ConfirmButtonLevelMixed(bool ShowingLoadingPopup);
+    void ConfirmButtonLevelMixed(Rebuild rebuild);
     void ConfirmButtonMixedItem();
     bool CheckNextExamInMixed();
     // Whether the mixed test at `mixedNumb` of the chosen level is open, by the stored results
@@ -275,22 +277,20 @@ public:
     bool theoryPopupShowStatus = false;
     bool welcomePopupShowStatus = false;
     bool loadedDataTheoryPopupStatus = false;
-    bool favoritesReLoadStatus = true;
+    bool favoritesNeedReload = true;
     bool favoriteFilterPopupShowStatus = false;
     bool tempExerciseTopicOrMixed = false;
-    bool exitsTopicTheory = false;
+    bool anyTopicHasTheory = false;
     int tempLevelID = 0;
-    int tempLevelIDChoosed = 0;
+    int topicListLevelID = 0;
     int tempLevelMixedID = 0;
-    int tempLevelMixedIDChoosed = 0;
+    int mixedListLevelID = 0;
     int tempTopicID = 0;
-    int tempTopicIDChoosed = 0;
+    int examListTopicID = 0;
     int tempExamID = 0;
-    int tempExamIDChoosed = 0;
     int tempExamNumb = 0;
     int tempExamNextID = 0;
     int tempMixedID = 0;
-    int tempMixedIDChoosed = 0;
     int tempMixedNumb = 0;
     int tempMixedNextID = 0;
     int tempCountExercise = 0;

@@ -39,7 +39,7 @@ void GameController::ShowHideTheoryPopup()
 {
     TheoryPopup& popup = *TheoryPopup::theoryPopup;
     const SlidingPanel sliding{
-        popup.routines, theoryPopup,  popup.WrapTheoryContent, popup.backgroundTransfarent,
+        popup.routines, theoryPopup,  popup.WrapTheoryContent, popup.dimmedBackground,
         true,           kPanelHidden, &theoryPopupShowStatus,  "DelayHideTheoryPopup"};
     if (!theoryPopupShowStatus) {
         sliding.Show();

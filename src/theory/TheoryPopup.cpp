@@ -15,7 +15,7 @@ TheoryPopup::TheoryPopup(FrameLoop& loop)
 std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()
 {
     return {{"WrapTheoryContent", &WrapTheoryContent},
-            {"backgroundTransfarent_TheoryPopup", &backgroundTransfarent},
+            {"backgroundTransfarent_TheoryPopup", &dimmedBackground},
             {"textSearchResults_TheoryPopup", &textSearchResults},
             {"listSearchResult_TheoryPopup", &listSearchResult},
             {"searchInputField_TheoryPopup", &searchInputField},
