@@ -526,7 +526,7 @@ TEST_F(Practice, TheResultOffersATestOfItsMistakesWhenThereWereAny)
     EXPECT_EQ(app.Text("txtPractiseMistakes_Result"), "Practise these mistakes");
     ClickAtMiddle(app, "buttonPractiseMistakes_Result");
     ASSERT_TRUE(app.IsActive("bodyTestScreen"));
-    EXPECT_EQ(Game().typeTestScreen, "mistakesTest");
+    EXPECT_EQ(Game().testKind, TestKind::Mistakes);
     QStringList questions;
     for (const ExerciseEntity& exercise : Game().myListExercise)
         questions << exercise.question;

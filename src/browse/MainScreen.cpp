@@ -74,7 +74,7 @@ void MainScreen::CheckButtonTheoryMainScreen()
 void MainScreen::ButtonTestRandom()
 {
     GameController& game = *GameController::gameController;
-    game.typeTestScreen = QStringLiteral("randomTest");
+    game.testKind = TestKind::Random;
     if (!game.LoadDataRandomExercises()) {
         game.ShowAlertPopup(
             LanguageController::languageController->GetText(QStringLiteral("testRandomError")));

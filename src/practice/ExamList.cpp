@@ -106,7 +106,7 @@ int GameController::FirstExamToTake() const
 
 void GameController::ConfirmButtonExamItem()
 {
-    typeTestScreen = QStringLiteral("topicTest");
+    testKind = TestKind::Topic;
     UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
                                                        Rebuild::Yes);
 }

@@ -145,7 +145,7 @@ void MistakesScreen::StartTest(const QList<int>& ids)
         RefuseTest(QString::fromUtf8(error.what()));
         return;
     }
-    game.typeTestScreen = QLatin1String(TestKind);
+    game.testKind = TestKind::Mistakes;
     UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
                                                        Rebuild::No);
 }

@@ -143,7 +143,7 @@ void GameController::ConfirmButtonLevelMixed(Rebuild rebuild)
 
 void GameController::ConfirmButtonMixedItem()
 {
-    typeTestScreen = QStringLiteral("mixedTest");
+    testKind = TestKind::Mixed;
     UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
                                                        Rebuild::Yes);
 }

@@ -82,7 +82,7 @@ void GameController::ShowResultScreenQuestion()
             item.wrapResult.SetColor(chosen == right ? Palette::Current().accentSoft
                                                      : Palette::Current().dangerSoft);
         }
-        const bool topicTest = typeTestScreen == QLatin1String("topicTest");
+        const bool topicTest = testKind == TestKind::Topic;
         item.buttonBookmark.SetActive(topicTest);
         if (topicTest) {
             item.buttonBookmarkIcon.SetPicture(exercise.bookmarked ? iconBookmark.Picture()
@@ -97,8 +97,8 @@ std::optional<StorageProblem::Kind>
 GameController::SaveScoreUserTest(const std::function<void(DataService&)>& endPass)
 {
     // A random test has no row of its own and must not overwrite an exam's or mixed test's.
-    const bool topicTest = typeTestScreen == QLatin1String("topicTest");
-    const bool mixedTest = typeTestScreen == QLatin1String("mixedTest");
+    const bool topicTest = testKind == TestKind::Topic;
+    const bool mixedTest = testKind == TestKind::Mixed;
     const int score = TestScreen::testScreen->countTrueChoices;
     try {
         DataService userDB(*services_.files, DataService::UserDatabase);
@@ -135,7 +135,7 @@ bool GameController::CheckNextExamInTopic()
 void GameController::ProcessNextExam()
 {
     TestScreen& screen = *TestScreen::testScreen;
-    if (typeTestScreen == QLatin1String("topicTest")) {
+    if (testKind == TestKind::Topic) {
         tempExamID = tempExamNextID;
         ++tempExamNumb;
         // The next exam's own name, for its title and the favorites taken in it.
@@ -143,13 +143,13 @@ void GameController::ProcessNextExam()
         if (const std::optional<Table_Exam> exam = data.GetDataExamByExamID(tempExamID))
             tempExamName = NameOfExam(*exam, tempExamNumb);
         screen.OnLoadTestScreen();
-    } else if (typeTestScreen == QLatin1String("mixedTest")) {
+    } else if (testKind == TestKind::Mixed) {
         tempMixedID = tempMixedNextID;
         ++tempMixedNumb;
         tempMixedName = TestName(QString(), tempMixedNumb);
         LoadMixedItem();
         screen.OnLoadTestScreen();
-    } else if (typeTestScreen == QLatin1String("randomTest")) {
+    } else if (testKind == TestKind::Random) {
         if (!LoadDataRandomExercises()) {
             ShowAlertPopup(
                 LanguageController::languageController->GetText(QStringLiteral("testRandomError")));

@@ -175,7 +175,7 @@ void TestScreen::OnViewsCreated(const char* /*part*/)
     buttonPractiseMistakes.OnTap([this] { ButtonPractiseMistakes(); });
     buttonTheory_Result.OnTap([] {
         GameController& game = *GameController::gameController;
-        if (game.typeTestScreen == QLatin1String("topicTest"))
+        if (game.testKind == TestKind::Topic)
             game.ShowTheoryTopic(game.tempTopicID);
         else
             game.ShowHideTheoryPopup();
@@ -237,18 +237,18 @@ void TestScreen::LoadTestScreen()
     StopResultAnimations();
 
     View& title = LanguageController::languageController->txtName_Header;
-    if (game.typeTestScreen == QLatin1String("randomTest")) {
+    if (game.testKind == TestKind::Random) {
         buttonBookmark.SetActive(false);
         title.SetText(LanguageController::Text("testRandom"));
-    } else if (game.typeTestScreen == QLatin1String("topicTest")) {
+    } else if (game.testKind == TestKind::Topic) {
         buttonBookmark.SetActive(true);
         title.SetText(game.tempExamName);
         header.txtSubtitle_Header.SetText(game.tempTopicName);
-    } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
+    } else if (game.testKind == TestKind::Mixed) {
         buttonBookmark.SetActive(false);
         title.SetText(game.tempMixedName);
         header.txtSubtitle_Header.SetText(game.tempLevelName);
-    } else if (game.typeTestScreen == QLatin1String(MistakesScreen::TestKind)) {
+    } else if (game.testKind == TestKind::Mistakes) {
         buttonBookmark.SetActive(false);
         title.SetText(LanguageController::Text("mistakes"));
     }

@@ -125,7 +125,7 @@ private:
     bool TakeUpAnswers(const RunningTest::Interrupted& interrupted);
     // Sets the working state a test of this kind and id is started with; false when the course
     // no longer holds it.
-    bool RestorePlace(const Table_TestRun_UserDB& run);
+    bool RestorePlace(TestKind kind, int testID);
     void DiscardInterrupted();
 
     // The stopped pass on offer, and the one being taken up until its screen shows.

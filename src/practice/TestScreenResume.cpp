@@ -65,13 +65,14 @@ void TestScreen::ResumeTest()
     if (!interrupted_)
         return;
     GameController& game = *GameController::gameController;
-    const Table_TestRun_UserDB run = interrupted_->run;
+    // A pass is only offered when its kind is known.
+    const TestKind kind = interrupted_->kind.value();
+    const int testID = interrupted_->run.TestID;
     // Random and mistakes tests show the exercises of the pass; the others load theirs as when
     // they start.
-    const bool drawn = run.TestKind == QLatin1String("randomTest") ||
-                       run.TestKind == QLatin1String(MistakesScreen::TestKind);
+    const bool drawn = kind == TestKind::Random || kind == TestKind::Mistakes;
     try {
-        if (!RestorePlace(run))
+        if (!RestorePlace(kind, testID))
             throw std::runtime_error("its exam or mixed test is no longer in the course");
         if (drawn) {
             game.listRandomExerciseID = interrupted_->exerciseIDs;
@@ -89,13 +90,13 @@ void TestScreen::ResumeTest()
                                                        drawn ? Rebuild::No : Rebuild::Yes);
 }
 
-bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)
+bool TestScreen::RestorePlace(TestKind kind, int testID)
 {
     GameController& game = *GameController::gameController;
     DataService data(*services_.files, DataService::ContentDatabase);
-    game.typeTestScreen = run.TestKind;
-    if (run.TestKind == QLatin1String("topicTest")) {
-        const std::optional<Table_Exam> exam = data.GetDataExamByExamID(run.TestID);
+    game.testKind = kind;
+    if (kind == TestKind::Topic) {
+        const std::optional<Table_Exam> exam = data.GetDataExamByExamID(testID);
         const auto topic = std::find_if(
             game.myListAllTopic.begin(), game.myListAllTopic.end(),
             [&](const ButtonTopicItemEntity& t) { return exam && t.topicId == exam->TopicID; });
@@ -104,17 +105,17 @@ bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)
         game.tempTopicID = topic->topicId;
         game.tempTopicName = topic->topicName;
         game.listExamID = IDsOf(data.GetDataExamByTopicID(topic->topicId), &Table_Exam::ExamID);
-        game.tempExamID = run.TestID;
-        game.tempExamNumb = int(game.listExamID.indexOf(run.TestID));
+        game.tempExamID = testID;
+        game.tempExamNumb = int(game.listExamID.indexOf(testID));
         game.tempExamName = NameOfExam(*exam, game.tempExamNumb);
         game.tempExerciseTopicOrMixed = true;
-    } else if (run.TestKind == QLatin1String("mixedTest")) {
-        const std::optional<Table_Mixed> mixed = data.GetDataMixedByMixedID(run.TestID);
+    } else if (kind == TestKind::Mixed) {
+        const std::optional<Table_Mixed> mixed = data.GetDataMixedByMixedID(testID);
         if (!mixed || !RestoreLevel(game, mixed->LevelID))
             return false;
         game.listMixedID = IDsOf(data.GetDataMixedByLevelID(mixed->LevelID), &Table_Mixed::MixedID);
-        game.tempMixedID = run.TestID;
-        game.tempMixedNumb = int(game.listMixedID.indexOf(run.TestID));
+        game.tempMixedID = testID;
+        game.tempMixedNumb = int(game.listMixedID.indexOf(testID));
         game.tempMixedName = TestName(QString(), game.tempMixedNumb);
         game.tempExerciseTopicOrMixed = false;
     }
@@ -128,10 +129,10 @@ void TestScreen::StartPass()
     if (!resumed || !TakeUpAnswers(*resumed)) {
         // Another test begun while the offer was open leaves the stopped one.
         interrupted_.reset();
-        const int testID = game.typeTestScreen == QLatin1String("topicTest")   ? game.tempExamID
-                           : game.typeTestScreen == QLatin1String("mixedTest") ? game.tempMixedID
-                                                                               : -1;
-        runningTest.Begin(game.typeTestScreen, testID,
+        const int testID = game.testKind == TestKind::Topic   ? game.tempExamID
+                           : game.testKind == TestKind::Mixed ? game.tempMixedID
+                                                              : -1;
+        runningTest.Begin(game.testKind.value(), testID,
                           IDsOf(game.myListExercise, &ExerciseEntity::exerciseId));
     }
     if (game.tempCurrentExerciseNumb < game.tempCountExercise)

@@ -8,6 +8,7 @@
 #include "data/LearnerProgress.h"
 #include "data/LevelItemEntity.h"
 #include "data/Table_Favorite_UserDB.h"
+#include "data/TestKind.h"
 #include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
 #include "platform/StorageProblem.h"
@@ -302,12 +303,13 @@ public:
     int countExercisesMixedTest = 0;
     int currentMixedNumb = 0;
     int countAllFavorites = 0;
+    // The kind of the test on the test screen; none before the first.
+    std::optional<TestKind> testKind;
     QString tempLevelName;
     QString tempLevelMixedName;
     QString tempTopicName;
     QString tempExamName;
     QString tempMixedName;
-    QString typeTestScreen;
     QString textTranslateInput;
     QString tempExerciseStringFeedback;
     QList<int> tempUserChoices_Exam;
