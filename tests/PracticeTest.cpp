@@ -213,7 +213,7 @@ TEST_F(Practice, RightAndWrongAnswersAreMarkedAndCounted)
 
     // A second tap after answering changes nothing.
     Answer(app, 1);
-    EXPECT_EQ(Game().tempUserChoices_Exam[0], 0);
+    EXPECT_EQ(Game().chosenOptions[0], OptionColumn::FromIndex(0));
     EXPECT_EQ(Screen().countFalseChoices, 0);
 
     Next(app);

@@ -9,7 +9,7 @@
 struct ExerciseEntity
 {
     ExerciseEntity(int id, QString question, QString image, QList<ExerciseOptionEntity> options,
-                   int answer, QString requirement, QString explanation,
+                   OptionColumn answer, QString requirement, QString explanation,
                    QString exerciseFeedbackContent, bool bookmarked)
         : exerciseId(id), question(std::move(question)), image(std::move(image)),
           options(std::move(options)), answer(answer), requirement(std::move(requirement)),
@@ -21,8 +21,8 @@ struct ExerciseEntity
     QString question;
     QString image;
     QList<ExerciseOptionEntity> options;
-    // The right option's column, counted from 1.
-    int answer;
+    // The right option's column.
+    OptionColumn answer;
     QString requirement;
     QString explanation;
     QString feedback;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "OptionColumn.h"
+
 #include <QString>
 
-// One answer option. Its column (0 for the first option column) differs from its position in the
-// option list when an earlier column is empty.
+// One answer option. Its column differs from its position in the option list when an earlier
+// column is empty.
 struct ExerciseOptionEntity
 {
-    ExerciseOptionEntity(int column, QString text) : column(column), text(std::move(text)) {}
-    int column;
+    ExerciseOptionEntity(OptionColumn column, QString text) : column(column), text(std::move(text))
+    {
+    }
+    OptionColumn column;
     QString text;
 };

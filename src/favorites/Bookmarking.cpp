@@ -46,8 +46,9 @@ std::array<QString, 4> OptionTexts(const ExerciseEntity& exercise, const QString
 {
     std::array<QString, 4> options{absent, absent, absent, absent};
     for (const ExerciseOptionEntity& option : exercise.options) {
-        if (option.column >= 0 && option.column < 4 && !option.text.isEmpty())
-            options[option.column] = option.text;
+        const int index = option.column.Index();
+        if (index >= 0 && index < 4 && !option.text.isEmpty())
+            options[index] = option.text;
     }
     return options;
 }
@@ -115,7 +116,7 @@ Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exe
             options[1],
             options[2],
             options[3],
-            exercise.answer,
+            exercise.answer.Number(),
             exercise.requirement,
             exercise.explanation,
             true,

@@ -44,7 +44,7 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
         View rowView = listButtonChoices_ViewFavoriteScreen[i];
         ButtonChoiceItem& row = rowView.Attached<ButtonChoiceItem>();
         ResetRow(row);
-        row.buttonChoiceID = i;
+        row.column = OptionColumn::FromIndex(i);
         const bool present = i < 4 && !options[i]->isEmpty();
         rowView.SetActive(present);
         row.txtButtonChoiceName.SetText(present ? *options[i] : QStringLiteral(""));

@@ -23,9 +23,9 @@ QString GameController::DetectChoicesNumb(int numb)
     }
 }
 
-bool GameController::CheckQuestionChoices(int choices) const
+bool GameController::CheckQuestionChoices(OptionColumn chosen) const
 {
-    return myListExercise[tempCurrentExerciseNumb].answer == choices + 1;
+    return myListExercise[tempCurrentExerciseNumb].answer == chosen;
 }
 
 bool GameController::CheckShowQuickResult() const
@@ -62,19 +62,20 @@ void GameController::ProcessExerciseItem()
         if (p >= options.size())
             continue;
         ButtonChoiceItem& choice = button.Attached<ButtonChoiceItem>();
-        choice.buttonChoiceID = options[p].column;
+        choice.column = options[p].column;
         choice.buttonChoiceName = options[p].text;
         choice.txtButtonChoiceName.SetText(options[p].text);
         // On screen the letters follow the position; the report names each option's column.
         choice.iconTrueFalse_Text.SetText(DetectChoicesNumb(p));
         choice.ShowName(false, std::nullopt);
         choice.txtButtonChoiceName.SetColor(Palette::Current().choiceText);
-        tempExerciseStringFeedback += QStringLiteral("\n ") + DetectChoicesNumb(options[p].column) +
+        tempExerciseStringFeedback += QStringLiteral("\n ") +
+                                      DetectChoicesNumb(options[p].column.Index()) +
                                       QStringLiteral(": ") + options[p].text;
     }
     tempExerciseStringFeedback += QStringLiteral("\n-> ") +
                                   language.GetText(QStringLiteral("answer")) +
-                                  QStringLiteral(": ") + DetectChoicesNumb(exercise.answer - 1);
+                                  QStringLiteral(": ") + DetectChoicesNumb(exercise.answer.Index());
     exercise.feedback = tempExerciseStringFeedback;
 
     screen.HideAllButtonTranslate();
@@ -107,7 +108,7 @@ void GameController::ProcessShowExplanation(bool choiceAnswer)
     if (!choiceAnswer) {
         const QString chosen =
             LanguageController::Text("youChose")
-                .arg(OptionName(exercise, tempUserChoices_Exam[tempCurrentExerciseNumb]));
+                .arg(OptionName(exercise, chosenOptions[tempCurrentExerciseNumb]));
         text = text.isEmpty() ? chosen : chosen + QLatin1Char(' ') + text;
     }
     screen.wrapExplanation.SetActive(true);
@@ -120,7 +121,7 @@ void GameController::ProcessShowExplanation(bool choiceAnswer)
     Tween::StartMoveY(screen.routines, screen.wrapExplanation, 0.0f, 0.15f);
 }
 
-QString GameController::OptionName(const ExerciseEntity& exercise, int column)
+QString GameController::OptionName(const ExerciseEntity& exercise, OptionColumn column)
 {
     for (const ExerciseOptionEntity& option : exercise.options) {
         if (option.column == column)
@@ -131,5 +132,5 @@ QString GameController::OptionName(const ExerciseEntity& exercise, int column)
 
 QString GameController::CompletedQuestion(const ExerciseEntity& exercise)
 {
-    return SentenceGap::Completed(exercise.question, OptionName(exercise, exercise.answer - 1));
+    return SentenceGap::Completed(exercise.question, OptionName(exercise, exercise.answer));
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-void ShowAnswerRow(AnswerRow& answer, const ExerciseOptionEntity& option, int right, int chosen)
+void ShowAnswerRow(AnswerRow& answer, const ExerciseOptionEntity& option, OptionColumn right,
+                   OptionColumn chosen)
 {
     const GameController& game = *GameController::gameController;
     answer.row.SetActive(true);
@@ -61,8 +62,8 @@ void GameController::ShowResultScreenQuestion()
         row.SetActive(true);
         QuestionResultItem& item = row.Attached<QuestionResultItem>();
         const ExerciseEntity& exercise = myListExercise[i];
-        const int right = exercise.answer - 1;
-        const int chosen = tempUserChoices_Exam[i];
+        const OptionColumn right = exercise.answer;
+        const OptionColumn chosen = chosenOptions[i];
         item.questionResultItemNumb = i;
         item.exerciseID = exercise.exerciseId;
         item.imgTrueFalseBackground.SetColor(chosen == right ? Palette::Current().accent

@@ -77,14 +77,14 @@ void RunningTest::Continue(const Interrupted& interrupted)
     failureTold_ = false;
 }
 
-void RunningTest::Record(int exerciseID, int examID, int optionID, bool right)
+void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool right)
 {
     Table_Answer_UserDB answer;
     answer.ExerciseID = exerciseID;
     answer.TestKind = storedKind_;
     answer.TestID = testID_;
     answer.TestRunID = runID_;
-    answer.AnswerOption = optionID + 1;
+    answer.AnswerOption = chosen.Number();
     answer.AnswerRight = right;
     answer.AnswerMoment = Now();
     try {

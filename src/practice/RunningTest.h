@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OptionColumn.h"
 #include "data/Table_Answer_UserDB.h"
 #include "data/Table_TestRun_UserDB.h"
 #include "data/TestKind.h"
@@ -46,9 +47,8 @@ public:
     void Begin(TestKind kind, int testID, const QList<int>& exerciseIDs);
     // Goes on recording the interrupted pass.
     void Continue(const Interrupted& interrupted);
-    // The learner chose option column `optionID` (0-based) of the exercise on screen, of exam
-    // `examID`.
-    void Record(int exerciseID, int examID, int optionID, bool right);
+    // The learner chose option column `chosen` of the exercise on screen, of exam `examID`.
+    void Record(int exerciseID, int examID, OptionColumn chosen, bool right);
     // Ends the pass being recorded as Finished or Left; nothing when none is.
     void End(int state);
     // Ends the pass being recorded as Finished through `user`, inside the transaction that

@@ -24,7 +24,8 @@ QList<ExerciseOptionEntity> Options(const Table_Exercise& row)
                                 &row.ExerciseOption4};
     for (int k = 0; k < 4; ++k) {
         if (!columns[k]->isNull())
-            options.append(ExerciseOptionEntity(k, GameController::CustomDecode(*columns[k])));
+            options.append(ExerciseOptionEntity(OptionColumn::FromIndex(k),
+                                                GameController::CustomDecode(*columns[k])));
     }
     return options;
 }
@@ -34,8 +35,8 @@ ExerciseEntity Exercise(const Table_Exercise& row, const QString& requirement,
 {
     ExerciseEntity exercise(row.ExerciseID, GameController::CustomDecode(row.ExerciseQuestion),
                             GameController::CustomDecode(row.ExerciseImage), Options(row),
-                            row.ExerciseAnswer, requirement, explanation, QStringLiteral(""),
-                            false);
+                            OptionColumn::FromNumber(row.ExerciseAnswer), requirement, explanation,
+                            QStringLiteral(""), false);
     exercise.examId = row.ExamID;
     exercise.topicId = topicOfExam.value(row.ExamID);
     return exercise;
@@ -142,9 +143,9 @@ void GameController::SaveRandomTestLevelIDs(const QList<int>& levelIDs)
                                      stored.join(QLatin1Char(',')));
 }
 
-void GameController::CreateArray_tempUserChoices_Exam()
+void GameController::ClearChosenOptions()
 {
-    tempUserChoices_Exam = QList<int>(tempCountExercise, 0);
+    chosenOptions = QList<OptionColumn>(tempCountExercise);
 }
 
 void GameController::RandomizeList(QList<ItemListData>& list)
@@ -162,8 +163,9 @@ void GameController::DebugExerciseItem()
         DebugLog::Write(QStringLiteral("Question: ") + e.question);
         DebugLog::Write(QStringLiteral("Requirement: ") + e.requirement);
         DebugLog::Write(QStringLiteral("Explanation: ") + e.explanation);
-        DebugLog::Write(QStringLiteral("Answer: %1").arg(e.answer));
+        DebugLog::Write(QStringLiteral("Answer: %1").arg(e.answer.Number()));
         for (const ExerciseOptionEntity& option : e.options)
-            DebugLog::Write(QStringLiteral("Choices %1 : %2").arg(option.column).arg(option.text));
+            DebugLog::Write(
+                QStringLiteral("Choices %1 : %2").arg(option.column.Index()).arg(option.text));
     }
 }

@@ -260,7 +260,7 @@ void TestScreen::LoadTestScreen()
     game.tempCurrentExerciseNumb = 0;
     processBarCountTrue.SetFillAmount(0.0f);
     CheckShowHideCountTrueFalse();
-    game.CreateArray_tempUserChoices_Exam();
+    game.ClearChosenOptions();
 }
 
 int TestScreen::RandomIndex(int size) const
@@ -284,7 +284,7 @@ void TestScreen::ShowAnswerTrue()
 {
     GameController& game = *GameController::gameController;
     // The right option is the one whose column is the answer, wherever it stands on screen.
-    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer - 1;
+    const OptionColumn answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer;
     if (const View button = ChoiceButtonOfColumn(answerColumn)) {
         button.Attached<ButtonChoiceItem>().ShowMarked(true);
         button.Attached<ButtonChoiceItem>().ShowName(false, true);
@@ -302,10 +302,10 @@ void TestScreen::ShowCompletedQuestion()
     TextQuestion.SetText(completed);
 }
 
-View TestScreen::ChoiceButtonOfColumn(int column) const
+View TestScreen::ChoiceButtonOfColumn(OptionColumn column) const
 {
     for (const View& button : GameController::gameController->listButtonChoices) {
-        if (button.IsActive() && button.Attached<ButtonChoiceItem>().buttonChoiceID == column)
+        if (button.IsActive() && button.Attached<ButtonChoiceItem>().column == column)
             return button;
     }
     return View();
@@ -353,10 +353,10 @@ void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()
     // The explanation takes its height from the question above it, which scrolls; the right
     // option, and the chosen one when both fit, stay on screen however tall the panel grows.
     GameController& game = *GameController::gameController;
-    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer - 1;
-    const int chosenColumn = game.tempUserChoices_Exam[game.tempCurrentExerciseNumb];
+    const OptionColumn answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer;
+    const OptionColumn chosenColumn = game.chosenOptions[game.tempCurrentExerciseNumb];
     QList<View> marked;
-    for (int column : {answerColumn, chosenColumn}) {
+    for (OptionColumn column : {answerColumn, chosenColumn}) {
         const View button = ChoiceButtonOfColumn(column);
         if (button && !marked.contains(button))
             marked.append(button);

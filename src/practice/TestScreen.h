@@ -56,7 +56,7 @@ public:
     QString TranslatableText(int button) const;
     void ButtonReport();
     // Keeps the learner's answer to the question on screen (option column `optionID`).
-    void RecordAnswer(int optionID, bool right);
+    void RecordAnswer(OptionColumn chosen, bool right);
 
     // A test the app was stopped in: offered once the app has started, taken up on yes.
     void OfferResume();
@@ -108,7 +108,7 @@ private:
     void AbandonTest(const QString& why);
     int RandomIndex(int size) const;
     // The shown option button whose option column is `column`; a null view when none is.
-    View ChoiceButtonOfColumn(int column) const;
+    View ChoiceButtonOfColumn(OptionColumn column) const;
     // One of the phrases at random; none from an empty list.
     QString RandomPhrase(const QStringList& phrases) const;
     // Replay, quit and what comes next; `saved` tells whether this result was stored.

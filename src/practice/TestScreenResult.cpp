@@ -150,7 +150,7 @@ void TestScreen::ButtonPractiseMistakes()
     const GameController& game = *GameController::gameController;
     QList<int> wrong;
     for (int i = 0; i < game.tempCountExercise; ++i) {
-        if (game.tempUserChoices_Exam[i] != game.myListExercise[i].answer - 1)
+        if (game.chosenOptions[i] != game.myListExercise[i].answer)
             wrong.append(game.myListExercise[i].exerciseId);
     }
     MistakesScreen::StartTest(wrong);

@@ -148,7 +148,7 @@ bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
         return false;
     for (int i = 0; i < interrupted.answers.size(); ++i) {
         const Table_Answer_UserDB& answer = interrupted.answers[i];
-        game.tempUserChoices_Exam[i] = answer.AnswerOption - 1;
+        game.chosenOptions[i] = OptionColumn::FromNumber(answer.AnswerOption);
         if (answer.AnswerRight) {
             ++countTrueChoices;
             ++countComboTrue;
@@ -165,9 +165,9 @@ bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
     return true;
 }
 
-void TestScreen::RecordAnswer(int optionID, bool right)
+void TestScreen::RecordAnswer(OptionColumn chosen, bool right)
 {
     const GameController& game = *GameController::gameController;
     runningTest.Record(game.tempCurrentExerciseID,
-                       game.myListExercise[game.tempCurrentExerciseNumb].examId, optionID, right);
+                       game.myListExercise[game.tempCurrentExerciseNumb].examId, chosen, right);
 }

@@ -156,16 +156,16 @@ public:
     QList<int> RandomTestLevelIDs() const;
     // Remembers the choice; every level of the course, or none, is the whole course.
     void SaveRandomTestLevelIDs(const QList<int>& levelIDs);
-    void CreateArray_tempUserChoices_Exam();
+    void ClearChosenOptions();
     void RandomizeList(QList<ItemListData>& list);
     void DebugExerciseItem();
     void ProcessExerciseItem();
     static QString DetectChoicesNumb(int numb);
-    bool CheckQuestionChoices(int choices) const;
+    bool CheckQuestionChoices(OptionColumn chosen) const;
     bool CheckShowQuickResult() const;
     void ProcessShowExplanation(bool choiceAnswer);
-    // The text of the option in column `column` (counted from 0); null when there is none.
-    static QString OptionName(const ExerciseEntity& exercise, int column);
+    // The text of the option in `column`; null when there is none.
+    static QString OptionName(const ExerciseEntity& exercise, OptionColumn column);
     // The question with its gap filled by the right option, in bold; null when it has no gap.
     static QString CompletedQuestion(const ExerciseEntity& exercise);
     void ShowResultScreenQuestion();
@@ -312,7 +312,8 @@ public:
     QString tempMixedName;
     QString textTranslateInput;
     QString tempExerciseStringFeedback;
-    QList<int> tempUserChoices_Exam;
+    // The option chosen for each question of the running test.
+    QList<OptionColumn> chosenOptions;
     QList<LevelItemEntity> myListAllLevel;
     QList<ButtonTopicItemEntity> myListAllTopic;
     LearnerProgress learnerProgress;
