@@ -63,12 +63,12 @@ View ListItem(AppHarness& app)
 
 bool ExerciseBookmarked(GameController& game)
 {
-    return game.myListExercise[0]._ExerciseBookmarked;
+    return game.myListExercise[0].bookmarked;
 }
 
 bool FavoriteListed(GameController& game)
 {
-    return game.myListFavorites[0]._ExerciseStatus;
+    return game.myListFavorites[0].bookmarked;
 }
 
 const Toggle kToggles[] = {
@@ -150,7 +150,7 @@ TEST_P(BookmarkFailure, ChangesNothingAndSaysSoUntilTheWriteGoesThrough)
         app.Tap(toggle.button(app));
     ASSERT_EQ(toggle.state(game), bookmarked);
     const QString icon = toggle.icon(app).Picture();
-    game.favoritesReLoadStatus = false;
+    game.favoritesNeedReload = false;
 
     {
         WriteLock lock(app.DataFile("UserDB.db"));
@@ -160,7 +160,7 @@ TEST_P(BookmarkFailure, ChangesNothingAndSaysSoUntilTheWriteGoesThrough)
     EXPECT_EQ(toggle.icon(app).Picture(), icon);
     EXPECT_EQ(toggle.state(game), bookmarked);
     EXPECT_EQ(Stored(), bookmarked);
-    EXPECT_FALSE(game.favoritesReLoadStatus);
+    EXPECT_FALSE(game.favoritesNeedReload);
 
     app.Advance(1.5);
     app.Tap(toggle.button(app));
@@ -169,7 +169,7 @@ TEST_P(BookmarkFailure, ChangesNothingAndSaysSoUntilTheWriteGoesThrough)
     EXPECT_NE(toggle.icon(app).Picture(), icon);
     EXPECT_EQ(toggle.state(game), !bookmarked);
     EXPECT_EQ(Stored(), !bookmarked);
-    EXPECT_TRUE(game.favoritesReLoadStatus);
+    EXPECT_TRUE(game.favoritesNeedReload);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryToggle, BookmarkFailure, ::testing::ValuesIn(Cases()),
@@ -201,5 +201,5 @@ TEST(BookmarkFailureOfTheCourse, AFavoriteTheCourseNoLongerHasStaysRemoved)
     app.Tap(button);
     EXPECT_EQ(app.Text("txtAlertPopup"), kFailed);
     EXPECT_EQ(icon.Picture(), "icon:bookmark_border");
-    EXPECT_FALSE(app.App().Game().myListFavorites[0]._ExerciseStatus);
+    EXPECT_FALSE(app.App().Game().myListFavorites[0].bookmarked);
 }

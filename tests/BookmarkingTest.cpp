@@ -50,15 +50,15 @@ TEST_F(Bookmarking, TheTestScreenToggleStoresASnapshotAndRemovesIt)
     EXPECT_EQ(row->ExerciseDate, "09:05 - 03/03/2024");
     EXPECT_EQ(app.Text("txtAlertPopup"), "Added to favorites");
     EXPECT_EQ(app.Find("buttonBookmarkIcon_TestScreen").Picture(), "icon:bookmark");
-    EXPECT_TRUE(Game().myListExercise[0]._ExerciseBookmarked);
+    EXPECT_TRUE(Game().myListExercise[0].bookmarked);
 
-    Game().favoritesReLoadStatus = false;
+    Game().favoritesNeedReload = false;
     app.Tap("buttonBookmark_TestScreen");
     EXPECT_FALSE(Stored(1));
     EXPECT_EQ(app.Text("txtAlertPopup"), "Removed from favorites");
     EXPECT_EQ(app.Find("buttonBookmarkIcon_TestScreen").Picture(), "icon:bookmark_border");
-    EXPECT_FALSE(Game().myListExercise[0]._ExerciseBookmarked);
-    EXPECT_TRUE(Game().favoritesReLoadStatus);
+    EXPECT_FALSE(Game().myListExercise[0].bookmarked);
+    EXPECT_TRUE(Game().favoritesNeedReload);
 }
 
 TEST_F(Bookmarking, TheResultScreenToggleUsesEmptyTextsForMissingOptions)

@@ -70,7 +70,7 @@ TEST(LevelList, TheSameLevelAgainOpensWithoutTheLoadingPopup)
     app.Tap(levels.Child(0));
     EXPECT_FALSE(app.IsActive("loadingPopup"));
     EXPECT_TRUE(app.IsActive("topicScreen"));
-    EXPECT_EQ(game.tempLevelIDChoosed, 1);
+    EXPECT_EQ(game.topicListLevelID, 1);
     app.Advance(0.1);
     EXPECT_TRUE(app.IsActive("topicScreen"));
     EXPECT_FALSE(app.IsActive("loadingPopup"));

@@ -43,8 +43,7 @@ TEST(ContentEncoding, RejectsMalformedValues)
 
 TEST(ContentEncoding, CutStringKeepsTheFirstCodeUnits)
 {
-    EXPECT_EQ(GameController::CustormCutStringToShow(5, QStringLiteral("Present simple")),
+    EXPECT_EQ(GameController::Shortened(5, QStringLiteral("Present simple")),
               QStringLiteral("Prese ..."));
-    EXPECT_EQ(GameController::CustormCutStringToShow(0, QStringLiteral("abc")),
-              QStringLiteral(" ..."));
+    EXPECT_EQ(GameController::Shortened(0, QStringLiteral("abc")), QStringLiteral(" ..."));
 }

@@ -95,7 +95,7 @@ TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
     EXPECT_EQ(app.Text("textCountResults"), "5 favorites");
     EXPECT_FALSE(app.IsActive("emptyText_Favorites"));
     EXPECT_EQ(Filters(), QStringList({"All topics", "Topic two", "Topic one"}));
-    EXPECT_TRUE(app.App().Game().myListFavorites[0]._ExerciseStatus);
+    EXPECT_TRUE(app.App().Game().myListFavorites[0].bookmarked);
 }
 
 TEST_F(Favorites, AListOfManyMakesItemsOnlyForTheRowsInView)

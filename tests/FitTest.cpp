@@ -58,8 +58,8 @@ protected:
     {
         const GameController& game = app.App().Game();
         const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
-        for (int p = 0; p < exercise._ExerciseOption.size(); ++p) {
-            if ((exercise._ExerciseOption[p]._OptionID == exercise._ExerciseAnswer - 1) == right) {
+        for (int p = 0; p < exercise.options.size(); ++p) {
+            if ((exercise.options[p].column == exercise.answer) == right) {
                 app.Tap(app.Find("wrapButtonChoices_TestScreen").Child(p));
                 app.Advance(0.4);
                 return;

@@ -35,7 +35,7 @@ TEST(FrameLoop, WaitsResumeOnTheFirstFrameAtOrAfterTheirTime)
         FrameLoop loop;
         RoutineOwner owner(loop);
         long long seen = -1;
-        owner.Start(WaitThenMark(c.seconds, seen, loop), "wait");
+        owner.StartManaged(WaitThenMark(c.seconds, seen, loop), "wait");
         for (int i = 0; i < 100 && seen < 0; ++i)
             loop.Tick(kFrame);
         EXPECT_EQ(seen, c.frame) << c.seconds;
@@ -67,7 +67,7 @@ TEST(FrameLoop, WaitUntilChecksOncePerFrameAndBackKeyLastsOneFrame)
     RoutineOwner owner(loop);
     bool flag = false;
     int resumed = 0;
-    owner.Start(
+    owner.StartManaged(
         [](bool& f, int& r) -> Routine {
             co_await FrameLoop::WaitUntil([&f] { return f; });
             ++r;

@@ -75,7 +75,7 @@ protected:
         return shown;
     }
 
-    int Chosen(int question) { return Game().tempUserChoices_Exam[question]; }
+    int Chosen(int question) { return Game().chosenOptions[question].Index(); }
     bool Answered() { return TestScreen::testScreen->tempStatusChoice; }
 
     AppHarness app{FourOptions()};

@@ -350,9 +350,9 @@ TEST_F(Navigator, HeaderTranslateAndTheoryFollowTheScreen)
     // when its topic has notes (here topic one), and offers no other test from inside this one.
     GameController& game = app.App().Game();
     const auto topicOfQuestion = [&] {
-        return game.myListExercise[game.tempCurrentExerciseNumb]._TopicID;
+        return game.myListExercise[game.tempCurrentExerciseNumb].topicId;
     };
-    const int topicOne = game.myListAllTopic.first()._TopicID;
+    const int topicOne = game.myListAllTopic.first().topicId;
     while (topicOfQuestion() != topicOne) {
         EXPECT_FALSE(app.IsActive("buttonTheory"));
         app.Tap(app.Find("wrapButtonChoices_TestScreen").Child(0));

@@ -213,7 +213,7 @@ TEST_F(Practice, RightAndWrongAnswersAreMarkedAndCounted)
 
     // A second tap after answering changes nothing.
     Answer(app, 1);
-    EXPECT_EQ(Game().tempUserChoices_Exam[0], 0);
+    EXPECT_EQ(Game().chosenOptions[0], OptionColumn::FromIndex(0));
     EXPECT_EQ(Screen().countFalseChoices, 0);
 
     Next(app);
@@ -526,10 +526,10 @@ TEST_F(Practice, TheResultOffersATestOfItsMistakesWhenThereWereAny)
     EXPECT_EQ(app.Text("txtPractiseMistakes_Result"), "Practise these mistakes");
     ClickAtMiddle(app, "buttonPractiseMistakes_Result");
     ASSERT_TRUE(app.IsActive("bodyTestScreen"));
-    EXPECT_EQ(Game().typeTestScreen, "mistakesTest");
+    EXPECT_EQ(Game().testKind, TestKind::Mistakes);
     QStringList questions;
     for (const ExerciseEntity& exercise : Game().myListExercise)
-        questions << exercise._ExerciseQuestion;
+        questions << exercise.question;
     EXPECT_EQ(questions, QStringList({"E1 5", "E1 8", "E1 10"}));
     // All right this time: nothing more to practise.
     TakeTest({0, 1, 2});
@@ -617,7 +617,7 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     auto lock = std::make_unique<UserDatabaseLock>(app);
     OpenMixed(app);
     app.Tap(app.Find("wrapButtonMixed").Child(0).FindChild("btnMixedItem"));
-    const QString firstMixed = Game().myListExercise[0]._ExerciseQuestion;
+    const QString firstMixed = Game().myListExercise[0].question;
     TakeTest({0, 1});
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
     // Only a stored result opens the next test of the progression.
@@ -638,7 +638,7 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     }
     app.Tap("buttonTestRandom_HomeScreen");
     ASSERT_TRUE(app.IsActive("testScreen"));
-    const QString firstRandom = Game().myListExercise[0]._ExerciseQuestion;
+    const QString firstRandom = Game().myListExercise[0].question;
     TakeTest({});
     ExpectCompleteResult(app, 10, firstRandom, Percent(Screen().countTrueChoices, 10));
     EXPECT_FALSE(app.Find("TextNotSaved_Result").IsShownOnScreen());
@@ -664,7 +664,7 @@ TEST_F(Practice, MixedAndRandomResultsStayCompleteWhileTheStoreIsLocked)
     Answer(app, 0);
     Next(app);
     ASSERT_TRUE(app.IsActive("bodyResultScreen"));
-    ExpectCompleteResult(app, 10, Game().myListExercise[0]._ExerciseQuestion,
+    ExpectCompleteResult(app, 10, Game().myListExercise[0].question,
                          Percent(Screen().countTrueChoices, 10));
     EXPECT_TRUE(app.Find("TextNotSaved_Result").IsShownOnScreen());
 }

@@ -3,6 +3,7 @@
 #include "platform/PackageAppFiles.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
+#include "shell/Backdrop.h"
 #include "shell/GameController.h"
 
 #include <QTemporaryDir>
@@ -35,9 +36,10 @@ TEST(RoutineOwner, GoingStopsWhatItStartedAndNothingElse)
     int kept = 0;
     int stopped = 0;
     float moved = 0.0f;
-    stays.Start(Count(kept), "Kept");
-    goes->Start(Count(stopped), "Stopped");
-    goes->Start(Tween::Float(loop, 0.0f, 1.0f, 1.0f, [&moved](float v) { moved = v; }), "Fade");
+    stays.StartManaged(Count(kept), "Kept");
+    goes->StartManaged(Count(stopped), "Stopped");
+    goes->StartManaged(Tween::Float(loop, 0.0f, 1.0f, 1.0f, [&moved](float v) { moved = v; }),
+                       "Fade");
     Advance(loop, 0.1);
     EXPECT_EQ(loop.RunningNames(), QStringList({"Kept", "Stopped", "Fade"}));
 
@@ -56,7 +58,7 @@ TEST(RoutineOwner, ARoutineThatEndsItsOwnerFinishesItsStepAndNeverResumes)
     FrameLoop loop;
     auto owner = std::make_unique<RoutineOwner>(loop);
     int steps = 0;
-    owner->Start(
+    owner->StartManaged(
         [](std::unique_ptr<RoutineOwner>& self, int& count) -> Routine {
             co_await FrameLoop::NextFrame();
             self.reset();
@@ -71,9 +73,9 @@ TEST(RoutineOwner, ARoutineThatEndsItsOwnerFinishesItsStepAndNeverResumes)
     EXPECT_TRUE(loop.RunningNames().isEmpty());
 }
 
-// The application controller's moves, fades and delays belong to whoever asked for them; its own
-// loading spin belongs to it. A screen or the controller going mid-animation leaves nothing of
-// it on the loop.
+// Moves, fades and delays belong to whoever asked for them; the application controller's loading
+// spin belongs to it. A screen or the controller going mid-animation leaves nothing of it on the
+// loop.
 TEST(RoutineOwner, AControllerOrScreenGoingMidAnimationLeavesNothingOfItRunning)
 {
     FrameLoop loop;
@@ -86,13 +88,12 @@ TEST(RoutineOwner, AControllerOrScreenGoingMidAnimationLeavesNothingOfItRunning)
     auto screen = std::make_unique<RoutineOwner>(loop);
     bool delayedRan = false;
     game->ShowLoadingIcon(View(), View());
-    game->AnimationObjectMoveY(*screen, View(), 100.0f, 1.0f);
-    game->DelaySetBackgroundTransfarentShow(*screen, View(), 180);
-    game->StartDelayed(
-        *screen, 1.0, [&delayedRan] { delayedRan = true; }, "Later");
+    Tween::StartMoveY(*screen, View(), 100.0f, 1.0f);
+    screen->StartManaged(Backdrop::FadeIn(View(), 180), "FadeInBackdrop");
+    screen->StartManaged(AfterDelay(1.0, [&delayedRan] { delayedRan = true; }), "Later");
     Advance(loop, 0.05);
-    EXPECT_EQ(loop.RunningNames(), QStringList({"RotateLoadingIcon", "MoveY",
-                                                "DelaySetBackgroundTransfarentShow", "Later"}));
+    EXPECT_EQ(loop.RunningNames(),
+              QStringList({"RotateLoadingIcon", "MoveY", "FadeInBackdrop", "Later"}));
 
     screen.reset();
     EXPECT_EQ(loop.RunningNames(), QStringList({"RotateLoadingIcon"}));

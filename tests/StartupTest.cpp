@@ -4,6 +4,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RoutineOwner.h"
+#include "shell/Backdrop.h"
 #include "shell/GameController.h"
 
 #include <QDir>
@@ -280,10 +281,10 @@ TEST(Fades, BackdropStepsBy20)
         }
         return alphas;
     };
-    EXPECT_EQ(record(game.DelaySetBackgroundTransfarentShow(owner, backdrop, 180)),
+    EXPECT_EQ(record(owner.Start(Backdrop::FadeIn(backdrop, 180), "FadeInBackdrop")),
               QList<int>({0, 20, 40, 60, 80, 100, 120, 140, 160, 180}));
     EXPECT_NEAR(backdrop.Color().r, 56.0f / 255.0f, 0.002f);
-    EXPECT_EQ(record(game.DelaySetBackgroundTransfarentHide(owner, backdrop, 180)),
+    EXPECT_EQ(record(owner.Start(Backdrop::FadeOut(backdrop, 180), "FadeOutBackdrop")),
               QList<int>({180, 160, 140, 120, 100, 80, 60, 40, 20}));
 }
 

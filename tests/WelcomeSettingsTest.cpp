@@ -94,7 +94,7 @@ TEST(Welcome, ATapOnTheCardClosesItAndReachesNothingBelow)
         EXPECT_FALSE(app.IsActive("testScreen")) << c.where;
         EXPECT_FALSE(app.IsActive("favoritescreen")) << c.where;
         EXPECT_TRUE(app.IsActive("mainScreen")) << c.where;
-        EXPECT_TRUE(app.App().Game().typeTestScreen.isEmpty()) << c.where;
+        EXPECT_FALSE(app.App().Game().testKind.has_value()) << c.where;
     }
 }
 

@@ -179,12 +179,12 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<UIScreenController>(services_));
     controllers_.push_back(std::make_unique<Header>());
     controllers_.push_back(std::make_unique<MainScreen>(loop));
-    controllers_.push_back(std::make_unique<TopicScreen>());
+    controllers_.push_back(std::make_unique<TopicScreen>(loop));
     controllers_.push_back(std::make_unique<ExamScreen>(loop));
     controllers_.push_back(std::make_unique<MixedScreen>(loop));
     controllers_.push_back(std::make_unique<TestScreen>(services_));
-    controllers_.push_back(std::make_unique<FavoritesScreen>());
-    controllers_.push_back(std::make_unique<ViewFavoritesScreen>(*config_));
+    controllers_.push_back(std::make_unique<FavoritesScreen>(loop));
+    controllers_.push_back(std::make_unique<ViewFavoritesScreen>(*config_, loop));
     controllers_.push_back(std::make_unique<MistakesScreen>());
     controllers_.push_back(std::make_unique<ProgressScreen>());
     controllers_.push_back(std::make_unique<ConfirmPopup>());

@@ -28,8 +28,8 @@ void Answer(AppDriver& d, Application& app, bool right)
 {
     const GameController& game = app.Game();
     const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
-    for (int p = 0; p < exercise._ExerciseOption.size(); ++p) {
-        if ((exercise._ExerciseOption[p]._OptionID == exercise._ExerciseAnswer - 1) == right) {
+    for (int p = 0; p < exercise.options.size(); ++p) {
+        if ((exercise.options[p].column == exercise.answer) == right) {
             d.Tap(d.Find("wrapButtonChoices_TestScreen").Child(p));
             d.Advance(0.4);
             return;

@@ -29,6 +29,6 @@ void ButtonLevelItem::ButtonLevelItemFree()
     game.tempLevelMixedID = buttonLevelID;
     game.tempLevelMixedName = strButtonLevelMixedName;
     // A level's topics are a few dozen rows at most.
-    game.ConfirmChoice(game.tempLevelID, game.tempLevelIDChoosed, 0, 0.01,
+    game.ConfirmChoice(game.tempLevelID, game.topicListLevelID, 0, 0.01,
                        &GameController::ConfirmButtonLevelItem, "DelayConfirmButtonLevelItem");
 }

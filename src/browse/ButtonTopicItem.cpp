@@ -35,7 +35,7 @@ void ButtonTopicItem::ButtonTopicItemFree()
     }
     game.tempTopicID = buttonTopicID;
     game.tempTopicName = buttonTopicName;
-    game.ConfirmChoice(game.tempTopicID, game.tempTopicIDChoosed,
+    game.ConfirmChoice(game.tempTopicID, game.examListTopicID,
                        DataService(game.Files(), DataService::ContentDatabase)
                            .CountExamsByTopicID(game.tempTopicID),
                        0.001, &GameController::ConfirmButtonTopicItem,

@@ -23,8 +23,7 @@ void GameController::LoadListLevelItem()
     wrapButtonLevel.HideItemsFrom(int(levels.size()));
 }
 
-void GameController::ConfirmButtonLevelItem(bool ShowingLoadingPopup)
+void GameController::ConfirmButtonLevelItem(Rebuild rebuild)
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TopicScreenId,
-                                                              ShowingLoadingPopup);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TopicScreenId, rebuild);
 }

@@ -41,8 +41,8 @@ void MainScreen::OnLoadMainScreen()
     GameController::gameController->ListScrollView_HomeScreen.SetNormalizedPosition(0, 1);
     CheckButtonTheoryMainScreen();
     // A frame later: the first frame of the app does not wait for the learner's progress.
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this] { ShowLearnerProgress(); }, "ShowLearnerProgress");
+    routines.StartManaged(AfterDelay(0.0, [this] { ShowLearnerProgress(); }),
+                          QStringLiteral("ShowLearnerProgress"));
 }
 
 void MainScreen::ShowLearnerProgress()
@@ -68,50 +68,50 @@ void MainScreen::OnLoadedMainScreen()
 
 void MainScreen::CheckButtonTheoryMainScreen()
 {
-    buttonTheory.SetActive(GameController::gameController->exitsTopicTheory);
+    buttonTheory.SetActive(GameController::gameController->anyTopicHasTheory);
 }
 
 void MainScreen::ButtonTestRandom()
 {
     GameController& game = *GameController::gameController;
-    game.typeTestScreen = QStringLiteral("randomTest");
+    game.testKind = TestKind::Random;
     if (!game.LoadDataRandomExercises()) {
         game.ShowAlertPopup(
             LanguageController::languageController->GetText(QStringLiteral("testRandomError")));
         return;
     }
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              false);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       Rebuild::No);
 }
 
 void MainScreen::ButtonFavorites()
 {
     GameController& game = *GameController::gameController;
-    if (!game.favoritesReLoadStatus) {
-        UIScreenController::uIScreenController->ProcessShowScreen(
-            UIScreenController::FavoritesScreenId, false);
+    if (!game.favoritesNeedReload) {
+        UIScreenController::uIScreenController->OpenScreen(UIScreenController::FavoritesScreenId,
+                                                           Rebuild::No);
         return;
     }
     // The favorites grow one at a time: as many as at the last visit is the size to expect.
     game.RunLoadingStep(
         game.myListFavorites.size() > GameController::kRowsPerFrame, 0.01,
         [] {
-            UIScreenController::uIScreenController->ProcessShowScreen(
-                UIScreenController::FavoritesScreenId, true);
+            UIScreenController::uIScreenController->OpenScreen(
+                UIScreenController::FavoritesScreenId, Rebuild::Yes);
         },
         "DelayShowFavoritesScreen");
 }
 
 void MainScreen::ButtonMistakes()
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::MistakesScreenId,
-                                                              true);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::MistakesScreenId,
+                                                       Rebuild::Yes);
 }
 
 void MainScreen::ButtonProgress()
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::ProgressScreenId,
-                                                              true);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::ProgressScreenId,
+                                                       Rebuild::Yes);
 }
 
 void MainScreen::ButtonTheory()

@@ -54,10 +54,10 @@ void ProgressScreen::ShowLevels()
     const GameController& game = *GameController::gameController;
     for (int i = 0; i < game.myListAllLevel.size(); ++i) {
         const LevelItemEntity& level = game.myListAllLevel[i];
-        const LearnerProgress::Count count = game.learnerProgress.OfLevel(level._LevelID);
+        const LearnerProgress::Count count = game.learnerProgress.OfLevel(level.levelId);
         View row = wrapProgressLevels.ListItem(i);
         row.SetActive(true);
-        row.FindChild(QStringLiteral("txtLevelProgressName")).SetText(level._LevelName);
+        row.FindChild(QStringLiteral("txtLevelProgressName")).SetText(level.levelName);
         const float total = float(std::max(1, count.exercises));
         row.FindChild(QStringLiteral("barLevelMastered"))
             .SetFillAmount(float(count.mastered) / total);

@@ -19,7 +19,7 @@ void GameController::LoadAllTopicItem()
                                                     topic.LevelID, CustomDecode(topic.TopicTheory),
                                                     CustomDecode(level->LevelName)));
         if (!topic.TopicTheory.isNull())
-            exitsTopicTheory = true;
+            anyTopicHasTheory = true;
     }
 }
 
@@ -33,25 +33,24 @@ void GameController::LoadListTopicItem()
     // Child 0 is the mixed-test entry; topic rows start at child 1.
     int n = 0;
     for (const ButtonTopicItemEntity& topic : myListAllTopic) {
-        if (topic._LevelID != tempLevelID)
+        if (topic.levelId != tempLevelID)
             continue;
         ++n;
         View row = wrapButtonTopic.ListItem(n);
         row.SetActive(true);
         ButtonTopicItem& item = row.Attached<ButtonTopicItem>();
         item.txtButtonTopicNumb.SetText(QString::number(n));
-        item.buttonTopicID = topic._TopicID;
-        item.txtButtonTopicName.SetText(topic._TopicName);
-        item.buttonTopicName = topic._TopicName;
-        item.buttonTopicCountExam = data.CountExamsByTopicID(topic._TopicID);
+        item.buttonTopicID = topic.topicId;
+        item.txtButtonTopicName.SetText(topic.topicName);
+        item.buttonTopicName = topic.topicName;
+        item.buttonTopicCountExam = data.CountExamsByTopicID(topic.topicId);
         item.txtButtonTopicInfoExam.SetText(
             LanguageController::Count(item.buttonTopicCountExam, "exercises"));
     }
     wrapButtonTopic.HideItemsFrom(n + 1);
 }
 
-void GameController::ConfirmButtonTopicItem(bool ShowingLoadingPopup)
+void GameController::ConfirmButtonTopicItem(Rebuild rebuild)
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::ExamScreenId,
-                                                              ShowingLoadingPopup);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::ExamScreenId, rebuild);
 }

@@ -9,8 +9,8 @@
 
 TopicScreen* TopicScreen::topicScreen = nullptr;
 
-TopicScreen::TopicScreen()
-    : SearchField(&GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
+TopicScreen::TopicScreen(FrameLoop& loop)
+    : SearchField(loop, &GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
 {
 }
 
@@ -87,7 +87,7 @@ void TopicScreen::ShowSearchSpan(int levels)
 void TopicScreen::ButtonMixed()
 {
     GameController& game = *GameController::gameController;
-    game.ConfirmChoice(game.tempLevelMixedID, game.tempLevelMixedIDChoosed,
+    game.ConfirmChoice(game.tempLevelMixedID, game.mixedListLevelID,
                        DataService(game.Files(), DataService::ContentDatabase)
                            .CountMixedByLevelID(game.tempLevelMixedID),
                        0.001, &GameController::ConfirmButtonLevelMixed,

@@ -13,7 +13,7 @@ public:
     static TopicScreen* topicScreen;
     InstanceSlot<TopicScreen> slot_{topicScreen, this};
 
-    TopicScreen();
+    explicit TopicScreen(FrameLoop& loop);
     const char* Name() const override { return "TopicScreen"; }
     const char* Part() const override { return "topicScreen"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;

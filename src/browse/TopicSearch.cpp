@@ -38,8 +38,8 @@ QString GameController::SearchResultLine(int count, const QString& query)
 QString GameController::GetLevelNameByLevelID(int levelID) const
 {
     for (const LevelItemEntity& level : myListAllLevel) {
-        if (level._LevelID == levelID)
-            return level._LevelName;
+        if (level.levelId == levelID)
+            return level.levelName;
     }
     return QStringLiteral("");
 }
@@ -47,7 +47,7 @@ QString GameController::GetLevelNameByLevelID(int levelID) const
 int GameController::GetTopicNumbByTopicID(int topicID) const
 {
     for (int i = 0; i < myListAllTopic.size(); ++i) {
-        if (myListAllTopic[i]._TopicID == topicID)
+        if (myListAllTopic[i].topicId == topicID)
             return i;
     }
     return 0;
@@ -58,11 +58,11 @@ void GameController::CollectSearchHits(const QString& query, bool theoryOnly)
     listTopicIDSearch.clear();
     listLevelIdInListTopicIDSearch.clear();
     for (const ButtonTopicItemEntity& topic : myListAllTopic) {
-        if ((theoryOnly && topic._TopicTheory.isNull()) || !MatchesSearch(query, topic._TopicName))
+        if ((theoryOnly && topic.theory.isNull()) || !MatchesSearch(query, topic.topicName))
             continue;
-        listTopicIDSearch.append(topic._TopicID);
-        if (!listLevelIdInListTopicIDSearch.contains(topic._LevelID))
-            listLevelIdInListTopicIDSearch.append(topic._LevelID);
+        listTopicIDSearch.append(topic.topicId);
+        if (!listLevelIdInListTopicIDSearch.contains(topic.levelId))
+            listLevelIdInListTopicIDSearch.append(topic.levelId);
     }
 }
 
@@ -78,7 +78,7 @@ void GameController::SearchTopicsByLevel(
             AddLevelHeader(list, GetLevelNameByLevelID(levelID));
             for (int topicID : listTopicIDSearch) {
                 const ButtonTopicItemEntity& topic = myListAllTopic[GetTopicNumbByTopicID(topicID)];
-                if (topic._LevelID == levelID)
+                if (topic.levelId == levelID)
                     addRow(topic);
             }
         }
@@ -98,10 +98,10 @@ ButtonTopicItem& GameController::AddTopicSearchRow(const ButtonTopicItemEntity& 
     templateItemTopicSearch.Instantiate(wrapButtonTopicSearch).Attached<ButtonTopicItem>();
     ButtonTopicItem& item = *ButtonTopicItem::buttonTopicItem;
     item.txtButtonTopicNumb.SetText(number);
-    item.buttonTopicID = topic._TopicID;
-    item.txtButtonTopicName.SetText(topic._TopicName);
-    item.buttonTopicName = topic._TopicName;
-    item.txtButtonTopicInfoExam.SetText(topic._LevelName);
+    item.buttonTopicID = topic.topicId;
+    item.txtButtonTopicName.SetText(topic.topicName);
+    item.buttonTopicName = topic.topicName;
+    item.txtButtonTopicInfoExam.SetText(topic.levelName);
     return item;
 }
 
@@ -114,7 +114,7 @@ void GameController::ProcessSearchTopic(const QString& txtInputSearch)
         [&](const ButtonTopicItemEntity& topic) {
             AddTopicSearchRow(topic, QString::number(++n)).IconTheory.SetActive(false);
             // A hit with theory notes gets a second, unnumbered row that opens them.
-            if (CheckTheoryTopic(topic._TopicID)) {
+            if (CheckTheoryTopic(topic.topicId)) {
                 ButtonTopicItem& theory = AddTopicSearchRow(topic, QStringLiteral(""));
                 theory.IconTheory.SetActive(true);
                 theory.iconArrow.SetActive(false);

@@ -2,17 +2,17 @@
 
 #include <QString>
 
-// One topic, read once at start-up, with its decoded texts; _TopicTheory is null without theory.
+// One topic, read once at start-up, with its decoded texts; theory is null without theory.
 struct ButtonTopicItemEntity
 {
     ButtonTopicItemEntity(int id, QString name, int levelId, QString theory, QString levelName)
-        : _TopicID(id), _TopicName(std::move(name)), _LevelID(levelId),
-          _LevelName(std::move(levelName)), _TopicTheory(std::move(theory))
+        : topicId(id), topicName(std::move(name)), levelId(levelId),
+          levelName(std::move(levelName)), theory(std::move(theory))
     {
     }
-    int _TopicID;
-    QString _TopicName;
-    int _LevelID;
-    QString _LevelName;
-    QString _TopicTheory;
+    int topicId;
+    QString topicName;
+    int levelId;
+    QString levelName;
+    QString theory;
 };

@@ -766,9 +766,9 @@ void DataService::CreateMissingTables_UserDB()
     }
 }
 
-void DataService::InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore)
+void DataService::InsertExam_UserDB(int examId, int examCount, int examScore)
 {
-    Insert(Table_Exam_UserDB{_ExamID, _ExamCount, _ExamScore});
+    Insert(Table_Exam_UserDB{examId, examCount, examScore});
 }
 std::optional<Table_Exam_UserDB> DataService::GetDataExamByExamID_UserDB(int id)
 {
@@ -784,9 +784,9 @@ void DataService::UpdateDataExamByExamID_UserDB(int id, int score)
                                       QString::number(score) + QStringLiteral(" where ExamID = ") +
                                       QString::number(id)));
 }
-void DataService::InsertMixed_UserDB(int _MixedID, int _MixedCount, int _MixedScore, int _LevelID)
+void DataService::InsertMixed_UserDB(int mixedId, int mixedCount, int mixedScore, int levelId)
 {
-    Insert(Table_Mixed_UserDB{_MixedID, _MixedCount, _MixedScore, _LevelID});
+    Insert(Table_Mixed_UserDB{mixedId, mixedCount, mixedScore, levelId});
 }
 std::optional<Table_Mixed_UserDB> DataService::GetDataMixedByMixedID_UserDB(int id)
 {

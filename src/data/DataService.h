@@ -124,12 +124,12 @@ public:
     // it (empty: 0 or null); then the lookup indexes are made.
     void CreateMissingTables_UserDB();
 
-    void InsertExam_UserDB(int _ExamID, int _ExamCount, int _ExamScore);
+    void InsertExam_UserDB(int examId, int examCount, int examScore);
     std::optional<Table_Exam_UserDB> GetDataExamByExamID_UserDB(int id);
     // The stored results of these exams in one query, by ExamID; an exam without one is missing.
     QHash<int, Table_Exam_UserDB> GetDataExamsByExamIDs_UserDB(const QList<int>& ids);
     void UpdateDataExamByExamID_UserDB(int id, int score);
-    void InsertMixed_UserDB(int _MixedID, int _MixedCount, int _MixedScore, int _LevelID);
+    void InsertMixed_UserDB(int mixedId, int mixedCount, int mixedScore, int levelId);
     std::optional<Table_Mixed_UserDB> GetDataMixedByMixedID_UserDB(int id);
     void UpdateDataMixedByMixedID_UserDB(int id, int score);
     int CountMixedByLevelID_UserDB(int id);

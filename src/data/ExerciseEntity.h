@@ -9,28 +9,26 @@
 struct ExerciseEntity
 {
     ExerciseEntity(int id, QString question, QString image, QList<ExerciseOptionEntity> options,
-                   int answer, QString requirement, QString explanation,
+                   OptionColumn answer, QString requirement, QString explanation,
                    QString exerciseFeedbackContent, bool bookmarked)
-        : _ExerciseID(id), _ExerciseQuestion(std::move(question)), _ExerciseImage(std::move(image)),
-          _ExerciseOption(std::move(options)), _ExerciseAnswer(answer),
-          _ExerciseRequirement(std::move(requirement)),
-          _ExerciseExplanation(std::move(explanation)),
-          _ExerciseFeedbackContent(std::move(exerciseFeedbackContent)),
-          _ExerciseBookmarked(bookmarked)
+        : exerciseId(id), question(std::move(question)), image(std::move(image)),
+          options(std::move(options)), answer(answer), requirement(std::move(requirement)),
+          explanation(std::move(explanation)), feedback(std::move(exerciseFeedbackContent)),
+          bookmarked(bookmarked)
     {
     }
-    int _ExerciseID;
-    QString _ExerciseQuestion;
-    QString _ExerciseImage;
-    QList<ExerciseOptionEntity> _ExerciseOption;
-    // The right option's column, counted from 1.
-    int _ExerciseAnswer;
-    QString _ExerciseRequirement;
-    QString _ExerciseExplanation;
-    QString _ExerciseFeedbackContent;
-    bool _ExerciseBookmarked;
+    int exerciseId;
+    QString question;
+    QString image;
+    QList<ExerciseOptionEntity> options;
+    // The right option's column.
+    OptionColumn answer;
+    QString requirement;
+    QString explanation;
+    QString feedback;
+    bool bookmarked;
     // The exam the exercise belongs to (of a mixed or random test too).
-    int _ExamID = 0;
+    int examId = 0;
     // The topic of that exam, whose notes go with the question.
-    int _TopicID = 0;
+    int topicId = 0;
 };

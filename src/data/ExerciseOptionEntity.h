@@ -1,12 +1,16 @@
 #pragma once
 
+#include "OptionColumn.h"
+
 #include <QString>
 
-// One answer option. _OptionID is the option's column (0 for the first option column), which
-// differs from its position in the option list when an earlier column is empty.
+// One answer option. Its column differs from its position in the option list when an earlier
+// column is empty.
 struct ExerciseOptionEntity
 {
-    ExerciseOptionEntity(int id, QString name) : _OptionID(id), _OptionName(std::move(name)) {}
-    int _OptionID;
-    QString _OptionName;
+    ExerciseOptionEntity(OptionColumn column, QString text) : column(column), text(std::move(text))
+    {
+    }
+    OptionColumn column;
+    QString text;
 };

@@ -1,5 +1,7 @@
 #include "ProgressMerge.h"
 
+#include "TestKind.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -235,10 +237,10 @@ ProgressMerge ProgressMerge::Plan(const UserTables& here, const UserTables& file
     const QHash<QString, QString> hereMoments = ScoreMoments(here, believed);
     const QHash<QString, QString> fileMoments = ScoreMoments(file, believed);
     merge.examRows =
-        MergeScores(here.exams, file.exams, &Table_Exam_UserDB::ExamID, QStringLiteral("topicTest"),
+        MergeScores(here.exams, file.exams, &Table_Exam_UserDB::ExamID, StoredName(TestKind::Topic),
                     hereMoments, fileMoments, merge.addedScores, merge.newerScores);
     merge.mixedRows = MergeScores(here.mixed, file.mixed, &Table_Mixed_UserDB::MixedID,
-                                  QStringLiteral("mixedTest"), hereMoments, fileMoments,
+                                  StoredName(TestKind::Mixed), hereMoments, fileMoments,
                                   merge.addedScores, merge.newerScores);
     MergeFavorites(here, file, believed, merge);
     MergeAnswers(here, file, MergeRuns(here, file, merge), believed, merge);

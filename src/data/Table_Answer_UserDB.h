@@ -10,7 +10,8 @@ struct Table_Answer_UserDB
     // exercise is the one with the highest AnswerID (moments can tie).
     int AnswerID = 0;
     int ExerciseID = 0;
-    // "topicTest", "mixedTest" or "randomTest", and the ExamID or MixedID (-1 for a random test).
+    // The test answered in: the stored name of its kind (TestKind.h), and the ExamID or MixedID
+    // (-1 for a random test).
     QString TestKind;
     int TestID = 0;
     // The pass of the test the answer belongs to (Table_TestRun_UserDB.TestRunID).

@@ -69,7 +69,7 @@ void AdsController::RequestInterstitialAd()
     events.closed = [this] {
         Log("HandleAdClosed event received");
         RequestInterstitialAd();
-        routines.Start(CountDownShowAd(), QStringLiteral("CountDownShowAd"));
+        routines.StartManaged(CountDownShowAd(), QStringLiteral("CountDownShowAd"));
     };
     interstitialAd =
         services_.adverts->Create(AdvertNetwork::Kind::Interstitial, interstitialUnitId, events);
@@ -120,20 +120,20 @@ void AdsController::RequestRewardAd()
     Advert::Events events;
     events.loaded = [this] {
         Log("HandleRewardedAdLoaded event received");
-        Avaiable_Result(true);
+        TellRewardAvailable(true);
     };
     events.failedToLoad = [this](const QString& message) {
         Log("HandleRewardedAdFailedToLoad event received with message: ", message);
-        Avaiable_Result(false);
+        TellRewardAvailable(false);
     };
     events.opening = [this] {
         Log("HandleRewardedAdOpening event received");
         RewardAdSuccess = false;
-        Avaiable_Result(false);
+        TellRewardAvailable(false);
     };
     events.failedToShow = [this](const QString& message) {
         Log("HandleRewardedAdFailedToShow event received with message: ", message);
-        Avaiable_Result(false);
+        TellRewardAvailable(false);
     };
     events.earnedReward = [this](double amount, const QString& type) {
         Log("HandleRewardedAdRewarded event received for ",
@@ -174,14 +174,14 @@ void AdsController::Raise(const QList<std::function<void(bool)>>& event, bool va
 
 void AdsController::Reward_Result()
 {
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this] { Raise(OnRewardResult, RewardAdSuccess); }, "Reward_Result");
+    routines.StartManaged(AfterDelay(0.0, [this] { Raise(OnRewardResult, RewardAdSuccess); }),
+                          QStringLiteral("Reward_Result"));
 }
 
-void AdsController::Avaiable_Result(bool stt)
+void AdsController::TellRewardAvailable(bool stt)
 {
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this, stt] { Raise(Reward_Avaiable, stt); }, "Avaiable_Result");
+    routines.StartManaged(AfterDelay(0.0, [this, stt] { Raise(OnRewardAvailable, stt); }),
+                          QStringLiteral("TellRewardAvailable"));
 }
 
 void GameController::resizeScreenToShowBanner()

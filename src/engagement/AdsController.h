@@ -40,14 +40,14 @@ public:
     bool RewardAdSuccess = false;
     // Subscribers of the two events; each starts with one that does nothing.
     QList<std::function<void(bool)>> OnRewardResult{[](bool) {}};
-    QList<std::function<void(bool)>> Reward_Avaiable{[](bool) {}};
+    QList<std::function<void(bool)>> OnRewardAvailable{[](bool) {}};
     QString bannerUnitId, interstitialUnitId, rewardUnitId;
     RoutineOwner routines;
 
 private:
     Routine CountDownShowAd();
     void Reward_Result();
-    void Avaiable_Result(bool stt);
+    void TellRewardAvailable(bool stt);
     static void Raise(const QList<std::function<void(bool)>>& event, bool value);
 
     Services& services_;

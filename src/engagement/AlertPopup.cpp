@@ -14,9 +14,9 @@ AlertPopup::AlertPopup(FrameLoop& loop) : routines(loop) {}
 void AlertPopup::ShowAlertPopup(const QString& textContent)
 {
     txtAlertPopup.SetText(textContent);
-    GameController::gameController->StartDelayed(
-        routines, 1.0, [] { GameController::gameController->alertPopup.SetActive(false); },
-        "HideAlertPopup");
+    routines.StartManaged(
+        AfterDelay(1.0, [] { GameController::gameController->alertPopup.SetActive(false); }),
+        QStringLiteral("HideAlertPopup"));
 }
 
 void GameController::ShowAlertPopup(const QString& textContent)

@@ -111,8 +111,7 @@ void GameServices::SendEmailFeedbackApp()
 
 void GameServices::SendEmailFeedbackQuestion(int id)
 {
-    const QString content =
-        GameController::gameController->myListExercise[id]._ExerciseFeedbackContent;
+    const QString content = GameController::gameController->myListExercise[id].feedback;
     SendMail("emailFeedbackData", "reportTitleEmailAndroid",
              QStringLiteral("Error Exercise: ") + content + kReportTail);
 }
@@ -128,7 +127,7 @@ void GameServices::SendEmailRequestExplanation(int id)
 {
     SendMail("emailFeedbackData", "explanationTitleEmailAndroid",
              QStringLiteral("Please give me an explanation for this exercise: ") +
-                 GameController::gameController->myListExercise[id]._ExerciseFeedbackContent);
+                 GameController::gameController->myListExercise[id].feedback);
 }
 
 void GameServices::ScheduleRatePopUp(const View& result)

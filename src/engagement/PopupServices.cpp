@@ -108,7 +108,7 @@ void PopupServices::OnCreate()
 void PopupServices::OnStart()
 {
     URL_Android = services_.config->String(QStringLiteral("feedUrl"));
-    routines.Start(FeedSequence(), QStringLiteral("FeedSequence"));
+    routines.StartManaged(FeedSequence(), QStringLiteral("FeedSequence"));
 }
 
 Routine PopupServices::Fetch(QString url, std::shared_ptr<HttpRequest>* into)
@@ -165,9 +165,9 @@ bool PopupServices::ProcessJSON(const QString& jsonStringIn)
     timeStartToShow_Ads = *adsDelay;
     count_Ads = int(list.toArray().size());
     if (status_Update == QLatin1String("on"))
-        routines.Start(Process_Update(), QStringLiteral("Process_Update"));
+        routines.StartManaged(Process_Update(), QStringLiteral("Process_Update"));
     if (status_Ads == QLatin1String("on")) {
-        routines.Start(Process_Ads(), QStringLiteral("Process_Ads"));
+        routines.StartManaged(Process_Ads(), QStringLiteral("Process_Ads"));
     } else {
         AdsObject.SetActive(false);
         HttpPicture::Clear(AdvertCache(*services_.files));
@@ -227,7 +227,7 @@ Routine PopupServices::Process_Ads()
             AdsObject.SetActive(true);
         Image_Ad.SetPicture(sprite_Ads);
     }
-    routines.Start(Display_Ads(), QStringLiteral("Display_Ads"));
+    routines.StartManaged(Display_Ads(), QStringLiteral("Display_Ads"));
 }
 
 Routine PopupServices::Display_Ads()

@@ -200,7 +200,7 @@ void ProgressTransfer::ReadProgressFile(const QString& path)
                                                        LanguageController::Text("tryAgain"));
         return;
     }
-    routines.Start(AwaitReading(path), QStringLiteral("AwaitReading"));
+    routines.StartManaged(AwaitReading(path), QStringLiteral("AwaitReading"));
 }
 
 Routine ProgressTransfer::AwaitReading(QString path)
@@ -333,13 +333,12 @@ void ProgressTransfer::RefreshAfterImport()
     // Every list is built again from the tables the next time it is shown, and the one on
     // screen at once; a test under way and the favorite viewer keep what they show.
     GameController& game = *GameController::gameController;
-    for (int* built : {&game.tempLevelIDChoosed, &game.tempLevelMixedIDChoosed,
-                       &game.tempTopicIDChoosed, &game.tempExamIDChoosed, &game.tempMixedIDChoosed})
+    for (int* built : {&game.topicListLevelID, &game.mixedListLevelID, &game.examListTopicID})
         *built = -1;
-    game.favoritesReLoadStatus = true;
+    game.favoritesNeedReload = true;
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     const QString top = navigator.TopScreen();
     if (top != QLatin1String(UIScreenController::TestScreenId) &&
         top != QLatin1String(UIScreenController::ViewFavoritesScreenId))
-        navigator.ProcessShowScreen(top, true);
+        navigator.OpenScreen(top, Rebuild::Yes);
 }

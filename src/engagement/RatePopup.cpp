@@ -69,7 +69,7 @@ void RatePopup::OnLoadRatePopup()
     buttonRateNow.SetInteractable(false);
     ColourStars(0);
     countStarChoose = 0;
-    routines.Start(MoveHandCursor(5), QStringLiteral("MoveHandCursor"));
+    routines.StartManaged(MoveHandCursor(5), QStringLiteral("MoveHandCursor"));
 }
 
 Routine RatePopup::MoveHandCursor(int loop)

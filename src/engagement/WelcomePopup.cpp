@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/Tween.h"
 #include "shell/GameController.h"
 
 WelcomePopup* WelcomePopup::welcomePopup = nullptr;
@@ -33,21 +34,21 @@ void WelcomePopup::ProcessShowWelcomePopup(const QString& textContent, const Vie
 {
     txtWelcomePopup.SetText(textContent);
     avatarBook.SetPicture(avatar.Picture());
-    routines.Start(DelayShowHideWelcomePopup(), QStringLiteral("DelayShowHideWelcomePopup"));
+    routines.StartManaged(DelayShowHideWelcomePopup(), QStringLiteral("DelayShowHideWelcomePopup"));
     GameController::gameController->welcomePopupShowStatus = true;
 }
 
 Routine WelcomePopup::DelayShowHideWelcomePopup()
 {
     co_await FrameLoop::Wait(1.0);
-    GameController::gameController->AnimationObjectMoveX(routines, wrapWelcomePopup, 0.0f, 1.0f);
+    Tween::StartMoveX(routines, wrapWelcomePopup, 0.0f, 1.0f);
     co_await FrameLoop::Wait(6.0);
     HideWelcomePopup();
 }
 
 void WelcomePopup::HideWelcomePopup()
 {
-    routines.Start(DelayHideWelcomePopup(), QStringLiteral("DelayHideWelcomePopup"));
+    routines.StartManaged(DelayHideWelcomePopup(), QStringLiteral("DelayHideWelcomePopup"));
 }
 
 Routine WelcomePopup::DelayHideWelcomePopup()
@@ -55,7 +56,7 @@ Routine WelcomePopup::DelayHideWelcomePopup()
     GameController& game = *GameController::gameController;
     if (!game.welcomePopupShowStatus)
         co_return;
-    game.AnimationObjectMoveX(routines, wrapWelcomePopup, kPanelHidden, 1.0f);
+    Tween::StartMoveX(routines, wrapWelcomePopup, kPanelHidden, 1.0f);
     co_await FrameLoop::Wait(1.0);
     game.welcomePopup.SetActive(false);
     game.welcomePopupShowStatus = false;

@@ -34,7 +34,7 @@ QString ListedExamName(DataService& data, const Table_Exam& exam)
 const ButtonTopicItemEntity* FindTopic(const QList<ButtonTopicItemEntity>& topics, int topicID)
 {
     for (const ButtonTopicItemEntity& topic : topics) {
-        if (topic._TopicID == topicID)
+        if (topic.topicId == topicID)
             return &topic;
     }
     return nullptr;
@@ -45,9 +45,10 @@ const ButtonTopicItemEntity* FindTopic(const QList<ButtonTopicItemEntity>& topic
 std::array<QString, 4> OptionTexts(const ExerciseEntity& exercise, const QString& absent)
 {
     std::array<QString, 4> options{absent, absent, absent, absent};
-    for (const ExerciseOptionEntity& option : exercise._ExerciseOption) {
-        if (option._OptionID >= 0 && option._OptionID < 4 && !option._OptionName.isEmpty())
-            options[option._OptionID] = option._OptionName;
+    for (const ExerciseOptionEntity& option : exercise.options) {
+        const int index = option.column.Index();
+        if (index >= 0 && index < 4 && !option.text.isEmpty())
+            options[index] = option.text;
     }
     return options;
 }
@@ -106,18 +107,18 @@ Table_Favorite_UserDB GameController::FavoriteFromTest(const ExerciseEntity& exe
     // A topic opened from the search may be of another level than the one open: the favorite
     // names the topic's own.
     const ButtonTopicItemEntity* topic = FindTopic(myListAllTopic, tempTopicID);
-    const int levelID = topic ? topic->_LevelID : tempLevelID;
-    const QString levelName = topic ? topic->_LevelName : tempLevelName;
-    return {exercise._ExerciseID,
-            exercise._ExerciseQuestion,
-            exercise._ExerciseImage,
+    const int levelID = topic ? topic->levelId : tempLevelID;
+    const QString levelName = topic ? topic->levelName : tempLevelName;
+    return {exercise.exerciseId,
+            exercise.question,
+            exercise.image,
             options[0],
             options[1],
             options[2],
             options[3],
-            exercise._ExerciseAnswer,
-            exercise._ExerciseRequirement,
-            exercise._ExerciseExplanation,
+            exercise.answer.Number(),
+            exercise.requirement,
+            exercise.explanation,
             true,
             tempExamID,
             tempMixedID,
@@ -167,19 +168,19 @@ void GameController::ProcessButtonBookmark_TestScreen()
         ButtonBookmarkTestScreen_SetOn();
     else
         ButtonBookmarkTestScreen_SetOff();
-    exercise._ExerciseBookmarked = bookmark;
-    favoritesReLoadStatus = true;
+    exercise.bookmarked = bookmark;
+    favoritesNeedReload = true;
 }
 
 void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNumb)
 {
     ExerciseEntity& exercise = myListExercise[questionResultItemNumb];
-    const bool bookmark = !exercise._ExerciseBookmarked;
+    const bool bookmark = !exercise.bookmarked;
     const bool stored = StoreFavoriteChange([&] {
         if (bookmark)
             InsertFavorite(FavoriteFromTest(exercise, QStringLiteral("")));
         else
-            DeleteFavorite(exercise._ExerciseID);
+            DeleteFavorite(exercise.exerciseId);
         return true;
     });
     if (!stored)
@@ -189,8 +190,8 @@ void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNu
     item.buttonBookmarkIcon.SetPicture(bookmark ? iconBookmark.Picture()
                                                 : iconNotBookmark.Picture());
     item.buttonBookmark.SetLabel(BookmarkLabel(bookmark));
-    exercise._ExerciseBookmarked = bookmark;
-    favoritesReLoadStatus = true;
+    exercise.bookmarked = bookmark;
+    favoritesNeedReload = true;
 }
 
 bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)

@@ -31,8 +31,8 @@ void ButtonFavoritesItem::ShowBookmarked(bool bookmarked)
 void ButtonFavoritesItem::ClickButtonFavoritesItem()
 {
     GameController& game = *GameController::gameController;
-    UIScreenController::uIScreenController->ProcessShowScreen(
-        UIScreenController::ViewFavoritesScreenId, false);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::ViewFavoritesScreenId,
+                                                       Rebuild::No);
     game.tempCurrentExerciseID = buttonFavoritesID;
     game.ProcessViewFavoritesItem(buttonFavoritesNumb);
 }
@@ -45,5 +45,5 @@ void ButtonFavoritesItem::ClickButtonBookmark()
             ? game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb)
             : game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
     if (stored)
-        game.favoritesReLoadStatus = true;
+        game.favoritesNeedReload = true;
 }

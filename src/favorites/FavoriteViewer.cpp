@@ -26,25 +26,25 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
     const FavoriteEntity& favorite = myListFavorites[favoriteNumb];
     const int count = int(myListFavorites.size());
     tempCurrentFavoriteNumb = favoriteNumb;
-    tempCurrentExerciseID = favorite._ExerciseID;
-    viewer.TextPathExercise.SetText(favorite._ExercisePath);
+    tempCurrentExerciseID = favorite.exerciseId;
+    viewer.TextPathExercise.SetText(favorite.path);
     viewer.TextCountNumber.SetText(QString::number(favoriteNumb + 1) + QLatin1Char('/') +
                                    QString::number(count));
 
-    viewer.TextRequirement.SetText(favorite._ExerciseRequirement);
-    viewer.TextQuestion.SetText(favorite._ExerciseQuestion);
-    tempExerciseStringFeedback = favorite._ExerciseRequirement.isEmpty()
-                                     ? favorite._ExerciseQuestion
-                                     : QStringLiteral("[") + favorite._ExerciseRequirement +
-                                           QStringLiteral("] \n") + favorite._ExerciseQuestion;
+    viewer.TextRequirement.SetText(favorite.requirement);
+    viewer.TextQuestion.SetText(favorite.question);
+    tempExerciseStringFeedback = favorite.requirement.isEmpty()
+                                     ? favorite.question
+                                     : QStringLiteral("[") + favorite.requirement +
+                                           QStringLiteral("] \n") + favorite.question;
 
-    const QString* options[] = {&favorite._ExerciseOption1, &favorite._ExerciseOption2,
-                                &favorite._ExerciseOption3, &favorite._ExerciseOption4};
+    const QString* options[] = {&favorite.option1, &favorite.option2, &favorite.option3,
+                                &favorite.option4};
     for (int i = 0; i < listButtonChoices_ViewFavoriteScreen.size(); ++i) {
         View rowView = listButtonChoices_ViewFavoriteScreen[i];
         ButtonChoiceItem& row = rowView.Attached<ButtonChoiceItem>();
         ResetRow(row);
-        row.buttonChoiceID = i;
+        row.column = OptionColumn::FromIndex(i);
         const bool present = i < 4 && !options[i]->isEmpty();
         rowView.SetActive(present);
         row.txtButtonChoiceName.SetText(present ? *options[i] : QStringLiteral(""));
@@ -56,7 +56,7 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
         tempExerciseStringFeedback +=
             QStringLiteral("\n ") + DetectChoicesNumb(i) + QStringLiteral(": ") + *options[i];
     }
-    const int answer = favorite._ExerciseAnswer - 1;
+    const int answer = favorite.answer - 1;
     if (answer >= 0 && answer < listButtonChoices_ViewFavoriteScreen.size()) {
         ButtonChoiceItem& right =
             listButtonChoices_ViewFavoriteScreen[answer].Attached<ButtonChoiceItem>();
@@ -72,15 +72,15 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
         LanguageController::languageController->GetText(QStringLiteral("answer")) +
         QStringLiteral(": ") + DetectChoicesNumb(answer);
 
-    const bool explained = !favorite._ExerciseExplanation.isEmpty();
+    const bool explained = !favorite.explanation.isEmpty();
     viewer.wrapExplanation.SetActive(true);
     for (View* part : {&viewer.iconExplanation, &viewer.textExplanationTitle, &viewer.explanation})
         part->SetActive(explained);
     if (explained)
-        viewer.TextExplanation.SetText(favorite._ExerciseExplanation);
+        viewer.TextExplanation.SetText(favorite.explanation);
 
     viewer.HideAllButtonTranslate();
-    if (favorite._ExerciseStatus)
+    if (favorite.bookmarked)
         ButtonBookmarkViewFavoritesScreen_SetOn();
     else
         ButtonBookmarkViewFavoritesScreen_SetOff();
@@ -91,11 +91,12 @@ void GameController::ProcessViewFavoritesItem(int favoriteNumb)
 
 void GameController::ReActiveWrapButtonChoices()
 {
-    View choices = ViewFavoritesScreen::viewFavoritesScreen->wrapButtonChoices;
+    ViewFavoritesScreen& viewer = *ViewFavoritesScreen::viewFavoritesScreen;
+    View choices = viewer.wrapButtonChoices;
     choices.SetActive(false);
-    StartDelayed(
-        routines, 0.001, [choices]() mutable { choices.SetActive(true); },
-        "ReActiveWrapButtonChoices");
+    viewer.routines.StartManaged(
+        AfterDelay(0.001, [choices]() mutable { choices.SetActive(true); }),
+        QStringLiteral("ReActiveWrapButtonChoices"));
 }
 
 void GameController::ProcessNextViewFavoritesItem()
@@ -137,5 +138,5 @@ void GameController::ProcessButtonBookmark_ViewFavoritesScreen()
         ButtonBookmarkViewFavoritesScreen_SetOff();
     else
         ButtonBookmarkViewFavoritesScreen_SetOn();
-    favoritesReLoadStatus = true;
+    favoritesNeedReload = true;
 }

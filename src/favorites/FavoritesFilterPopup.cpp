@@ -16,7 +16,7 @@ FavoritesFilterPopup::FavoritesFilterPopup(FrameLoop& loop) : routines(loop) {}
 std::vector<ViewWiring::Binding> FavoritesFilterPopup::ViewBindings()
 {
     return {{"WrapFilterContent", &WrapFilterContent},
-            {"backgroundTransfarent_FavoritesFilter", &backgroundTransfarent},
+            {"backgroundTransfarent_FavoritesFilter", &dimmedBackground},
             {"buttonBackdrop_FavoritesFilter", &backdrop}};
 }
 
@@ -39,7 +39,7 @@ void FavoritesFilterPopup::ShowHideFavoritesFilterPopup()
     const SlidingPanel sliding{routines,
                                game.favoritesFilterPopup,
                                WrapFilterContent,
-                               backgroundTransfarent,
+                               dimmedBackground,
                                false,
                                kPanelHidden,
                                &game.favoriteFilterPopupShowStatus,

@@ -22,6 +22,6 @@ public:
 
     void ShowHideFavoritesFilterPopup();
 
-    View WrapFilterContent, backgroundTransfarent, backdrop;
+    View WrapFilterContent, dimmedBackground, backdrop;
     RoutineOwner routines;
 };

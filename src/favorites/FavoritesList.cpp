@@ -56,8 +56,8 @@ void ForEachItemOf(int exerciseID, const std::function<void(ButtonFavoritesItem&
 void MarkFavorite(QList<FavoriteEntity>& favorites, int exerciseID, bool bookmarked)
 {
     for (FavoriteEntity& favorite : favorites) {
-        if (favorite._ExerciseID == exerciseID)
-            favorite._ExerciseStatus = bookmarked;
+        if (favorite.exerciseId == exerciseID)
+            favorite.bookmarked = bookmarked;
     }
     ForEachItemOf(exerciseID,
                   [bookmarked](ButtonFavoritesItem& item) { item.ShowBookmarked(bookmarked); });
@@ -100,13 +100,13 @@ void GameController::AddFavoritesItem(View list, int number, int favoriteNumb)
     templateItemFavorites.Instantiate(list).Attached<ButtonFavoritesItem>();
     ButtonFavoritesItem& item = *ButtonFavoritesItem::buttonFavoritesItem;
     item.txtButtonFavoritesNumb.SetText(QString::number(number));
-    item.buttonFavoritesID = favorite._ExerciseID;
+    item.buttonFavoritesID = favorite.exerciseId;
     item.buttonFavoritesNumb = favoriteNumb;
-    item.txtButtonFavoritesName.SetText(favorite._ExerciseQuestion);
-    item.txtButtonFavoritesPath.SetText(favorite._ExercisePath);
-    item.txtButtonFavoritesTime.SetText(favorite._ExerciseDate);
+    item.txtButtonFavoritesName.SetText(favorite.question);
+    item.txtButtonFavoritesPath.SetText(favorite.path);
+    item.txtButtonFavoritesTime.SetText(favorite.date);
     item.buttonBookmark.SetActive(true);
-    item.ShowBookmarked(favorite._ExerciseStatus);
+    item.ShowBookmarked(favorite.bookmarked);
 }
 
 void GameController::AddTopicFilter(int topicID, const QString& topicName, const QString& levelName)
@@ -153,7 +153,7 @@ void GameController::ShowFavoritesFilter(int topicIDFilter, const QString& topic
     screen.listSearchFilter.SetActive(true);
     int k = 0;
     for (int i = 0; i < myListFavorites.size(); ++i) {
-        if (myListFavorites[i]._TopicID == topicIDFilter)
+        if (myListFavorites[i].topicId == topicIDFilter)
             AddFavoritesItem(wrapButtonFavoritesSearchFilter, ++k, i);
     }
     const QString topic = QStringLiteral(" <b>") + topicNameFilter + QStringLiteral("</b>");
@@ -174,9 +174,9 @@ void GameController::RebuildFavoritesList()
     for (int i = 0; i < myListFavorites.size(); ++i) {
         AddFavoritesItem(wrapButtonFavorites, i + 1, i);
         const FavoriteEntity& favorite = myListFavorites[i];
-        if (!listTopicIDFilter.contains(favorite._TopicID)) {
-            listTopicIDFilter.append(favorite._TopicID);
-            AddTopicFilter(favorite._TopicID, favorite._TopicName, favorite._LevelName);
+        if (!listTopicIDFilter.contains(favorite.topicId)) {
+            listTopicIDFilter.append(favorite.topicId);
+            AddTopicFilter(favorite.topicId, favorite.topicName, favorite.levelName);
         }
     }
     countAllFavorites = int(myListFavorites.size());
@@ -251,7 +251,7 @@ void GameController::ProcessSearchFavorites(const QString& txtInputSearch)
     const bool searched = screen.Run(txtInputSearch, [this](const QString& query) {
         int k = 0;
         for (int i = 0; i < myListFavorites.size(); ++i) {
-            if (MatchesSearch(query, myListFavorites[i]._ExerciseQuestion))
+            if (MatchesSearch(query, myListFavorites[i].question))
                 AddFavoritesItem(wrapButtonFavoritesSearchFilter, ++k, i);
         }
         return k;

@@ -9,8 +9,8 @@
 
 FavoritesScreen* FavoritesScreen::favoritesScreen = nullptr;
 
-FavoritesScreen::FavoritesScreen()
-    : SearchField(&GameController::ProcessSearchFavorites, listSearchFilter, textCountResults)
+FavoritesScreen::FavoritesScreen(FrameLoop& loop)
+    : SearchField(loop, &GameController::ProcessSearchFavorites, listSearchFilter, textCountResults)
 {
 }
 
@@ -39,7 +39,7 @@ void FavoritesScreen::OnCreate()
                 QLatin1String(UIScreenController::FavoritesScreenId)))
             return;
         navigator.PushScreen(UIScreenController::FavoritesScreenId);
-        GameController::gameController->favoritesReLoadStatus = false;
+        GameController::gameController->favoritesNeedReload = false;
     });
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     navigator.RegisterScreen(

@@ -13,7 +13,7 @@ public:
     static FavoritesScreen* favoritesScreen;
     InstanceSlot<FavoritesScreen> slot_{favoritesScreen, this};
 
-    FavoritesScreen();
+    explicit FavoritesScreen(FrameLoop& loop);
 
     const char* Name() const override { return "FavoritesScreen"; }
     const char* Part() const override { return "favoritescreen"; }

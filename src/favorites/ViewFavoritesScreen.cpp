@@ -12,7 +12,10 @@
 
 ViewFavoritesScreen* ViewFavoritesScreen::viewFavoritesScreen = nullptr;
 
-ViewFavoritesScreen::ViewFavoritesScreen(const AppConfig& config) : config_(config) {}
+ViewFavoritesScreen::ViewFavoritesScreen(const AppConfig& config, FrameLoop& loop)
+    : routines(loop), config_(config)
+{
+}
 
 std::vector<ViewWiring::Binding> ViewFavoritesScreen::ViewBindings()
 {
@@ -118,7 +121,7 @@ void ViewFavoritesScreen::ButtonBookmarkClick()
 void ViewFavoritesScreen::ShowAllButtonTranslate()
 {
     const FavoriteEntity& favorite = CurrentFavorite();
-    TranslateMode::ShowButtons(*this, favorite._ExerciseRequirement, favorite._ExerciseExplanation);
+    TranslateMode::ShowButtons(*this, favorite.requirement, favorite.explanation);
     Header::header->iconButtonTranslate.SetColor(Palette::Current().textOnAccent);
 }
 
@@ -136,8 +139,7 @@ const FavoriteEntity& ViewFavoritesScreen::CurrentFavorite() const
 QString ViewFavoritesScreen::TranslatableText(int button) const
 {
     const FavoriteEntity& f = CurrentFavorite();
-    const QString* texts[] = {&f._ExerciseQuestion,   &f._ExerciseRequirement, &f._ExerciseOption1,
-                              &f._ExerciseOption2,    &f._ExerciseOption3,     &f._ExerciseOption4,
-                              &f._ExerciseExplanation};
+    const QString* texts[] = {&f.question, &f.requirement, &f.option1,    &f.option2,
+                              &f.option3,  &f.option4,     &f.explanation};
     return *texts[button];
 }

@@ -2,6 +2,7 @@
 
 #include "data/FavoriteEntity.h"
 #include "platform/InstanceSlot.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
@@ -12,7 +13,7 @@ class AppConfig;
 class ViewFavoritesScreen : public Controller
 {
 public:
-    explicit ViewFavoritesScreen(const AppConfig& config);
+    ViewFavoritesScreen(const AppConfig& config, FrameLoop& loop);
 
     static ViewFavoritesScreen* viewFavoritesScreen;
     InstanceSlot<ViewFavoritesScreen> slot_{viewFavoritesScreen, this};
@@ -42,6 +43,7 @@ public:
     bool buttonBookmarkStatus = false;
     View TextPathExercise, TextQuestion, TextRequirement, TextExplanationTitle, TextExplanation,
         TextCountNumber;
+    RoutineOwner routines;
 
 private:
     void Page(int step);

@@ -69,7 +69,7 @@ std::vector<ViewWiring::Binding> TranslatePopup::ViewBindings()
             {"iconLoadingTransform_TranslatePopup", &iconLoadingTransform},
             {"iconLoadingObject_TranslatePopup", &iconLoadingObject},
             {"WrapTranslateContent", &WrapTranslateContent},
-            {"backgroundTransfarent_TranslatePopup", &backgroundTransfarent},
+            {"backgroundTransfarent_TranslatePopup", &dimmedBackground},
             {"dropdownListLanguage", &dropdownListLanguage},
             {"buttonClose_TranslatePopup", &buttonClose},
             {"buttonTranslate_TranslatePopup", &buttonTranslate},
@@ -107,7 +107,7 @@ SlidingPanel TranslatePopup::Sliding()
 {
     GameController& game = *GameController::gameController;
     return {
-        routines, game.translatePopup, WrapTranslateContent,           backgroundTransfarent,
+        routines, game.translatePopup, WrapTranslateContent,           dimmedBackground,
         false,    kPanelHidden,        &game.translatePopupShowStatus, "DelayHideTranslatePopup"};
 }
 

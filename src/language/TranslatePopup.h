@@ -37,7 +37,7 @@ public:
 
     View textTitlePopupTranslate, textTranslateChooseLanguage, textButtonTranslate, textTranslateIn,
         textTranslateOut, iconLoadingTransform, iconLoadingObject, WrapTranslateContent,
-        backgroundTransfarent, dropdownListLanguage;
+        dimmedBackground, dropdownListLanguage;
     View buttonClose, buttonTranslate, backdrop, boxTranslateOut, iconTranslateError;
     // Display name and language code, in the drop-down's order.
     QList<QPair<QString, QString>> listLanguageCodes;

@@ -50,7 +50,7 @@ private:
     // Delivered on the next frame, unless the advert is gone by then: it owns its events.
     void Later(std::function<void()> event)
     {
-        routines_.Start(
+        routines_.StartManaged(
             [](std::function<void()> run) -> Routine {
                 co_await FrameLoop::NextFrame();
                 const std::function<void()> event = std::move(run);

@@ -17,7 +17,7 @@ class FrameLoop;
 //         co_await FrameLoop::Wait(0.001);   // the next frame
 //         icon.SetActive(false);
 //     }
-//     routines.Start(DelayHideLoadingIcon(loadingPopup), "DelayHideLoadingIcon");
+//     routines.StartManaged(DelayHideLoadingIcon(loadingPopup), "DelayHideLoadingIcon");
 class Routine
 {
 public:
@@ -66,7 +66,9 @@ private:
 };
 
 // Identifies a started routine; 0 is "none". Stopping a finished or unknown routine is harmless.
-struct RoutineHandle
+// A handle dropped on the floor does not compile: a routine nobody needs to stop early is
+// started with RoutineOwner::StartManaged, which says so.
+struct [[nodiscard]] RoutineHandle
 {
     unsigned long long id = 0;
     explicit operator bool() const { return id != 0; }

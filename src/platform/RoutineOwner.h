@@ -3,6 +3,7 @@
 #include "FrameLoop.h"
 
 #include <QString>
+#include <functional>
 #include <utility>
 
 // Whoever starts a timed routine owns it: a routine starts only through an owner, and every
@@ -15,7 +16,10 @@
 //         RoutineOwner routines;
 //     };
 //     RatePopup::RatePopup(Services& services) : routines(*services.loop) {}
-//     routines.Start(MoveHandCursor(5), "MoveHandCursor");
+//     routines.StartManaged(MoveHandCursor(5), "MoveHandCursor");
+//
+// Start hands back the routine's handle, to stop it early or to ask whether it still runs; a
+// routine that only its owner's going may stop is started with StartManaged.
 //
 // A stopped routine is never resumed again; its frame is destroyed. An owner must not outlive
 // its loop.
@@ -31,6 +35,10 @@ public:
     {
         return loop_.Start(*this, std::move(routine), std::move(name));
     }
+    void StartManaged(Routine routine, QString name)
+    {
+        static_cast<void>(loop_.Start(*this, std::move(routine), std::move(name)));
+    }
     void Stop(RoutineHandle handle) { loop_.Stop(handle); }
     bool IsRunning(RoutineHandle handle) const { return loop_.IsRunning(handle); }
     FrameLoop& Loop() const { return loop_; }
@@ -38,3 +46,10 @@ public:
 private:
     FrameLoop& loop_;
 };
+
+// Waits `seconds` on the loop, then runs `step` once.
+inline Routine AfterDelay(double seconds, std::function<void()> step)
+{
+    co_await FrameLoop::Wait(seconds);
+    step();
+}

@@ -1,5 +1,7 @@
 #include "Tween.h"
 
+#include "RoutineOwner.h"
+
 #include <algorithm>
 
 float Tween::EaseOut(float t)
@@ -28,4 +30,14 @@ Routine Tween::MoveLocalX(FrameLoop& loop, View view, float to, float duration)
 Routine Tween::MoveLocalY(FrameLoop& loop, View view, float to, float duration)
 {
     return Float(loop, view.Y(), to, duration, [view](float y) mutable { view.SetY(y); });
+}
+
+void Tween::StartMoveX(RoutineOwner& owner, View view, float to, float duration)
+{
+    owner.StartManaged(MoveLocalX(owner.Loop(), view, to, duration), QStringLiteral("MoveX"));
+}
+
+void Tween::StartMoveY(RoutineOwner& owner, View view, float to, float duration)
+{
+    owner.StartManaged(MoveLocalY(owner.Loop(), view, to, duration), QStringLiteral("MoveY"));
 }

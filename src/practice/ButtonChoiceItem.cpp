@@ -62,12 +62,12 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
         return;
     if (screen.tempStatusChoice || screen.buttonTranslateStatus)
         return;
-    game.tempUserChoices_Exam[game.tempCurrentExerciseNumb] = buttonChoiceID;
+    game.chosenOptions[game.tempCurrentExerciseNumb] = column;
     // Answered: the keys choose nothing more.
     for (const View& button : game.listButtonChoices)
         button.Attached<ButtonChoiceItem>().keyHint_Choice.SetActive(false);
-    const bool right = game.CheckQuestionChoices(buttonChoiceID);
-    screen.RecordAnswer(buttonChoiceID, right);
+    const bool right = game.CheckQuestionChoices(column);
+    screen.RecordAnswer(column, right);
     SoundController& sound = *SoundController::soundcontroller;
     if (right) {
         ++screen.countTrueChoices;

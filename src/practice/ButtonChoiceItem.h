@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OptionColumn.h"
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
@@ -26,5 +27,5 @@ public:
     View txtButtonChoiceName, btnChoiceItem, iconTrueFalse_Object, iconTrueFalse_Text,
         keyHint_Choice, buttonChoiceText_Object, iconTrueFalse_Image;
     QString buttonChoiceName;
-    int buttonChoiceID = 0;
+    OptionColumn column;
 };

@@ -38,7 +38,7 @@ void ButtonExamItem::ClickButtonExamItem()
 void ButtonExamItem::ButtonExamItemFree()
 {
     GameController& game = *GameController::gameController;
-    Row().Choose(game.tempExamID, game.tempExamNumb, game.tempExamName, game.tempExamIDChoosed);
+    Row().Choose(game.tempExamID, game.tempExamNumb, game.tempExamName);
     game.tempExerciseTopicOrMixed = true;
     game.ConfirmButtonExamItem();
 }

@@ -34,7 +34,7 @@ void ButtonMixedItem::ClickButtonMixedItem()
 void ButtonMixedItem::ButtonMixedItemFree()
 {
     GameController& game = *GameController::gameController;
-    Row().Choose(game.tempMixedID, game.tempMixedNumb, game.tempMixedName, game.tempMixedIDChoosed);
+    Row().Choose(game.tempMixedID, game.tempMixedNumb, game.tempMixedName);
     game.tempExerciseTopicOrMixed = false;
     game.ConfirmButtonMixedItem();
 }

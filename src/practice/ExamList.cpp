@@ -70,7 +70,7 @@ void GameController::StartTopicTest(int topicID)
 {
     const auto topic =
         std::find_if(myListAllTopic.cbegin(), myListAllTopic.cend(),
-                     [topicID](const ButtonTopicItemEntity& t) { return t._TopicID == topicID; });
+                     [topicID](const ButtonTopicItemEntity& t) { return t.topicId == topicID; });
     if (topic == myListAllTopic.cend())
         return;
     if (theoryPopupShowStatus)
@@ -79,9 +79,9 @@ void GameController::StartTopicTest(int topicID)
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     navigator.ShowMainScreen();
     tempTopicID = topicID;
-    tempTopicIDChoosed = topicID;
-    tempTopicName = topic->_TopicName;
-    navigator.ProcessShowScreen(UIScreenController::ExamScreenId, true);
+    examListTopicID = topicID;
+    tempTopicName = topic->topicName;
+    navigator.OpenScreen(UIScreenController::ExamScreenId, Rebuild::Yes);
     const int exam = FirstExamToTake();
     if (exam >= 0)
         wrapButtonExam.Child(exam).Attached<ButtonExamItem>().ClickButtonExamItem();
@@ -106,7 +106,7 @@ int GameController::FirstExamToTake() const
 
 void GameController::ConfirmButtonExamItem()
 {
-    typeTestScreen = QStringLiteral("topicTest");
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              true);
+    testKind = TestKind::Topic;
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       Rebuild::Yes);
 }

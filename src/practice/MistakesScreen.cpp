@@ -10,13 +10,13 @@
 MistakesScreen* MistakesScreen::mistakesScreen = nullptr;
 
 namespace {
-// The text of option column `column` (counted from 1), decoded; null when there is none.
-QString OptionText(const Table_Exercise& exercise, int column)
+// The text of option `column`, decoded; null when there is none.
+QString OptionText(const Table_Exercise& exercise, OptionColumn column)
 {
     const QString* columns[] = {&exercise.ExerciseOption1, &exercise.ExerciseOption2,
                                 &exercise.ExerciseOption3, &exercise.ExerciseOption4};
-    return column >= 1 && column <= 4 ? GameController::CustomDecode(*columns[column - 1])
-                                      : QString();
+    const int index = column.Index();
+    return index >= 0 && index < 4 ? GameController::CustomDecode(*columns[index]) : QString();
 }
 } // namespace
 
@@ -69,12 +69,12 @@ void MistakesScreen::OnLoadMistakesScreen()
         byTopic[game.learnerProgress.TopicOf(id)].append(id);
     }
     for (const ButtonTopicItemEntity& topic : game.myListAllTopic) {
-        const QList<int> ofTopic = byTopic.value(topic._TopicID);
+        const QList<int> ofTopic = byTopic.value(topic.topicId);
         if (ofTopic.isEmpty())
             continue;
         templateMistakeTopic.Instantiate(wrapMistakes)
             .FindChild(QStringLiteral("txtCategoryName"))
-            .SetText(topic._TopicName);
+            .SetText(topic.topicName);
         for (int id : ofTopic)
             AddMistake(exercises.value(id));
     }
@@ -87,13 +87,14 @@ void MistakesScreen::OnLoadMistakesScreen()
 
 void MistakesScreen::AddMistake(const Table_Exercise& exercise)
 {
+    const OptionColumn right = OptionColumn::FromNumber(exercise.ExerciseAnswer);
     View row = templateMistakeItem.Instantiate(wrapMistakes);
     row.FindChild(QStringLiteral("txtMistakeQuestion"))
         .SetText(GameController::CustomDecode(exercise.ExerciseQuestion));
     row.FindChild(QStringLiteral("txtMistakeAnswer"))
         .SetText(LanguageController::Text("rightAnswerIs")
-                     .arg(GameController::DetectChoicesNumb(exercise.ExerciseAnswer - 1) +
-                          QStringLiteral(". ") + OptionText(exercise, exercise.ExerciseAnswer)));
+                     .arg(GameController::DetectChoicesNumb(right.Index()) + QStringLiteral(". ") +
+                          OptionText(exercise, right)));
     row.FindChild(QStringLiteral("txtMistakeProgress"))
         .SetText(LanguageController::Text("mistakeRightInARow")
                      .arg(GameController::gameController->learnerProgress.RightInARowOf(
@@ -145,9 +146,9 @@ void MistakesScreen::StartTest(const QList<int>& ids)
         RefuseTest(QString::fromUtf8(error.what()));
         return;
     }
-    game.typeTestScreen = QLatin1String(TestKind);
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              false);
+    game.testKind = TestKind::Mistakes;
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       Rebuild::No);
 }
 
 void MistakesScreen::RefuseTest(const QString& why)

@@ -14,7 +14,6 @@ class MistakesScreen : public Controller
 {
 public:
     // The test kind of a test made of mistakes, as the answers and passes store it.
-    static constexpr const char* TestKind = "mistakesTest";
     static constexpr int TestSize = 10;
 
     static MistakesScreen* mistakesScreen;

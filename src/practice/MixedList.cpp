@@ -136,17 +136,16 @@ void GameController::ShowMixedItemsLocked(int nextNumb)
     }
 }
 
-void GameController::ConfirmButtonLevelMixed(bool ShowingLoadingPopup)
+void GameController::ConfirmButtonLevelMixed(Rebuild rebuild)
 {
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::MixedScreenId,
-                                                              ShowingLoadingPopup);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::MixedScreenId, rebuild);
 }
 
 void GameController::ConfirmButtonMixedItem()
 {
-    typeTestScreen = QStringLiteral("mixedTest");
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              true);
+    testKind = TestKind::Mixed;
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       Rebuild::Yes);
 }
 
 bool GameController::CheckNextExamInMixed()

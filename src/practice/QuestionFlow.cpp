@@ -4,6 +4,7 @@
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/Tween.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/Palette.h"
@@ -22,9 +23,9 @@ QString GameController::DetectChoicesNumb(int numb)
     }
 }
 
-bool GameController::CheckQuestionChoices(int choices) const
+bool GameController::CheckQuestionChoices(OptionColumn chosen) const
 {
-    return myListExercise[tempCurrentExerciseNumb]._ExerciseAnswer == choices + 1;
+    return myListExercise[tempCurrentExerciseNumb].answer == chosen;
 }
 
 bool GameController::CheckShowQuickResult() const
@@ -37,50 +38,49 @@ void GameController::ProcessExerciseItem()
     TestScreen& screen = *TestScreen::testScreen;
     const LanguageController& language = *LanguageController::languageController;
     ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
-    tempCurrentExerciseID = exercise._ExerciseID;
+    tempCurrentExerciseID = exercise.exerciseId;
     screen.pathExercise = QStringLiteral("");
 
-    const bool hasRequirement = !exercise._ExerciseRequirement.isEmpty();
+    const bool hasRequirement = !exercise.requirement.isEmpty();
     tempExerciseStringFeedback =
-        QStringLiteral("# ") + QString::number(exercise._ExerciseID) + QStringLiteral("\n\n");
-    CheckButtonTheory(exercise._TopicID, Header::header->buttonTheory);
+        QStringLiteral("# ") + QString::number(exercise.exerciseId) + QStringLiteral("\n\n");
+    CheckButtonTheory(exercise.topicId, Header::header->buttonTheory);
     screen.TextQuestion.SetRichText(false);
-    screen.TextQuestion.SetText(exercise._ExerciseQuestion);
-    screen.TextRequirement.SetText(exercise._ExerciseRequirement);
+    screen.TextQuestion.SetText(exercise.question);
+    screen.TextRequirement.SetText(exercise.requirement);
     screen.BoxTextRequirement.SetActive(hasRequirement);
-    tempExerciseStringFeedback += hasRequirement
-                                      ? QStringLiteral("[") + exercise._ExerciseRequirement +
-                                            QStringLiteral("] \n") + exercise._ExerciseQuestion
-                                      : exercise._ExerciseQuestion;
+    tempExerciseStringFeedback += hasRequirement ? QStringLiteral("[") + exercise.requirement +
+                                                       QStringLiteral("] \n") + exercise.question
+                                                 : exercise.question;
 
     for (const View& button : listButtonChoices)
         button.Attached<ButtonChoiceItem>().Reset();
-    const QList<ExerciseOptionEntity>& options = exercise._ExerciseOption;
+    const QList<ExerciseOptionEntity>& options = exercise.options;
     for (int p = 0; p < listButtonChoices.size(); ++p) {
         View button = listButtonChoices[p];
         button.SetActive(p < options.size());
         if (p >= options.size())
             continue;
         ButtonChoiceItem& choice = button.Attached<ButtonChoiceItem>();
-        choice.buttonChoiceID = options[p]._OptionID;
-        choice.buttonChoiceName = options[p]._OptionName;
-        choice.txtButtonChoiceName.SetText(options[p]._OptionName);
+        choice.column = options[p].column;
+        choice.buttonChoiceName = options[p].text;
+        choice.txtButtonChoiceName.SetText(options[p].text);
         // On screen the letters follow the position; the report names each option's column.
         choice.iconTrueFalse_Text.SetText(DetectChoicesNumb(p));
         choice.ShowReading(false, std::nullopt);
         choice.txtButtonChoiceName.SetColor(Palette::Current().choiceText);
         tempExerciseStringFeedback += QStringLiteral("\n ") +
-                                      DetectChoicesNumb(options[p]._OptionID) +
-                                      QStringLiteral(": ") + options[p]._OptionName;
+                                      DetectChoicesNumb(options[p].column.Index()) +
+                                      QStringLiteral(": ") + options[p].text;
     }
-    tempExerciseStringFeedback +=
-        QStringLiteral("\n-> ") + language.GetText(QStringLiteral("answer")) +
-        QStringLiteral(": ") + DetectChoicesNumb(exercise._ExerciseAnswer - 1);
-    exercise._ExerciseFeedbackContent = tempExerciseStringFeedback;
+    tempExerciseStringFeedback += QStringLiteral("\n-> ") +
+                                  language.GetText(QStringLiteral("answer")) +
+                                  QStringLiteral(": ") + DetectChoicesNumb(exercise.answer.Index());
+    exercise.feedback = tempExerciseStringFeedback;
 
     screen.HideAllButtonTranslate();
-    exercise._ExerciseBookmarked = CheckFavoriteID(tempCurrentExerciseID);
-    if (exercise._ExerciseBookmarked)
+    exercise.bookmarked = CheckFavoriteID(tempCurrentExerciseID);
+    if (exercise.bookmarked)
         ButtonBookmarkTestScreen_SetOn();
     else
         ButtonBookmarkTestScreen_SetOff();
@@ -103,11 +103,11 @@ void GameController::ProcessShowExplanation(bool choiceAnswer)
     TestScreen& screen = *TestScreen::testScreen;
     const ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
     // Why the chosen option is wrong is not in the course, so a wrong answer names it at least.
-    QString text = exercise._ExerciseExplanation;
+    QString text = exercise.explanation;
     if (!choiceAnswer) {
         const QString chosen =
             LanguageController::Text("youChose")
-                .arg(OptionName(exercise, tempUserChoices_Exam[tempCurrentExerciseNumb]));
+                .arg(OptionName(exercise, chosenOptions[tempCurrentExerciseNumb]));
         text = text.isEmpty() ? chosen : chosen + QLatin1Char(' ') + text;
     }
     screen.wrapExplanation.SetActive(true);
@@ -117,20 +117,19 @@ void GameController::ProcessShowExplanation(bool choiceAnswer)
     const Palette& palette = Palette::Current();
     screen.wrapExplanation.SetColor(choiceAnswer ? palette.accentSoft : palette.dangerSoft);
     screen.TextCompliment.SetColor(choiceAnswer ? palette.accentDark : palette.dangerDark);
-    AnimationObjectMoveY(screen.routines, screen.wrapExplanation, 0.0f, 0.15f);
+    Tween::StartMoveY(screen.routines, screen.wrapExplanation, 0.0f, 0.15f);
 }
 
-QString GameController::OptionName(const ExerciseEntity& exercise, int column)
+QString GameController::OptionName(const ExerciseEntity& exercise, OptionColumn column)
 {
-    for (const ExerciseOptionEntity& option : exercise._ExerciseOption) {
-        if (option._OptionID == column)
-            return option._OptionName;
+    for (const ExerciseOptionEntity& option : exercise.options) {
+        if (option.column == column)
+            return option.text;
     }
     return QString();
 }
 
 QString GameController::CompletedQuestion(const ExerciseEntity& exercise)
 {
-    return SentenceGap::Completed(exercise._ExerciseQuestion,
-                                  OptionName(exercise, exercise._ExerciseAnswer - 1));
+    return SentenceGap::Completed(exercise.question, OptionName(exercise, exercise.answer));
 }

@@ -4,12 +4,12 @@
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
 
-ItemtAnswer* ItemtAnswer::itemtAnswer = nullptr;
+AnswerRow* AnswerRow::answerRow = nullptr;
 QuestionResultItem* QuestionResultItem::questionResultItem = nullptr;
 
-ItemtAnswer::ItemtAnswer(View item) : row(item)
+AnswerRow::AnswerRow(View item) : row(item)
 {
-    ViewWiring::Bind(item, QStringLiteral("ItemtAnswer"),
+    ViewWiring::Bind(item, QStringLiteral("AnswerRow"),
                      {{"txtItemAnswer", &txtItemAnswer},
                       {"iconTrueFalse_Text", &iconTrueFalse_Text},
                       {"iconTrueFalse_Image", &iconTrueFalse_Image}});
@@ -29,7 +29,7 @@ QuestionResultItem::QuestionResultItem(View item)
                       {"wrapResult", &wrapResult},
                       {"buttonReport", &buttonReport}});
     for (int i = 0; i < wrapItemAnswer.ChildCount(); ++i)
-        listItemAnswer.append(&wrapItemAnswer.Child(i).Attached<ItemtAnswer>());
+        listItemAnswer.append(&wrapItemAnswer.Child(i).Attached<AnswerRow>());
     buttonBookmark.OnTap([this] { BookmarkExercise(); });
     buttonReport.OnTap([this] { ReportExercise(); });
 }

@@ -6,12 +6,12 @@
 #include <QList>
 
 // One answer row of a result row: the option's text, letter and mark.
-class ItemtAnswer
+class AnswerRow
 {
 public:
-    explicit ItemtAnswer(View item);
-    static ItemtAnswer* itemtAnswer;
-    InstanceSlot<ItemtAnswer> slot_{itemtAnswer, this};
+    explicit AnswerRow(View item);
+    static AnswerRow* answerRow;
+    InstanceSlot<AnswerRow> slot_{answerRow, this};
 
     View row, txtItemAnswer, iconTrueFalse_Text, iconTrueFalse_Image;
 };
@@ -33,5 +33,5 @@ public:
         buttonReport;
     int questionResultItemNumb = 0;
     int exerciseID = 0;
-    QList<ItemtAnswer*> listItemAnswer;
+    QList<AnswerRow*> listItemAnswer;
 };

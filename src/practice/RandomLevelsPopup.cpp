@@ -25,7 +25,7 @@ std::vector<ViewWiring::Binding> RandomLevelsPopup::ViewBindings()
             {"buttonRandomLevels_HomeScreen", &buttonRandomLevels, ViewWiring::InFrame},
             {"txtRandomLevels_HomeScreen", &txtRandomLevels, ViewWiring::InFrame},
             {"wrapRandomLevelsContent", &wrapRandomLevelsContent},
-            {"backgroundTransfarent_RandomLevels", &backgroundTransfarent},
+            {"backgroundTransfarent_RandomLevels", &dimmedBackground},
             {"buttonBackdrop_RandomLevels", &backdrop},
             {"txtTitle_RandomLevels", &txtTitle},
             {"txtHint_RandomLevels", &txtHint},
@@ -77,8 +77,8 @@ void RandomLevelsPopup::UpdateRandomLevelsButton()
     // The button is small: it counts the levels, and the description names them.
     QStringList names;
     for (const LevelItemEntity& level : game.myListAllLevel) {
-        if (chosen.contains(level._LevelID))
-            names << level._LevelName;
+        if (chosen.contains(level.levelId))
+            names << level.levelName;
     }
     txtRandomLevels.SetText(
         Text("randomLevelsButton")
@@ -94,7 +94,7 @@ void RandomLevelsPopup::ShowRandomLevelsPopup()
     listLevelIDChecked = game.RandomTestLevelIDs();
     if (listLevelIDChecked.isEmpty()) {
         for (const LevelItemEntity& level : game.myListAllLevel)
-            listLevelIDChecked.append(level._LevelID);
+            listLevelIDChecked.append(level.levelId);
     }
     BuildRows();
     const SlidingPanel sliding = Sliding();
@@ -112,7 +112,7 @@ SlidingPanel RandomLevelsPopup::Sliding()
     return {routines,
             randomLevelsPopupView,
             wrapRandomLevelsContent,
-            backgroundTransfarent,
+            dimmedBackground,
             false,
             kPanelHidden,
             &randomLevelsPopupShowStatus,
@@ -125,10 +125,10 @@ void RandomLevelsPopup::BuildRows()
     rows_.clear();
     for (const LevelItemEntity& level : GameController::gameController->myListAllLevel) {
         View row = templateItemRandomLevel.Instantiate(wrapListLevel);
-        row.FindChild(QStringLiteral("txtRandomLevelName")).SetText(level._LevelName);
-        ShowCheck(row, listLevelIDChecked.contains(level._LevelID));
-        row.OnTap([this, id = level._LevelID] { ClickRandomLevelItem(id); });
-        rows_.append({level._LevelID, row});
+        row.FindChild(QStringLiteral("txtRandomLevelName")).SetText(level.levelName);
+        ShowCheck(row, listLevelIDChecked.contains(level.levelId));
+        row.OnTap([this, id = level.levelId] { ClickRandomLevelItem(id); });
+        rows_.append({level.levelId, row});
     }
 }
 

@@ -36,7 +36,7 @@ public:
 
     // Frame: the popup's host and the card's levels button with its caption.
     View randomLevelsPopupView, buttonRandomLevels, txtRandomLevels;
-    View wrapRandomLevelsContent, backgroundTransfarent, backdrop, txtTitle, txtHint, wrapListLevel,
+    View wrapRandomLevelsContent, dimmedBackground, backdrop, txtTitle, txtHint, wrapListLevel,
         templateItemRandomLevel, buttonStart, txtStart, iconChecked, iconUnchecked;
     bool randomLevelsPopupShowStatus = false;
     // The levels ticked while the sheet is open.

@@ -12,20 +12,21 @@
 
 namespace {
 
-void ShowAnswerRow(ItemtAnswer& answer, const ExerciseOptionEntity& option, int right, int chosen)
+void ShowAnswerRow(AnswerRow& answer, const ExerciseOptionEntity& option, OptionColumn right,
+                   OptionColumn chosen)
 {
     const GameController& game = *GameController::gameController;
     answer.row.SetActive(true);
-    answer.txtItemAnswer.SetText(option._OptionName);
+    answer.txtItemAnswer.SetText(option.text);
     answer.txtItemAnswer.SetColor(Palette::Current().answerText);
     answer.txtItemAnswer.SetBold(false);
     answer.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
     answer.iconTrueFalse_Text.SetActive(true);
     // Marked by column: an option keeps its column even when an earlier one is empty.
-    const bool isRight = option._OptionID == right;
-    const bool isChosen = option._OptionID == chosen;
+    const bool isRight = option.column == right;
+    const bool isChosen = option.column == chosen;
     // Read as the marks show it: "A, went, selected, wrong".
-    QStringList reading{answer.iconTrueFalse_Text.Text(), option._OptionName};
+    QStringList reading{answer.iconTrueFalse_Text.Text(), option.text};
     if (isChosen)
         reading << LanguageController::Text("choiceSelected");
     if (isRight || isChosen)
@@ -69,34 +70,33 @@ void GameController::ShowResultScreenQuestion()
         row.SetActive(true);
         QuestionResultItem& item = row.Attached<QuestionResultItem>();
         const ExerciseEntity& exercise = myListExercise[i];
-        const int right = exercise._ExerciseAnswer - 1;
-        const int chosen = tempUserChoices_Exam[i];
+        const OptionColumn right = exercise.answer;
+        const OptionColumn chosen = chosenOptions[i];
         item.questionResultItemNumb = i;
-        item.exerciseID = exercise._ExerciseID;
+        item.exerciseID = exercise.exerciseId;
         item.imgTrueFalseBackground.SetColor(chosen == right ? Palette::Current().accent
                                                              : Palette::Current().danger);
         item.txtRequirementResultItem.SetText(QString::number(i + 1) + QStringLiteral(". ") +
-                                              exercise._ExerciseRequirement);
-        item.txtQuestionResultItem.SetText(exercise._ExerciseQuestion);
+                                              exercise.requirement);
+        item.txtQuestionResultItem.SetText(exercise.question);
         item.buttonReport.SetLabel(LanguageController::Text("report"));
-        for (ItemtAnswer* answer : item.listItemAnswer)
+        for (AnswerRow* answer : item.listItemAnswer)
             answer->row.SetActive(false);
-        for (int k = 0; k < std::min(exercise._ExerciseOption.size(), item.listItemAnswer.size());
-             ++k)
-            ShowAnswerRow(*item.listItemAnswer[k], exercise._ExerciseOption[k], right, chosen);
+        for (int k = 0; k < std::min(exercise.options.size(), item.listItemAnswer.size()); ++k)
+            ShowAnswerRow(*item.listItemAnswer[k], exercise.options[k], right, chosen);
         item.wrapTextResult.SetActive(false);
-        if (!exercise._ExerciseExplanation.isEmpty()) {
+        if (!exercise.explanation.isEmpty()) {
             item.wrapTextResult.SetActive(true);
-            item.txtTextResult.SetText(exercise._ExerciseExplanation);
+            item.txtTextResult.SetText(exercise.explanation);
             item.wrapResult.SetColor(chosen == right ? Palette::Current().accentSoft
                                                      : Palette::Current().dangerSoft);
         }
-        const bool topicTest = typeTestScreen == QLatin1String("topicTest");
+        const bool topicTest = testKind == TestKind::Topic;
         item.buttonBookmark.SetActive(topicTest);
         if (topicTest) {
-            item.buttonBookmarkIcon.SetPicture(
-                exercise._ExerciseBookmarked ? iconBookmark.Picture() : iconNotBookmark.Picture());
-            item.buttonBookmark.SetLabel(BookmarkLabel(exercise._ExerciseBookmarked));
+            item.buttonBookmarkIcon.SetPicture(exercise.bookmarked ? iconBookmark.Picture()
+                                                                   : iconNotBookmark.Picture());
+            item.buttonBookmark.SetLabel(BookmarkLabel(exercise.bookmarked));
         }
     }
     wrapTestResultContent.HideItemsFrom(tempCountExercise);
@@ -106,8 +106,8 @@ std::optional<StorageProblem::Kind>
 GameController::SaveScoreUserTest(const std::function<void(DataService&)>& endPass)
 {
     // A random test has no row of its own and must not overwrite an exam's or mixed test's.
-    const bool topicTest = typeTestScreen == QLatin1String("topicTest");
-    const bool mixedTest = typeTestScreen == QLatin1String("mixedTest");
+    const bool topicTest = testKind == TestKind::Topic;
+    const bool mixedTest = testKind == TestKind::Mixed;
     const int score = TestScreen::testScreen->countTrueChoices;
     try {
         DataService userDB(*services_.files, DataService::UserDatabase);
@@ -144,7 +144,7 @@ bool GameController::CheckNextExamInTopic()
 void GameController::ProcessNextExam()
 {
     TestScreen& screen = *TestScreen::testScreen;
-    if (typeTestScreen == QLatin1String("topicTest")) {
+    if (testKind == TestKind::Topic) {
         tempExamID = tempExamNextID;
         ++tempExamNumb;
         // The next exam's own name, for its title and the favorites taken in it.
@@ -152,13 +152,13 @@ void GameController::ProcessNextExam()
         if (const std::optional<Table_Exam> exam = data.GetDataExamByExamID(tempExamID))
             tempExamName = NameOfExam(*exam, tempExamNumb);
         screen.OnLoadTestScreen();
-    } else if (typeTestScreen == QLatin1String("mixedTest")) {
+    } else if (testKind == TestKind::Mixed) {
         tempMixedID = tempMixedNextID;
         ++tempMixedNumb;
         tempMixedName = TestName(QString(), tempMixedNumb);
         LoadMixedItem();
         screen.OnLoadTestScreen();
-    } else if (typeTestScreen == QLatin1String("randomTest")) {
+    } else if (testKind == TestKind::Random) {
         if (!LoadDataRandomExercises()) {
             ShowAlertPopup(
                 LanguageController::languageController->GetText(QStringLiteral("testRandomError")));

@@ -1,6 +1,5 @@
 #include "RunningTest.h"
 
-#include "MistakesScreen.h"
 #include "data/DataService.h"
 #include "data/WriteProblem.h"
 #include "platform/AppFiles.h"
@@ -47,16 +46,16 @@ RunningTest::RunningTest(Services& services, std::function<void(StorageProblem::
 {
 }
 
-void RunningTest::Begin(const QString& kind, int testID, const QList<int>& exerciseIDs)
+void RunningTest::Begin(TestKind kind, int testID, const QList<int>& exerciseIDs)
 {
-    kind_ = kind;
+    storedKind_ = StoredName(kind);
     testID_ = testID;
     runID_ = 0;
     recording_ = true;
     started_ = true;
     failureTold_ = false;
     Table_TestRun_UserDB run;
-    run.TestKind = kind;
+    run.TestKind = storedKind_;
     run.TestID = testID;
     run.TestExerciseIDs = JoinIDs(exerciseIDs);
     run.TestRunState = Table_TestRun_UserDB::Running;
@@ -70,7 +69,7 @@ void RunningTest::Begin(const QString& kind, int testID, const QList<int>& exerc
 
 void RunningTest::Continue(const Interrupted& interrupted)
 {
-    kind_ = interrupted.run.TestKind;
+    storedKind_ = interrupted.run.TestKind;
     testID_ = interrupted.run.TestID;
     runID_ = interrupted.run.TestRunID;
     recording_ = true;
@@ -78,14 +77,14 @@ void RunningTest::Continue(const Interrupted& interrupted)
     failureTold_ = false;
 }
 
-void RunningTest::Record(int exerciseID, int examID, int optionID, bool right)
+void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool right)
 {
     Table_Answer_UserDB answer;
     answer.ExerciseID = exerciseID;
-    answer.TestKind = kind_;
+    answer.TestKind = storedKind_;
     answer.TestID = testID_;
     answer.TestRunID = runID_;
-    answer.AnswerOption = optionID + 1;
+    answer.AnswerOption = chosen.Number();
     answer.AnswerRight = right;
     answer.AnswerMoment = Now();
     try {
@@ -158,7 +157,8 @@ std::optional<RunningTest::Interrupted> RunningTest::ReadRunning()
     if (!run)
         return std::nullopt;
     Interrupted interrupted{*run, SplitIDs(run->TestExerciseIDs).value_or(QList<int>()),
-                            user.GetDataAnswersByTestRunID_UserDB(run->TestRunID)};
+                            user.GetDataAnswersByTestRunID_UserDB(run->TestRunID),
+                            TestKindFromStoredName(run->TestKind)};
     return interrupted;
 }
 
@@ -174,13 +174,12 @@ bool RunningTest::InCourse(const Interrupted& interrupted) const
             return false;
     }
     DataService data(*services_.files, DataService::ContentDatabase);
-    const QString& kind = interrupted.run.TestKind;
-    if (kind == QLatin1String("topicTest"))
-        return IDsOf(data.GetDataExerciseByExamID(interrupted.run.TestID)) == ids;
-    if (kind == QLatin1String("mixedTest"))
-        return IDsOf(data.GetDataExerciseByMixedID(interrupted.run.TestID)) == ids;
-    if (kind != QLatin1String("randomTest") && kind != QLatin1String(MistakesScreen::TestKind))
+    if (!interrupted.kind)
         return false;
+    if (*interrupted.kind == TestKind::Topic)
+        return IDsOf(data.GetDataExerciseByExamID(interrupted.run.TestID)) == ids;
+    if (*interrupted.kind == TestKind::Mixed)
+        return IDsOf(data.GetDataExerciseByMixedID(interrupted.run.TestID)) == ids;
     for (int id : ids) {
         if (!data.GetDataExerciseByExerciseID(id))
             return false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/OptionColumn.h"
 #include "data/Table_Answer_UserDB.h"
 #include "data/Table_TestRun_UserDB.h"
+#include "data/TestKind.h"
 #include "platform/StorageProblem.h"
 
 #include <QList>
@@ -21,7 +23,7 @@ struct Services;
 // A write that fails is logged and the test goes on; `tell` is called with why on the first
 // failure of a pass only.
 //
-//     running.Begin("topicTest", examID, exerciseIDs);
+//     running.Begin(TestKind::Topic, examID, exerciseIDs);
 //     running.Record(exerciseID, optionID, right);     // on each answer
 //     running.End(Table_TestRun_UserDB::Finished);     // or Left
 class RunningTest
@@ -34,18 +36,19 @@ public:
         Table_TestRun_UserDB run;
         QList<int> exerciseIDs;
         QList<Table_Answer_UserDB> answers;
+        // None when the pass is of a kind this version does not know.
+        std::optional<TestKind> kind;
     };
 
     RunningTest(Services& services, std::function<void(StorageProblem::Kind)> tell);
 
     // A new pass of the test of `kind` (its exam or mixed id, -1 for a random test); any pass
     // still running is left.
-    void Begin(const QString& kind, int testID, const QList<int>& exerciseIDs);
+    void Begin(TestKind kind, int testID, const QList<int>& exerciseIDs);
     // Goes on recording the interrupted pass.
     void Continue(const Interrupted& interrupted);
-    // The learner chose option column `optionID` (0-based) of the exercise on screen, of exam
-    // `examID`.
-    void Record(int exerciseID, int examID, int optionID, bool right);
+    // The learner chose option column `chosen` of the exercise on screen, of exam `examID`.
+    void Record(int exerciseID, int examID, OptionColumn chosen, bool right);
     // Ends the pass being recorded as Finished or Left; nothing when none is.
     void End(int state);
     // Ends the pass being recorded as Finished through `user`, inside the transaction that
@@ -66,7 +69,8 @@ private:
 
     Services& services_;
     std::function<void(StorageProblem::Kind)> tell_;
-    QString kind_;
+    // The kind of the pass, as the user tables keep it.
+    QString storedKind_;
     int testID_ = -1;
     int runID_ = 0;
     bool recording_ = false;

@@ -24,7 +24,8 @@ QList<ExerciseOptionEntity> Options(const Table_Exercise& row)
                                 &row.ExerciseOption4};
     for (int k = 0; k < 4; ++k) {
         if (!columns[k]->isNull())
-            options.append(ExerciseOptionEntity(k, GameController::CustomDecode(*columns[k])));
+            options.append(ExerciseOptionEntity(OptionColumn::FromIndex(k),
+                                                GameController::CustomDecode(*columns[k])));
     }
     return options;
 }
@@ -34,10 +35,10 @@ ExerciseEntity Exercise(const Table_Exercise& row, const QString& requirement,
 {
     ExerciseEntity exercise(row.ExerciseID, GameController::CustomDecode(row.ExerciseQuestion),
                             GameController::CustomDecode(row.ExerciseImage), Options(row),
-                            row.ExerciseAnswer, requirement, explanation, QStringLiteral(""),
-                            false);
-    exercise._ExamID = row.ExamID;
-    exercise._TopicID = topicOfExam.value(row.ExamID);
+                            OptionColumn::FromNumber(row.ExerciseAnswer), requirement, explanation,
+                            QStringLiteral(""), false);
+    exercise.examId = row.ExamID;
+    exercise.topicId = topicOfExam.value(row.ExamID);
     return exercise;
 }
 } // namespace
@@ -120,8 +121,8 @@ QList<int> GameController::RandomTestLevelIDs() const
             .split(QLatin1Char(','), Qt::SkipEmptyParts);
     QList<int> chosen;
     for (const LevelItemEntity& level : myListAllLevel) {
-        if (stored.contains(QString::number(level._LevelID)))
-            chosen.append(level._LevelID);
+        if (stored.contains(QString::number(level.levelId)))
+            chosen.append(level.levelId);
     }
     // Every level, like none the course still has, is the whole course.
     if (chosen.size() == myListAllLevel.size())
@@ -133,8 +134,8 @@ void GameController::SaveRandomTestLevelIDs(const QList<int>& levelIDs)
 {
     QStringList stored;
     for (const LevelItemEntity& level : myListAllLevel) {
-        if (levelIDs.contains(level._LevelID))
-            stored << QString::number(level._LevelID);
+        if (levelIDs.contains(level.levelId))
+            stored << QString::number(level.levelId);
     }
     if (stored.size() == myListAllLevel.size())
         stored.clear();
@@ -142,9 +143,9 @@ void GameController::SaveRandomTestLevelIDs(const QList<int>& levelIDs)
                                      stored.join(QLatin1Char(',')));
 }
 
-void GameController::CreateArray_tempUserChoices_Exam()
+void GameController::ClearChosenOptions()
 {
-    tempUserChoices_Exam = QList<int>(tempCountExercise, 0);
+    chosenOptions = QList<OptionColumn>(tempCountExercise);
 }
 
 void GameController::RandomizeList(QList<ItemListData>& list)
@@ -158,13 +159,13 @@ void GameController::DebugExerciseItem()
     for (int i = 0; i < myListExercise.size(); ++i) {
         const ExerciseEntity& e = myListExercise[i];
         DebugLog::Write(QStringLiteral("CurrentExercise: %1 ---------------------").arg(i));
-        DebugLog::Write(QStringLiteral("ID: %1").arg(e._ExerciseID));
-        DebugLog::Write(QStringLiteral("Question: ") + e._ExerciseQuestion);
-        DebugLog::Write(QStringLiteral("Requirement: ") + e._ExerciseRequirement);
-        DebugLog::Write(QStringLiteral("Explanation: ") + e._ExerciseExplanation);
-        DebugLog::Write(QStringLiteral("Answer: %1").arg(e._ExerciseAnswer));
-        for (const ExerciseOptionEntity& option : e._ExerciseOption)
+        DebugLog::Write(QStringLiteral("ID: %1").arg(e.exerciseId));
+        DebugLog::Write(QStringLiteral("Question: ") + e.question);
+        DebugLog::Write(QStringLiteral("Requirement: ") + e.requirement);
+        DebugLog::Write(QStringLiteral("Explanation: ") + e.explanation);
+        DebugLog::Write(QStringLiteral("Answer: %1").arg(e.answer.Number()));
+        for (const ExerciseOptionEntity& option : e.options)
             DebugLog::Write(
-                QStringLiteral("Choices %1 : %2").arg(option._OptionID).arg(option._OptionName));
+                QStringLiteral("Choices %1 : %2").arg(option.column.Index()).arg(option.text));
     }
 }

@@ -45,10 +45,9 @@ void TestRow::ShowScore(int count, int score) const
     imageIconPercent.SetColor(PassColour(Passed(count, score)));
 }
 
-void TestRow::Choose(int& tempID, int& tempNumb, QString& tempName, int& tempIDChoosed) const
+void TestRow::Choose(int& chosenID, int& chosenNumb, QString& chosenName) const
 {
-    tempID = id;
-    tempNumb = numb;
-    tempName = name;
-    tempIDChoosed = id;
+    chosenID = id;
+    chosenNumb = numb;
+    chosenName = name;
 }

@@ -37,7 +37,7 @@ public:
     // The stored right and wrong counts, the percentage and the ring in the pass colour.
     void ShowScore(int count, int score) const;
     // Hands the row over to the working state as the test to take.
-    void Choose(int& tempID, int& tempNumb, QString& tempName, int& tempIDChoosed) const;
+    void Choose(int& chosenID, int& chosenNumb, QString& chosenName) const;
 
     View &txtNumb, &txtName, &txtCount, &objectScoreItem, &imageIconPercent, &txtScore,
         &txtCountTrue, &txtCountFalse;

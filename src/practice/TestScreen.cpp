@@ -88,7 +88,7 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"TextIncorrect_Result", &TextIncorrect_Result},
             {"TextNumbIncorrect_Result", &TextNumbIncorrect_Result},
             {"TextPercentScore_Result", &TextPercentScore_Result},
-            {"TextCongralution_Result", &TextCongralution_Result},
+            {"TextCongralution_Result", &TextCongratulation_Result},
             {"TextNotSaved_Result", &TextNotSaved_Result}};
 }
 
@@ -128,7 +128,7 @@ void TestScreen::OnCreate()
     // another is not offered there.
     Header::header->SetTheoryTarget(UIScreenController::TestScreenId, [] {
         GameController& game = *GameController::gameController;
-        game.ShowTheoryTopic(game.myListExercise[game.tempCurrentExerciseNumb]._TopicID, false);
+        game.ShowTheoryTopic(game.myListExercise[game.tempCurrentExerciseNumb].topicId, false);
     });
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
     for (int position = 0; position < 4; ++position)
@@ -175,7 +175,7 @@ void TestScreen::OnViewsCreated(const char* /*part*/)
     buttonPractiseMistakes.OnTap([this] { ButtonPractiseMistakes(); });
     buttonTheory_Result.OnTap([] {
         GameController& game = *GameController::gameController;
-        if (game.typeTestScreen == QLatin1String("topicTest"))
+        if (game.testKind == TestKind::Topic)
             game.ShowTheoryTopic(game.tempTopicID);
         else
             game.ShowHideTheoryPopup();
@@ -237,18 +237,18 @@ void TestScreen::LoadTestScreen()
     StopResultAnimations();
 
     View& title = LanguageController::languageController->txtName_Header;
-    if (game.typeTestScreen == QLatin1String("randomTest")) {
+    if (game.testKind == TestKind::Random) {
         buttonBookmark.SetActive(false);
         title.SetText(LanguageController::Text("testRandom"));
-    } else if (game.typeTestScreen == QLatin1String("topicTest")) {
+    } else if (game.testKind == TestKind::Topic) {
         buttonBookmark.SetActive(true);
         title.SetText(game.tempExamName);
         header.txtSubtitle_Header.SetText(game.tempTopicName);
-    } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
+    } else if (game.testKind == TestKind::Mixed) {
         buttonBookmark.SetActive(false);
         title.SetText(game.tempMixedName);
         header.txtSubtitle_Header.SetText(game.tempLevelName);
-    } else if (game.typeTestScreen == QLatin1String(MistakesScreen::TestKind)) {
+    } else if (game.testKind == TestKind::Mistakes) {
         buttonBookmark.SetActive(false);
         title.SetText(LanguageController::Text("mistakes"));
     }
@@ -260,7 +260,7 @@ void TestScreen::LoadTestScreen()
     game.tempCurrentExerciseNumb = 0;
     processBarCountTrue.SetFillAmount(0.0f);
     CheckShowHideCountTrueFalse();
-    game.CreateArray_tempUserChoices_Exam();
+    game.ClearChosenOptions();
 }
 
 int TestScreen::RandomIndex(int size) const
@@ -284,7 +284,7 @@ void TestScreen::ShowAnswerTrue()
 {
     GameController& game = *GameController::gameController;
     // The right option is the one whose column is the answer, wherever it stands on screen.
-    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
+    const OptionColumn answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer;
     if (const View button = ChoiceButtonOfColumn(answerColumn)) {
         button.Attached<ButtonChoiceItem>().ShowMarked(true);
         button.Attached<ButtonChoiceItem>().ShowReading(false, true);
@@ -302,10 +302,10 @@ void TestScreen::ShowCompletedQuestion()
     TextQuestion.SetText(completed);
 }
 
-View TestScreen::ChoiceButtonOfColumn(int column) const
+View TestScreen::ChoiceButtonOfColumn(OptionColumn column) const
 {
     for (const View& button : GameController::gameController->listButtonChoices) {
-        if (button.IsActive() && button.Attached<ButtonChoiceItem>().buttonChoiceID == column)
+        if (button.IsActive() && button.Attached<ButtonChoiceItem>().column == column)
             return button;
     }
     return View();
@@ -363,10 +363,10 @@ void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()
     // The explanation takes its height from the question above it, which scrolls; the right
     // option, and the chosen one when both fit, stay on screen however tall the panel grows.
     GameController& game = *GameController::gameController;
-    const int answerColumn = game.myListExercise[game.tempCurrentExerciseNumb]._ExerciseAnswer - 1;
-    const int chosenColumn = game.tempUserChoices_Exam[game.tempCurrentExerciseNumb];
+    const OptionColumn answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer;
+    const OptionColumn chosenColumn = game.chosenOptions[game.tempCurrentExerciseNumb];
     QList<View> marked;
-    for (int column : {answerColumn, chosenColumn}) {
+    for (OptionColumn column : {answerColumn, chosenColumn}) {
         const View button = ChoiceButtonOfColumn(column);
         if (button && !marked.contains(button))
             marked.append(button);
@@ -386,8 +386,9 @@ void TestScreen::HideTextExplanation()
 
 void TestScreen::SetProcessBarCountTrue(float fillAmountTo, View objectFillAmount)
 {
-    DelaySetProcessBarCountTrue(fillAmountProcessBarCountTrue, fillAmountTo, objectFillAmount,
-                                0.008f);
+    routines.StartManaged(
+        FillBar(fillAmountProcessBarCountTrue, fillAmountTo, objectFillAmount, 0.008f),
+        QStringLiteral("FillProgressBar"));
     fillAmountProcessBarCountTrue = fillAmountTo;
 }
 
@@ -415,16 +416,16 @@ void TestScreen::SetContentOpacity(float opacity)
 
 void TestScreen::ButtonNextQuestion()
 {
-    routines.Start(ProcessButtonNextQuestion(), QStringLiteral("ProcessButtonNextQuestion"));
+    routines.StartManaged(ProcessButtonNextQuestion(), QStringLiteral("ProcessButtonNextQuestion"));
 }
 
 Routine TestScreen::ProcessButtonNextQuestion()
 {
     GameController& game = *GameController::gameController;
     const auto fade = [this](float from, float to) {
-        routines.Start(Tween::Float(routines.Loop(), from, to, 0.1f,
-                                    [this](float v) { SetContentOpacity(v); }),
-                       QStringLiteral("FadeContent"));
+        routines.StartManaged(Tween::Float(routines.Loop(), from, to, 0.1f,
+                                           [this](float v) { SetContentOpacity(v); }),
+                              QStringLiteral("FadeContent"));
     };
     buttonNext.SetInteractable(false);
     buttonPrev.SetInteractable(false);
@@ -453,7 +454,7 @@ void TestScreen::ShowAllButtonTranslate()
 {
     const GameController& game = *GameController::gameController;
     const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
-    TranslateMode::ShowButtons(*this, exercise._ExerciseRequirement, exercise._ExerciseExplanation);
+    TranslateMode::ShowButtons(*this, exercise.requirement, exercise.explanation);
     Header::header->iconButtonTranslate.SetColor(Palette::Current().translatingIcon);
 }
 
@@ -469,15 +470,13 @@ QString TestScreen::TranslatableText(int button) const
     const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
     switch (button) {
     case 0:
-        return exercise._ExerciseQuestion;
+        return exercise.question;
     case 1:
-        return exercise._ExerciseRequirement;
+        return exercise.requirement;
     case 6:
-        return exercise._ExerciseExplanation;
+        return exercise.explanation;
     default:
-        return button - 2 < exercise._ExerciseOption.size()
-                   ? exercise._ExerciseOption[button - 2]._OptionName
-                   : QString();
+        return button - 2 < exercise.options.size() ? exercise.options[button - 2].text : QString();
     }
 }
 

@@ -58,7 +58,7 @@ public:
     QString TranslatableText(int button) const;
     void ButtonReport();
     // Keeps the learner's answer to the question on screen (option column `optionID`).
-    void RecordAnswer(int optionID, bool right);
+    void RecordAnswer(OptionColumn chosen, bool right);
 
     // A test the app was stopped in: offered once the app has started, taken up on yes.
     void OfferResume();
@@ -98,7 +98,7 @@ public:
         TextNumbIncorrect, TextCompliment;
     View TextTotal_Result, TextNumbTotal_Result, TextCorrect_Result, TextNumbCorrect_Result,
         TextIncorrect_Result, TextNumbIncorrect_Result, TextPercentScore_Result,
-        TextCongralution_Result, TextNotSaved_Result;
+        TextCongratulation_Result, TextNotSaved_Result;
     RoutineOwner routines;
     RunningTest runningTest;
 
@@ -110,7 +110,7 @@ private:
     void AbandonTest(const QString& why);
     int RandomIndex(int size) const;
     // The shown option button whose option column is `column`; a null view when none is.
-    View ChoiceButtonOfColumn(int column) const;
+    View ChoiceButtonOfColumn(OptionColumn column) const;
     // One of the phrases at random; none from an empty list.
     QString RandomPhrase(const QStringList& phrases) const;
     // Replay, quit and what comes next; `saved` tells whether this result was stored.
@@ -127,7 +127,7 @@ private:
     bool TakeUpAnswers(const RunningTest::Interrupted& interrupted);
     // Sets the working state a test of this kind and id is started with; false when the course
     // no longer holds it.
-    bool RestorePlace(const Table_TestRun_UserDB& run);
+    bool RestorePlace(TestKind kind, int testID);
     void DiscardInterrupted();
 
     // The stopped pass on offer, and the one being taken up until its screen shows.

@@ -43,7 +43,7 @@ void TestScreen::OnLoadShowResultScreen()
     const int band = GameController::ScoreBand(percentScore);
     const bool passed = Passed(game.tempCountExercise, countTrueChoices);
     TextPercentScore_Result.SetColor(PassColour(passed));
-    TextCongralution_Result.SetText(
+    TextCongratulation_Result.SetText(
         RandomPhrase(passed ? language.listCongratulationGood : language.listCongratulationBad));
     light_Result.SetActive(passed);
     avatarBook_Result.SetPicture(game.ResultAvatar(band).Picture());
@@ -52,7 +52,7 @@ void TestScreen::OnLoadShowResultScreen()
     game.ScrollView_ResultScreenQuestion.SetNormalizedPosition(0, 1);
     ShowResultButtons(saved);
     // A random test belongs to no exam row; a lost result must not show on it.
-    if (saved && game.typeTestScreen == QLatin1String("topicTest")) {
+    if (saved && game.testKind == TestKind::Topic) {
         try {
             game.UpdateExamItem(game.tempExamNumb, game.tempExamID, game.tempCountExercise,
                                 countTrueChoices);
@@ -76,7 +76,7 @@ void TestScreen::RelabelTestScreen()
 {
     // The test or its result stays as it is; only the texts the screen put together change.
     const GameController& game = *GameController::gameController;
-    if (game.typeTestScreen == QLatin1String("randomTest"))
+    if (game.testKind == TestKind::Random)
         LanguageController::languageController->txtName_Header.SetText(
             LanguageController::Text("testRandom"));
     if (game.tempCurrentExerciseNumb > 0 &&
@@ -100,13 +100,13 @@ void TestScreen::ShowResultButtons(bool saved)
     GameController& game = *GameController::gameController;
     bottomBar_Result.SetActive(true);
     buttonPractiseMistakes.SetActive(countFalseChoices > 0);
-    if (game.typeTestScreen == QLatin1String("randomTest")) {
+    if (game.testKind == TestKind::Random) {
         buttonNextExam.SetActive(true);
         buttonTheory_Result.SetActive(true);
-    } else if (game.typeTestScreen == QLatin1String("topicTest")) {
+    } else if (game.testKind == TestKind::Topic) {
         game.CheckButtonTheory(game.tempTopicID, buttonTheory_Result);
         buttonNextExam.SetActive(game.CheckNextExamInTopic());
-    } else if (game.typeTestScreen == QLatin1String("mixedTest")) {
+    } else if (game.testKind == TestKind::Mixed) {
         buttonTheory_Result.SetActive(true);
         // Storing this test is what opens the next one: a lost result offers it only when it
         // was open before.
@@ -151,8 +151,8 @@ void TestScreen::ButtonPractiseMistakes()
     const GameController& game = *GameController::gameController;
     QList<int> wrong;
     for (int i = 0; i < game.tempCountExercise; ++i) {
-        if (game.tempUserChoices_Exam[i] != game.myListExercise[i]._ExerciseAnswer - 1)
-            wrong.append(game.myListExercise[i]._ExerciseID);
+        if (game.chosenOptions[i] != game.myListExercise[i].answer)
+            wrong.append(game.myListExercise[i].exerciseId);
     }
     MistakesScreen::StartTest(wrong);
 }

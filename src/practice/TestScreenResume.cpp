@@ -26,14 +26,13 @@ QList<int> IDsOf(const QList<Row>& rows, int Row::*key)
 
 bool RestoreLevel(GameController& game, int levelID)
 {
-    const auto level =
-        std::find_if(game.myListAllLevel.begin(), game.myListAllLevel.end(),
-                     [&](const LevelItemEntity& l) { return l._LevelID == levelID; });
+    const auto level = std::find_if(game.myListAllLevel.begin(), game.myListAllLevel.end(),
+                                    [&](const LevelItemEntity& l) { return l.levelId == levelID; });
     if (level == game.myListAllLevel.end())
         return false;
     game.tempLevelID = levelID;
     game.tempLevelMixedID = levelID;
-    game.tempLevelName = level->_LevelName;
+    game.tempLevelName = level->levelName;
     return true;
 }
 } // namespace
@@ -41,8 +40,8 @@ bool RestoreLevel(GameController& game, int levelID)
 void TestScreen::OnStart()
 {
     // Once every start step has run, so that the user tables exist and no step hides the offer.
-    GameController::gameController->StartDelayed(
-        routines, 0.0, [this] { OfferResume(); }, "OfferResumeTest");
+    routines.StartManaged(AfterDelay(0.0, [this] { OfferResume(); }),
+                          QStringLiteral("OfferResumeTest"));
 }
 
 void TestScreen::OfferResume()
@@ -66,13 +65,14 @@ void TestScreen::ResumeTest()
     if (!interrupted_)
         return;
     GameController& game = *GameController::gameController;
-    const Table_TestRun_UserDB run = interrupted_->run;
+    // A pass is only offered when its kind is known.
+    const TestKind kind = interrupted_->kind.value();
+    const int testID = interrupted_->run.TestID;
     // Random and mistakes tests show the exercises of the pass; the others load theirs as when
     // they start.
-    const bool drawn = run.TestKind == QLatin1String("randomTest") ||
-                       run.TestKind == QLatin1String(MistakesScreen::TestKind);
+    const bool drawn = kind == TestKind::Random || kind == TestKind::Mistakes;
     try {
-        if (!RestorePlace(run))
+        if (!RestorePlace(kind, testID))
             throw std::runtime_error("its exam or mixed test is no longer in the course");
         if (drawn) {
             game.listRandomExerciseID = interrupted_->exerciseIDs;
@@ -86,36 +86,36 @@ void TestScreen::ResumeTest()
         return;
     }
     resumed_ = std::exchange(interrupted_, {});
-    UIScreenController::uIScreenController->ProcessShowScreen(UIScreenController::TestScreenId,
-                                                              !drawn);
+    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+                                                       drawn ? Rebuild::No : Rebuild::Yes);
 }
 
-bool TestScreen::RestorePlace(const Table_TestRun_UserDB& run)
+bool TestScreen::RestorePlace(TestKind kind, int testID)
 {
     GameController& game = *GameController::gameController;
     DataService data(*services_.files, DataService::ContentDatabase);
-    game.typeTestScreen = run.TestKind;
-    if (run.TestKind == QLatin1String("topicTest")) {
-        const std::optional<Table_Exam> exam = data.GetDataExamByExamID(run.TestID);
+    game.testKind = kind;
+    if (kind == TestKind::Topic) {
+        const std::optional<Table_Exam> exam = data.GetDataExamByExamID(testID);
         const auto topic = std::find_if(
             game.myListAllTopic.begin(), game.myListAllTopic.end(),
-            [&](const ButtonTopicItemEntity& t) { return exam && t._TopicID == exam->TopicID; });
-        if (topic == game.myListAllTopic.end() || !RestoreLevel(game, topic->_LevelID))
+            [&](const ButtonTopicItemEntity& t) { return exam && t.topicId == exam->TopicID; });
+        if (topic == game.myListAllTopic.end() || !RestoreLevel(game, topic->levelId))
             return false;
-        game.tempTopicID = topic->_TopicID;
-        game.tempTopicName = topic->_TopicName;
-        game.listExamID = IDsOf(data.GetDataExamByTopicID(topic->_TopicID), &Table_Exam::ExamID);
-        game.tempExamID = run.TestID;
-        game.tempExamNumb = int(game.listExamID.indexOf(run.TestID));
+        game.tempTopicID = topic->topicId;
+        game.tempTopicName = topic->topicName;
+        game.listExamID = IDsOf(data.GetDataExamByTopicID(topic->topicId), &Table_Exam::ExamID);
+        game.tempExamID = testID;
+        game.tempExamNumb = int(game.listExamID.indexOf(testID));
         game.tempExamName = NameOfExam(*exam, game.tempExamNumb);
         game.tempExerciseTopicOrMixed = true;
-    } else if (run.TestKind == QLatin1String("mixedTest")) {
-        const std::optional<Table_Mixed> mixed = data.GetDataMixedByMixedID(run.TestID);
+    } else if (kind == TestKind::Mixed) {
+        const std::optional<Table_Mixed> mixed = data.GetDataMixedByMixedID(testID);
         if (!mixed || !RestoreLevel(game, mixed->LevelID))
             return false;
         game.listMixedID = IDsOf(data.GetDataMixedByLevelID(mixed->LevelID), &Table_Mixed::MixedID);
-        game.tempMixedID = run.TestID;
-        game.tempMixedNumb = int(game.listMixedID.indexOf(run.TestID));
+        game.tempMixedID = testID;
+        game.tempMixedNumb = int(game.listMixedID.indexOf(testID));
         game.tempMixedName = TestName(QString(), game.tempMixedNumb);
         game.tempExerciseTopicOrMixed = false;
     }
@@ -129,11 +129,11 @@ void TestScreen::StartPass()
     if (!resumed || !TakeUpAnswers(*resumed)) {
         // Another test begun while the offer was open leaves the stopped one.
         interrupted_.reset();
-        const int testID = game.typeTestScreen == QLatin1String("topicTest")   ? game.tempExamID
-                           : game.typeTestScreen == QLatin1String("mixedTest") ? game.tempMixedID
-                                                                               : -1;
-        runningTest.Begin(game.typeTestScreen, testID,
-                          IDsOf(game.myListExercise, &ExerciseEntity::_ExerciseID));
+        const int testID = game.testKind == TestKind::Topic   ? game.tempExamID
+                           : game.testKind == TestKind::Mixed ? game.tempMixedID
+                                                              : -1;
+        runningTest.Begin(game.testKind.value(), testID,
+                          IDsOf(game.myListExercise, &ExerciseEntity::exerciseId));
     }
     if (game.tempCurrentExerciseNumb < game.tempCountExercise)
         game.ProcessExerciseItem();
@@ -144,11 +144,11 @@ void TestScreen::StartPass()
 bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
 {
     GameController& game = *GameController::gameController;
-    if (IDsOf(game.myListExercise, &ExerciseEntity::_ExerciseID) != interrupted.exerciseIDs)
+    if (IDsOf(game.myListExercise, &ExerciseEntity::exerciseId) != interrupted.exerciseIDs)
         return false;
     for (int i = 0; i < interrupted.answers.size(); ++i) {
         const Table_Answer_UserDB& answer = interrupted.answers[i];
-        game.tempUserChoices_Exam[i] = answer.AnswerOption - 1;
+        game.chosenOptions[i] = OptionColumn::FromNumber(answer.AnswerOption);
         if (answer.AnswerRight) {
             ++countTrueChoices;
             ++countComboTrue;
@@ -165,9 +165,9 @@ bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
     return true;
 }
 
-void TestScreen::RecordAnswer(int optionID, bool right)
+void TestScreen::RecordAnswer(OptionColumn chosen, bool right)
 {
     const GameController& game = *GameController::gameController;
     runningTest.Record(game.tempCurrentExerciseID,
-                       game.myListExercise[game.tempCurrentExerciseNumb]._ExamID, optionID, right);
+                       game.myListExercise[game.tempCurrentExerciseNumb].examId, chosen, right);
 }

@@ -5,20 +5,11 @@
 #include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
-#include "platform/Tween.h"
 
 GameController* GameController::gameController = nullptr;
 
 namespace {
 const QString kCountOpenApp = QStringLiteral("countOpenApp");
-// The dimming backdrop of sliding popups: a dark grey whose alpha steps by 20 of 255.
-constexpr int kBackdropGrey = 56;
-constexpr int kBackdropStep = 20;
-
-void SetBackdropAlpha(View& backdrop, int alpha)
-{
-    backdrop.SetColor(Rgba::FromBytes(kBackdropGrey, kBackdropGrey, kBackdropGrey, alpha));
-}
 } // namespace
 
 GameController::GameController(Services& services)
@@ -143,9 +134,9 @@ void GameController::OnStart()
     if (!pendingAlert_.isEmpty())
         ShowAlertPopup(std::exchange(pendingAlert_, {}));
 
-    for (int* id : {&tempMixedNextID, &tempMixedIDChoosed, &tempExamNextID, &tempMixedID,
-                    &tempLevelID, &tempLevelIDChoosed, &tempLevelMixedID, &tempLevelMixedIDChoosed,
-                    &tempTopicID, &tempTopicIDChoosed, &tempExamID, &tempExamIDChoosed})
+    for (int* id :
+         {&tempMixedNextID, &tempExamNextID, &tempMixedID, &tempLevelID, &topicListLevelID,
+          &tempLevelMixedID, &mixedListLevelID, &tempTopicID, &examListTopicID, &tempExamID})
         *id = -1;
     tempCurrentExerciseNumb = 0;
     tempCountExercise = 0;
@@ -225,7 +216,7 @@ Routine GameController::DelayHideLoadingIcon(View iconRotate)
 
 void GameController::HideLoadingIcon(View iconRotate)
 {
-    routines.Start(DelayHideLoadingIcon(iconRotate), "DelayHideLoadingIcon");
+    routines.StartManaged(DelayHideLoadingIcon(iconRotate), "DelayHideLoadingIcon");
 }
 
 void GameController::ShowPopupLoading()
@@ -238,72 +229,9 @@ void GameController::HidePopupLoading()
     HideLoadingIcon(loadingPopup);
 }
 
-RoutineHandle GameController::AnimationObjectMoveY(RoutineOwner& owner, View objectMove,
-                                                   float locationTo, float timeDuration)
-{
-    return owner.Start(Tween::MoveLocalY(owner.Loop(), objectMove, locationTo, timeDuration),
-                       "MoveY");
-}
-
-RoutineHandle GameController::AnimationObjectMoveX(RoutineOwner& owner, View objectMove,
-                                                   float locationTo, float timeDuration)
-{
-    return owner.Start(Tween::MoveLocalX(owner.Loop(), objectMove, locationTo, timeDuration),
-                       "MoveX");
-}
-
-Routine GameController::FadeBackground(View objectTransfarent, int alphaStart, int alphaEnd,
-                                       int step)
-{
-    // Counts in int, not in a byte, so an unusual target cannot wrap around and never end.
-    for (int alpha = alphaStart; step > 0 ? alpha <= alphaEnd : alpha > alphaEnd; alpha += step) {
-        SetBackdropAlpha(objectTransfarent, alpha);
-        co_await FrameLoop::Wait(0.01);
-    }
-}
-
-RoutineHandle GameController::DelaySetBackgroundTransfarentShow(RoutineOwner& owner,
-                                                                View objectTransfarent, int alphaTo)
-{
-    return owner.Start(FadeBackground(objectTransfarent, 0, alphaTo, kBackdropStep),
-                       "DelaySetBackgroundTransfarentShow");
-}
-
-RoutineHandle GameController::DelaySetBackgroundTransfarentHide(RoutineOwner& owner,
-                                                                View objectTransfarent,
-                                                                int alphaFrom)
-{
-    // Alpha 0 is never set: the caller hides the whole popup when its own delay ends.
-    return owner.Start(FadeBackground(objectTransfarent, alphaFrom, 0, -kBackdropStep),
-                       "DelaySetBackgroundTransfarentHide");
-}
-
 const AppFiles& GameController::Files() const
 {
     return *services_.files;
-}
-
-RoutineHandle GameController::StartDelayed(RoutineOwner& owner, double seconds,
-                                           std::function<void()> step, const char* name)
-{
-    return owner.Start(
-        [](double wait, std::function<void()> run) -> Routine {
-            co_await FrameLoop::Wait(wait);
-            run();
-        }(seconds, std::move(step)),
-        QString::fromLatin1(name));
-}
-
-void GameController::RestartDelayed(RoutineHandle& handle, double seconds,
-                                    std::function<void()> step, const char* name)
-{
-    StopDelayed(handle);
-    handle = StartDelayed(routines, seconds, std::move(step), name);
-}
-
-void GameController::StopDelayed(RoutineHandle& handle)
-{
-    routines.Stop(std::exchange(handle, {}));
 }
 
 void GameController::RunLoadingStep(bool slow, double delay, std::function<void()> work,
@@ -314,29 +242,28 @@ void GameController::RunLoadingStep(bool slow, double delay, std::function<void(
         return;
     }
     ShowPopupLoading();
-    StartDelayed(
-        routines, delay,
-        [this, work = std::move(work)] {
-            work();
-            HidePopupLoading();
-        },
-        name);
+    routines.StartManaged(AfterDelay(delay,
+                                     [this, work = std::move(work)] {
+                                         work();
+                                         HidePopupLoading();
+                                     }),
+                          QString::fromLatin1(name));
 }
 
-void GameController::ConfirmChoice(int chosenID, int& idChoosed, int rows, double delay,
-                                   void (GameController::*confirm)(bool), const char* name)
+void GameController::ConfirmChoice(int chosenID, int& builtFor, int rows, double delay,
+                                   void (GameController::*confirm)(Rebuild), const char* name)
 {
-    const bool rebuild = chosenID != idChoosed;
-    idChoosed = chosenID;
+    const bool rebuild = chosenID != builtFor;
+    builtFor = chosenID;
     if (!rebuild) {
-        (this->*confirm)(false);
+        (this->*confirm)(Rebuild::No);
         return;
     }
     RunLoadingStep(
-        rows > kRowsPerFrame, delay, [this, confirm] { (this->*confirm)(true); }, name);
+        rows > kRowsPerFrame, delay, [this, confirm] { (this->*confirm)(Rebuild::Yes); }, name);
 }
 
-QString GameController::CustormCutStringToShow(int lengthToCut, const QString& stringInput)
+QString GameController::Shortened(int length, const QString& text)
 {
-    return stringInput.left(lengthToCut) + QStringLiteral(" ...");
+    return text.left(length) + QStringLiteral(" ...");
 }

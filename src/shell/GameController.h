@@ -8,12 +8,14 @@
 #include "data/LearnerProgress.h"
 #include "data/LevelItemEntity.h"
 #include "data/Table_Favorite_UserDB.h"
+#include "data/TestKind.h"
 #include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
 #include "platform/StorageProblem.h"
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "shell/Controller.h"
+#include "shell/Rebuild.h"
 
 #include <QList>
 #include <QString>
@@ -54,26 +56,10 @@ public:
     void HideLoadingIcon(View iconRotate);
     void ShowPopupLoading();
     void HidePopupLoading();
-    // The moves, fades and delayed steps below belong to `owner` (the caller's routines): they
-    // stop when it goes. The loading spin and its hiding belong to this controller.
-    RoutineHandle AnimationObjectMoveY(RoutineOwner& owner, View objectMove, float locationTo,
-                                       float timeDuration);
-    RoutineHandle AnimationObjectMoveX(RoutineOwner& owner, View objectMove, float locationTo,
-                                       float timeDuration);
-    RoutineHandle DelaySetBackgroundTransfarentShow(RoutineOwner& owner, View objectTransfarent,
-                                                    int alphaTo);
-    RoutineHandle DelaySetBackgroundTransfarentHide(RoutineOwner& owner, View objectTransfarent,
-                                                    int alphaFrom);
-    static QString CustormCutStringToShow(int lengthToCut, const QString& stringInput);
+    // The first `length` characters of `text`, then " ...".
+    static QString Shortened(int length, const QString& text);
     // The files the app's databases are opened on, for routines outside this class.
     const AppFiles& Files() const;
-    // Waits `seconds` on the frame loop, then runs `step`.
-    RoutineHandle StartDelayed(RoutineOwner& owner, double seconds, std::function<void()> step,
-                               const char* name);
-    // Stops the delayed step `handle` names, if it has not run, and starts `step` in its place.
-    void RestartDelayed(RoutineHandle& handle, double seconds, std::function<void()> step,
-                        const char* name);
-    void StopDelayed(RoutineHandle& handle);
     // About how many list rows are built within one frame; a list of more is slow work.
     static constexpr int kRowsPerFrame = 1000;
     // Work that fits in a frame runs at once: no loading popup, no frame lost. Slow work shows
@@ -81,10 +67,10 @@ public:
     // step is named `name`); the popup goes when it is done.
     void RunLoadingStep(bool slow, double delay, std::function<void()> work, const char* name);
     // Opens the screen of a choice through `confirm`: as it stands when `chosenID` is the choice
-    // its list was last built for (`idChoosed`), else rebuilt by a loading step that is slow when
-    // the list has more than kRowsPerFrame `rows`. `idChoosed` then names the choice.
-    void ConfirmChoice(int chosenID, int& idChoosed, int rows, double delay,
-                       void (GameController::*confirm)(bool), const char* name);
+    // its list was last built for (`builtFor`), else rebuilt by a loading step that is slow when
+    // the list has more than kRowsPerFrame `rows`. `builtFor` then names the choice.
+    void ConfirmChoice(int chosenID, int& builtFor, int rows, double delay,
+                       void (GameController::*confirm)(Rebuild), const char* name);
 
     // --- Data: content text encoding and the user tables --------------------------------------
     static QString CustomDecode(const QString& stringInput)
@@ -105,10 +91,10 @@ public:
 
     // --- Browse ---------------------------------------------------------------------------------
     void LoadListLevelItem();
-    void ConfirmButtonLevelItem(bool ShowingLoadingPopup);
+    void ConfirmButtonLevelItem(Rebuild rebuild);
     void LoadAllTopicItem();
     void LoadListTopicItem();
-    void ConfirmButtonTopicItem(bool ShowingLoadingPopup);
+    void ConfirmButtonTopicItem(Rebuild rebuild);
     void ProcessSearchTopic(const QString& txtInputSearch);
     void DestroyListSearchTopicItem();
     // True when `key` starts a word of `textInput` (at 0 or after a blank).
@@ -170,16 +156,16 @@ public:
     QList<int> RandomTestLevelIDs() const;
     // Remembers the choice; every level of the course, or none, is the whole course.
     void SaveRandomTestLevelIDs(const QList<int>& levelIDs);
-    void CreateArray_tempUserChoices_Exam();
+    void ClearChosenOptions();
     void RandomizeList(QList<ItemListData>& list);
     void DebugExerciseItem();
     void ProcessExerciseItem();
     static QString DetectChoicesNumb(int numb);
-    bool CheckQuestionChoices(int choices) const;
+    bool CheckQuestionChoices(OptionColumn chosen) const;
     bool CheckShowQuickResult() const;
     void ProcessShowExplanation(bool choiceAnswer);
-    // The text of the option in column `column` (counted from 0); null when there is none.
-    static QString OptionName(const ExerciseEntity& exercise, int column);
+    // The text of the option in `column`; null when there is none.
+    static QString OptionName(const ExerciseEntity& exercise, OptionColumn column);
     // The question with its gap filled by the right option, in bold; null when it has no gap.
     static QString CompletedQuestion(const ExerciseEntity& exercise);
     void ShowResultScreenQuestion();
@@ -200,7 +186,7 @@ public:
     // The rows after the next test show a lock and which test opens them.
     void ShowMixedItemsLocked(int nextNumb);
     void DefaultMixedItem(View tempObj);
-    void ConfirmButtonLevelMixed(bool ShowingLoadingPopup);
+    void ConfirmButtonLevelMixed(Rebuild rebuild);
     void ConfirmButtonMixedItem();
     bool CheckNextExamInMixed();
     // Whether the mixed test at `mixedNumb` of the chosen level is open, by the stored results
@@ -292,22 +278,20 @@ public:
     bool theoryPopupShowStatus = false;
     bool welcomePopupShowStatus = false;
     bool loadedDataTheoryPopupStatus = false;
-    bool favoritesReLoadStatus = true;
+    bool favoritesNeedReload = true;
     bool favoriteFilterPopupShowStatus = false;
     bool tempExerciseTopicOrMixed = false;
-    bool exitsTopicTheory = false;
+    bool anyTopicHasTheory = false;
     int tempLevelID = 0;
-    int tempLevelIDChoosed = 0;
+    int topicListLevelID = 0;
     int tempLevelMixedID = 0;
-    int tempLevelMixedIDChoosed = 0;
+    int mixedListLevelID = 0;
     int tempTopicID = 0;
-    int tempTopicIDChoosed = 0;
+    int examListTopicID = 0;
     int tempExamID = 0;
-    int tempExamIDChoosed = 0;
     int tempExamNumb = 0;
     int tempExamNextID = 0;
     int tempMixedID = 0;
-    int tempMixedIDChoosed = 0;
     int tempMixedNumb = 0;
     int tempMixedNextID = 0;
     int tempCountExercise = 0;
@@ -319,15 +303,17 @@ public:
     int countExercisesMixedTest = 0;
     int currentMixedNumb = 0;
     int countAllFavorites = 0;
+    // The kind of the test on the test screen; none before the first.
+    std::optional<TestKind> testKind;
     QString tempLevelName;
     QString tempLevelMixedName;
     QString tempTopicName;
     QString tempExamName;
     QString tempMixedName;
-    QString typeTestScreen;
     QString textTranslateInput;
     QString tempExerciseStringFeedback;
-    QList<int> tempUserChoices_Exam;
+    // The option chosen for each question of the running test.
+    QList<OptionColumn> chosenOptions;
     QList<LevelItemEntity> myListAllLevel;
     QList<ButtonTopicItemEntity> myListAllTopic;
     LearnerProgress learnerProgress;
@@ -349,7 +335,6 @@ public:
 private:
     Routine RotateLoadingIcon(View iconRotate);
     Routine DelayHideLoadingIcon(View iconRotate);
-    Routine FadeBackground(View objectTransfarent, int alphaStart, int alphaEnd, int step);
     void StopLoadingSpin();
     void AddTheoryEntry(View list, int number, const ButtonTopicItemEntity& topic);
     ButtonTopicItem& AddTopicSearchRow(const ButtonTopicItemEntity& topic, const QString& number);

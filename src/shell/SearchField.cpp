@@ -2,25 +2,28 @@
 
 #include "GameController.h"
 
-SearchField::SearchField(ProcessSearch processSearch, View& listSearchResult,
+#include <utility>
+
+SearchField::SearchField(FrameLoop& loop, ProcessSearch processSearch, View& listSearchResult,
                          View& textSearchResults)
-    : processSearch_(processSearch), listSearchResult_(listSearchResult),
+    : processSearch_(processSearch), routines_(loop), listSearchResult_(listSearchResult),
       textSearchResults_(textSearchResults)
 {
 }
 
 void SearchField::InputTextToSearch()
 {
-    GameController& game = *GameController::gameController;
-    game.RestartDelayed(
-        pendingSearch_, kTypingPause,
-        [this] { (GameController::gameController->*processSearch_)(searchInputField.Text()); },
-        "SearchAfterTypingPause");
+    routines_.Stop(pendingSearch_);
+    pendingSearch_ = routines_.Start(
+        AfterDelay(
+            kTypingPause,
+            [this] { (GameController::gameController->*processSearch_)(searchInputField.Text()); }),
+        QStringLiteral("SearchAfterTypingPause"));
 }
 
 void SearchField::ButtonClearSearch()
 {
-    GameController::gameController->StopDelayed(pendingSearch_);
+    routines_.Stop(std::exchange(pendingSearch_, {}));
     // A field whose screen was never made holds no search.
     if (searchInputField.IsDeferred() || searchInputField.Text().isEmpty())
         return;

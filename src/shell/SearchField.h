@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Routine.h"
+#include "platform/RoutineOwner.h"
 #include "platform/View.h"
 
 #include <QString>
@@ -15,19 +15,22 @@ class GameController;
 // inherits the box's views and entries, names its panel, count line and search, and wires the box
 // when it is created:
 //
-//     TopicScreen::TopicScreen()
-//         : SearchField(&GameController::ProcessSearchTopic, listSearchResult, textSearchResults)
+//     TopicScreen::TopicScreen(FrameLoop& loop)
+//         : SearchField(loop, &GameController::ProcessSearchTopic, listSearchResult,
+//                       textSearchResults)
 //     ...
 //     void TopicScreen::OnCreate() { WireSearchField(); ... }
 //
-// and its search routine fills the results through Run.
+// and its search routine fills the results through Run. The search after the typing pause is the
+// box's own routine: it stops with the box.
 class SearchField
 {
 public:
     using ProcessSearch = void (GameController::*)(const QString& txtInputSearch);
 
     // `listSearchResult` and `textSearchResults` are the owner's views, wired with it.
-    SearchField(ProcessSearch processSearch, View& listSearchResult, View& textSearchResults);
+    SearchField(FrameLoop& loop, ProcessSearch processSearch, View& listSearchResult,
+                View& textSearchResults);
     SearchField(const SearchField&) = delete;
     SearchField& operator=(const SearchField&) = delete;
 
@@ -54,6 +57,7 @@ protected:
 
 private:
     ProcessSearch processSearch_;
+    RoutineOwner routines_;
     RoutineHandle pendingSearch_;
     View& listSearchResult_;
     View& textSearchResults_;

@@ -1,6 +1,8 @@
 #include "SlidingPanel.h"
 
-#include "GameController.h"
+#include "Backdrop.h"
+#include "platform/RoutineOwner.h"
+#include "platform/Tween.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.2f;
@@ -13,29 +15,28 @@ void SlidingPanel::Show() const
     *showStatus = true;
 }
 
+void SlidingPanel::Slide(float to) const
+{
+    if (horizontal)
+        Tween::StartMoveX(owner, panel, to, kSlideSeconds);
+    else
+        Tween::StartMoveY(owner, panel, to, kSlideSeconds);
+}
+
 void SlidingPanel::SlideIn() const
 {
-    GameController& game = *GameController::gameController;
-    if (horizontal)
-        game.AnimationObjectMoveX(owner, panel, 0.0f, kSlideSeconds);
-    else
-        game.AnimationObjectMoveY(owner, panel, 0.0f, kSlideSeconds);
-    game.DelaySetBackgroundTransfarentShow(owner, backdrop, kBackdropAlpha);
+    Slide(0.0f);
+    owner.StartManaged(Backdrop::FadeIn(backdrop, kBackdropAlpha), "FadeInBackdrop");
 }
 
 void SlidingPanel::SlideOut() const
 {
-    GameController& game = *GameController::gameController;
-    if (horizontal)
-        game.AnimationObjectMoveX(owner, panel, hiddenAt, kSlideSeconds);
-    else
-        game.AnimationObjectMoveY(owner, panel, hiddenAt, kSlideSeconds);
-    game.DelaySetBackgroundTransfarentHide(owner, backdrop, kBackdropAlpha);
-    game.StartDelayed(
-        owner, kSlideSeconds,
-        [popup = popup, status = showStatus]() mutable {
-            *status = false;
-            popup.SetActive(false);
-        },
-        closingName);
+    Slide(hiddenAt);
+    owner.StartManaged(Backdrop::FadeOut(backdrop, kBackdropAlpha), "FadeOutBackdrop");
+    owner.StartManaged(AfterDelay(kSlideSeconds,
+                                  [popup = popup, status = showStatus]() mutable {
+                                      *status = false;
+                                      popup.SetActive(false);
+                                  }),
+                       closingName);
 }

@@ -24,4 +24,7 @@ struct SlidingPanel
     void SlideIn() const;
     // The panel slides away, the backdrop clears, and 0.2 s later the popup is hidden.
     void SlideOut() const;
+
+private:
+    void Slide(float to) const;
 };

@@ -60,7 +60,7 @@ void UIScreenController::OnStart()
 {
     CheckRegistrations();
     PushScreen(MainScreenId);
-    ProcessShowScreen(MainScreenId, false);
+    OpenScreen(MainScreenId, Rebuild::No);
 }
 
 UIScreenController::Registration& UIScreenController::RegistrationOf(const QString& id)
@@ -157,7 +157,7 @@ void UIScreenController::ShowScreen(const QString& idScreen)
     }
 }
 
-void UIScreenController::ProcessShowScreen(const QString& idScreen, bool ShowPopupLoadingScreen)
+void UIScreenController::OpenScreen(const QString& idScreen, Rebuild rebuild)
 {
     ShowScreen(idScreen);
     const auto found = registrations_.constFind(idScreen);
@@ -168,7 +168,7 @@ void UIScreenController::ProcessShowScreen(const QString& idScreen, bool ShowPop
     const bool outdated = outdated_.remove(idScreen);
     RunHooks(registration.before);
     if (const auto& loader =
-            ShowPopupLoadingScreen || outdated ? registration.load : registration.loaded)
+            rebuild == Rebuild::Yes || outdated ? registration.load : registration.loaded)
         loader();
     RunHooks(registration.after);
 }
@@ -195,13 +195,13 @@ void UIScreenController::ShowBackScreen()
     // The favorites list under the viewer is shown as it was left, every other screen rebuilt.
     const bool fromViewer = top == QLatin1String(ViewFavoritesScreenId);
     stack_ScreensShowing.removeLast();
-    ProcessShowScreen(TopScreen(), !fromViewer);
+    OpenScreen(TopScreen(), fromViewer ? Rebuild::No : Rebuild::Yes);
 }
 
 void UIScreenController::ShowMainScreen()
 {
     stack_ScreensShowing = {QLatin1String(MainScreenId)};
-    ProcessShowScreen(MainScreenId, true);
+    OpenScreen(MainScreenId, Rebuild::Yes);
 }
 
 void UIScreenController::ConfirmButtonBackClick_TestScreen()
@@ -209,7 +209,7 @@ void UIScreenController::ConfirmButtonBackClick_TestScreen()
     if (stack_ScreensShowing.size() < 2)
         return;
     stack_ScreensShowing.removeLast();
-    ProcessShowScreen(TopScreen(), true);
+    OpenScreen(TopScreen(), Rebuild::Yes);
 }
 
 void UIScreenController::CancelScreen()
@@ -217,7 +217,7 @@ void UIScreenController::CancelScreen()
     if (stack_ScreensShowing.size() < 2)
         return;
     stack_ScreensShowing.removeLast();
-    ProcessShowScreen(TopScreen(), false);
+    OpenScreen(TopScreen(), Rebuild::No);
 }
 
 void UIScreenController::RebuildScreens()
@@ -231,7 +231,7 @@ void UIScreenController::RebuildScreens()
     if (const std::function<void()> relabel = registrations_.value(top).relabel)
         relabel();
     else if (!top.isEmpty())
-        ProcessShowScreen(top, true);
+        OpenScreen(top, Rebuild::Yes);
 }
 
 void UIScreenController::DebugListScreen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller.h"
+#include "Rebuild.h"
 #include "UIScreen.h"
 #include "platform/InstanceSlot.h"
 
@@ -30,7 +31,7 @@ struct Services;
 //     navigator.RegisterBackKeyPopup(UIScreenController::BackKeyPopup::Theory,
 //                                    [] { return game.theoryPopupShowStatus; },
 //                                    [this] { ButtonCloseTheoryPopup(); });
-//     UIScreenController::uIScreenController->ProcessShowScreen("topicScreen", true);
+//     UIScreenController::uIScreenController->OpenScreen("topicScreen", Rebuild::Yes);
 class UIScreenController : public Controller
 {
 public:
@@ -97,7 +98,7 @@ public:
     void RegisterKey(BackKeyPopup rank, KeyCommand key, std::function<void()> run);
 
     void ShowScreen(const QString& idScreen);
-    void ProcessShowScreen(const QString& idScreen, bool ShowPopupLoadingScreen);
+    void OpenScreen(const QString& idScreen, Rebuild rebuild);
     void ShowBackScreen();
     // Home at once from wherever the learner is: every screen above the main one is left.
     void ShowMainScreen();

@@ -39,7 +39,7 @@ void GameController::ShowHideTheoryPopup()
 {
     TheoryPopup& popup = *TheoryPopup::theoryPopup;
     const SlidingPanel sliding{
-        popup.routines, theoryPopup,  popup.WrapTheoryContent, popup.backgroundTransfarent,
+        popup.routines, theoryPopup,  popup.WrapTheoryContent, popup.dimmedBackground,
         true,           kPanelHidden, &theoryPopupShowStatus,  "DelayHideTheoryPopup"};
     if (!theoryPopupShowStatus) {
         sliding.Show();
@@ -77,9 +77,9 @@ void GameController::AddTheoryEntry(View list, int number, const ButtonTopicItem
     templateItemTheory.Instantiate(list).Attached<ButtonTheoryItem>();
     ButtonTheoryItem& entry = *ButtonTheoryItem::buttonTheoryItem;
     entry.txtButtonTheoryNumb.SetText(QString::number(number));
-    entry.txtButtonTheoryName.SetText(topic._TopicName);
-    entry.buttonTheoryName = topic._TopicName;
-    entry.buttonTheoryID = topic._TopicID;
+    entry.txtButtonTheoryName.SetText(topic.topicName);
+    entry.buttonTheoryName = topic.topicName;
+    entry.buttonTheoryID = topic.topicId;
 }
 
 void GameController::LoadListTheoryItem()
@@ -87,9 +87,9 @@ void GameController::LoadListTheoryItem()
     DestroyListTheoryItem();
     int n = 0;
     for (const LevelItemEntity& level : myListAllLevel) {
-        AddLevelHeader(wrapButtonTheory, level._LevelName);
+        AddLevelHeader(wrapButtonTheory, level.levelName);
         for (const ButtonTopicItemEntity& topic : myListAllTopic) {
-            if (topic._LevelID == level._LevelID && !topic._TopicTheory.isNull())
+            if (topic.levelId == level.levelId && !topic.theory.isNull())
                 AddTheoryEntry(wrapButtonTheory, ++n, topic);
         }
     }
@@ -108,8 +108,8 @@ void GameController::ProcessSearchTheory(const QString& txtInputSearch)
 bool GameController::CheckTheoryTopic(int topicID) const
 {
     for (const ButtonTopicItemEntity& topic : myListAllTopic) {
-        if (topic._TopicID == topicID)
-            return !topic._TopicTheory.isNull();
+        if (topic.topicId == topicID)
+            return !topic.theory.isNull();
     }
     return false;
 }

@@ -7,7 +7,7 @@
 TheoryPopup* TheoryPopup::theoryPopup = nullptr;
 
 TheoryPopup::TheoryPopup(FrameLoop& loop)
-    : SearchField(&GameController::ProcessSearchTheory, listSearchResult, textSearchResults),
+    : SearchField(loop, &GameController::ProcessSearchTheory, listSearchResult, textSearchResults),
       routines(loop)
 {
 }
@@ -15,7 +15,7 @@ TheoryPopup::TheoryPopup(FrameLoop& loop)
 std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()
 {
     return {{"WrapTheoryContent", &WrapTheoryContent},
-            {"backgroundTransfarent_TheoryPopup", &backgroundTransfarent},
+            {"backgroundTransfarent_TheoryPopup", &dimmedBackground},
             {"textSearchResults_TheoryPopup", &textSearchResults},
             {"listSearchResult_TheoryPopup", &listSearchResult},
             {"searchInputField_TheoryPopup", &searchInputField},

@@ -24,7 +24,7 @@ public:
 
     void ButtonCloseTheoryPopup();
 
-    View WrapTheoryContent, backgroundTransfarent, textSearchResults, listSearchResult;
+    View WrapTheoryContent, dimmedBackground, textSearchResults, listSearchResult;
     View buttonClose;
     RoutineOwner routines;
 };

@@ -1,5 +1,5 @@
-// Compiled twice: a routine started through its owner compiles, one started on the loop alone
-// must not.
+// Compiled three times: a routine started through its owner compiles, one started on the loop
+// alone must not, and neither must a start whose handle is dropped.
 #include "platform/RoutineOwner.h"
 
 namespace {
@@ -11,11 +11,17 @@ Routine Step()
 
 void StartProbe(FrameLoop& loop, RoutineOwner& owner)
 {
-#ifdef PRACTICE_PROBE_UNOWNED
+#if defined(PRACTICE_PROBE_UNOWNED)
     (void)owner;
-    loop.Start(Step(), QStringLiteral("Unowned"));
+    const RoutineHandle unowned = loop.Start(Step(), QStringLiteral("Unowned"));
+    (void)unowned;
+#elif defined(PRACTICE_PROBE_DISCARDED)
+    (void)loop;
+    owner.Start(Step(), QStringLiteral("Dropped"));
 #else
     (void)loop;
-    owner.Start(Step(), QStringLiteral("Owned"));
+    const RoutineHandle kept = owner.Start(Step(), QStringLiteral("Kept"));
+    owner.Stop(kept);
+    owner.StartManaged(Step(), QStringLiteral("Managed"));
 #endif
 }

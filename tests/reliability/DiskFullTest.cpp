@@ -131,7 +131,7 @@ TEST_F(DiskFull, TheResultScreenStaysCompleteTellsWhyAndTheNextWriteAfterFreeing
     disk->Free();
     // Nothing stored was changed, and no file is damaged.
     EXPECT_EQ(Stored(2)->ExamScore, 5);
-    EXPECT_FALSE(Favorite(Game().myListExercise[0]._ExerciseID));
+    EXPECT_FALSE(Favorite(Game().myListExercise[0].exerciseId));
     EXPECT_EQ(QuickCheck(app.DataFile("UserDB.db")), "ok");
     app.Boot();
     EXPECT_EQ(app.App().Preferences().GetInt("settingSoundOnOff", 1), 1);
@@ -150,7 +150,7 @@ TEST_F(DiskFull, TheResultScreenStaysCompleteTellsWhyAndTheNextWriteAfterFreeing
     const View again = app.Find("wrapTestResultContent").Child(0);
     app.Tap(again.FindChild("buttonBookmark"));
     EXPECT_EQ(app.Text("txtAlertPopup"), "Added to favorites");
-    EXPECT_TRUE(Favorite(Game().myListExercise[0]._ExerciseID));
+    EXPECT_TRUE(Favorite(Game().myListExercise[0].exerciseId));
     app.Tap("buttonSetting");
     app.Advance(0.5);
     app.Tap("buttonSound_Setting");
