@@ -829,3 +829,18 @@ TEST(ProgressTransfer, TheExportNamesTheFileAndItsFolderAsTheLearnerFindsIt)
         CloseSettings(app);
     }
 }
+
+// Read from the right, the file's name and folder are still written left to right: their
+// slashes and dots stay where they belong.
+TEST(ProgressTransfer, InARightToLeftLanguageTheFileAndFolderKeepTheirWriting)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath("progress.json");
+    AppHarness app(TransferCourse());
+    app.Device().locale = "ar_EG";
+    app.Boot();
+    const QChar mark(0x200E);
+    EXPECT_EQ(Export(app, path), QString::fromUtf8("حُفظ تقدّمك / الملف: ") + mark + "progress.json" +
+                                     mark + QString::fromUtf8("\nالمجلد: ") + mark + files.path() +
+                                     mark);
+}

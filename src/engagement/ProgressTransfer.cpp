@@ -53,6 +53,14 @@ const char* RefusalKey(ProgressFile::Refusal refusal)
     return "importDamaged";
 }
 
+// A name or path as it is written, left to right: in a right-to-left text its slashes and dots
+// at either end would otherwise move to the other side.
+QString AsWritten(const QString& name)
+{
+    const QChar mark(0x200E); // left-to-right mark
+    return LanguageController::languageController->IsRightToLeft() ? mark + name + mark : name;
+}
+
 // The folder of `path` as a learner finds it: from the home folder on ("Documents"), the home
 // folder by its name, any other in full.
 QString FolderToRead(const QString& path)
@@ -62,13 +70,13 @@ QString FolderToRead(const QString& path)
     if (folder == home)
         return LanguageController::Text("homeFolder");
     if (folder.startsWith(home + QLatin1Char('/')))
-        return QDir::toNativeSeparators(folder.mid(home.size() + 1));
-    return QDir::toNativeSeparators(folder);
+        return AsWritten(QDir::toNativeSeparators(folder.mid(home.size() + 1)));
+    return AsWritten(QDir::toNativeSeparators(folder));
 }
 
 QString FileLine(const QString& path)
 {
-    return LanguageController::Text("progressFileName").arg(QFileInfo(path).fileName());
+    return LanguageController::Text("progressFileName").arg(AsWritten(QFileInfo(path).fileName()));
 }
 
 // The interface language a file brings is taken only when this app has it.
