@@ -5,10 +5,12 @@
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -82,12 +84,32 @@ void CloseSettings(AppHarness& app)
     app.Advance(0.2);
 }
 
-void Export(AppHarness& app, const QString& path)
+// The notice left open, as "title / content", closed as the learner closes it.
+QString CloseNotice(AppHarness& app)
+{
+    EXPECT_TRUE(app.IsActive("confirmPopup"));
+    EXPECT_FALSE(app.IsActive("buttonNo"));
+    const QString notice = app.Text("txtConfirmTitle") + " / " + app.Text("txtConfirmContent");
+    app.Tap("buttonYes");
+    return notice;
+}
+
+// Exports to `path` and returns the notice it ends with.
+QString Export(AppHarness& app, const QString& path)
 {
     app.FileChooser().AnswerWith(path);
     OpenSettings(app);
     app.Tap("buttonExport_Setting");
     app.Frames(1);
+    return CloseNotice(app);
+}
+
+// The yes of the import question; returns the notice it ends with.
+QString Import(AppHarness& app)
+{
+    app.Tap("buttonYes");
+    app.Frames(1);
+    return CloseNotice(app);
 }
 
 // The file is read on a thread of its own while the frames go on; then the question or the
@@ -232,8 +254,8 @@ TEST(ProgressTransfer, ARoundTripBringsTheSameProgressToAnEmptyDataFolder)
         first.Tap("buttonQuickResult_Setting");
         CloseSettings(first);
 
-        Export(first, path);
-        EXPECT_EQ(first.Text("txtAlertPopup"), "Your progress was saved.");
+        EXPECT_EQ(Export(first, path), "Your progress was saved / File: progress.json\nFolder: " +
+                                           QDir::toNativeSeparators(files.path()));
         ASSERT_EQ(first.FileChooser().Questions().size(), 1);
         EXPECT_TRUE(first.FileChooser().Questions()[0].save);
         EXPECT_EQ(first.FileChooser().Questions()[0].title, "Export progress");
@@ -255,9 +277,9 @@ TEST(ProgressTransfer, ARoundTripBringsTheSameProgressToAnEmptyDataFolder)
     EXPECT_EQ(second.Text("txtConfirmTitle"), "Import this progress?");
     EXPECT_EQ(second.Text("txtConfirmContent"),
               "Adds 32 answers, 4 scores and 2 favorites. 2 settings are taken from the file.");
-    second.Tap("buttonYes");
-    second.Frames(1);
-    EXPECT_EQ(second.Text("txtAlertPopup"), "Your progress was imported.");
+    EXPECT_EQ(Import(second),
+              "Your progress was imported / File: progress.json\nAdded: 32 answers, "
+              "4 scores and 2 favorites.\nSettings taken from the file: 2.");
     CloseSettings(second);
     EXPECT_EQ(Shown(second), shown);
     EXPECT_EQ(Tables(second), tables);
@@ -468,8 +490,9 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
     EXPECT_EQ(b.Text("txtConfirmContent"),
               "Adds 10 answers, 0 scores and 0 favorites. 1 favorite is newer in the file and "
               "replaces yours.");
-    b.Tap("buttonYes");
-    b.Frames(1);
+    EXPECT_EQ(Import(b), "Your progress was imported / File: a.json\nAdded: 10 answers, 0 scores "
+                         "and 0 favorites.\nReplaced by newer ones from the file: 0 scores and 1 "
+                         "favorite.");
     CloseSettings(b);
     EXPECT_EQ(examRows(b), "90% 50% ");
     EXPECT_EQ(favoriteTimes(b), "E1 1 at 10:00 - 15/03/2026, E1 2 at 09:30 - 14/03/2026");
@@ -499,8 +522,9 @@ TEST(ProgressTransfer, MergingKeepsOneOfEachAndTheNewerWinsBothWays)
     EXPECT_EQ(a.Text("txtConfirmContent"),
               "Adds 21 answers, 1 score and 0 favorites. 1 score is newer in the file and "
               "replaces yours. 1 favorite is newer in the file and replaces yours.");
-    a.Tap("buttonYes");
-    a.Frames(1);
+    EXPECT_EQ(Import(a), "Your progress was imported / File: b.json\nAdded: 21 answers, 1 score "
+                         "and 0 favorites.\nReplaced by newer ones from the file: 1 score and 1 "
+                         "favorite.");
     CloseSettings(a);
     EXPECT_EQ(examRows(a), "90% 50% ");
     EXPECT_EQ(favoriteTimes(a), "E1 1 at 10:00 - 15/03/2026, E1 2 at 09:30 - 14/03/2026");
@@ -548,7 +572,8 @@ TEST(ProgressTransfer, TheSkinsFileDialogAsksAndItsAnswerIsTaken)
     AnswerDialog(dialog, path);
     app.Frames(1);
     EXPECT_TRUE(Bytes(path).startsWith("{"));
-    EXPECT_EQ(app.Text("txtAlertPopup"), "Your progress was saved.");
+    EXPECT_EQ(CloseNotice(app), "Your progress was saved / File: chosen.json\nFolder: " +
+                                    QDir::toNativeSeparators(files.path()));
 
     // Cancelled, the import asks nothing more.
     app.Tap("buttonImport_Setting");
@@ -602,9 +627,8 @@ TEST(ProgressTransfer, AnImportThatCannotWriteChangesNeitherTheTablesNorTheSetti
     // Once the database is free, the same file goes in.
     CloseSettings(app);
     StartImport(app, path);
-    app.Tap("buttonYes");
-    app.Frames(1);
-    EXPECT_EQ(app.Text("txtAlertPopup"), "Your progress was imported.");
+    EXPECT_EQ(Import(app), "Your progress was imported / File: progress.json\nAdded: 10 answers, 1 "
+                           "score and 1 favorite.\nSettings taken from the file: 1.");
     EXPECT_EQ(app.App().Preferences().GetInt("settingSoundOnOff", 1), 0);
 }
 
@@ -671,8 +695,7 @@ TEST(ProgressTransfer, AMomentPastThisDevicesClockOrNoMomentAtAllNeverWins)
 
         StartImport(app, path);
         EXPECT_EQ(app.Text("txtConfirmContent"), "Adds 10 answers, 0 scores and 0 favorites.");
-        app.Tap("buttonYes");
-        app.Frames(1);
+        Import(app);
         CloseSettings(app);
         EXPECT_EQ(shown(app), before);
     }
@@ -697,8 +720,7 @@ TEST(ProgressTransfer, TheLookAndTheLanguageOfTheFileTakeEffectAtOnce)
     StartImport(app, path);
     EXPECT_EQ(app.Text("txtConfirmContent"),
               "Adds 0 answers, 0 scores and 0 favorites. 3 settings are taken from the file.");
-    app.Tap("buttonYes");
-    app.Frames(1);
+    Import(app);
 
     EXPECT_TRUE(app.App().Theme()->property("dark").toBool());
     EXPECT_DOUBLE_EQ(app.App().Theme()->property("textScale").toDouble(), 1.5);
@@ -749,4 +771,76 @@ TEST(ProgressTransfer, AFileIsReadWhileTheFramesGoOnAndTheLearnerSeesHowFar)
     AwaitReading(app);
     EXPECT_EQ(app.Text("txtConfirmContent"), "Adds 20000 answers, 0 scores and 0 favorites.");
     EXPECT_EQ(app.Text("txtLoadingProgress"), "");
+}
+
+namespace {
+// The home folder moved to a folder of the test's own while it lives.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : saved_(qgetenv("HOME")) { qputenv("HOME", folder_.path().toUtf8()); }
+    ~TemporaryHome() { qputenv("HOME", saved_); }
+    QString FilePath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray saved_;
+};
+} // namespace
+
+// The notice after an export stays until it is closed, names the file and its folder as the
+// learner finds it, from the home folder on, and a long folder wraps inside the notice.
+TEST(ProgressTransfer, TheExportNamesTheFileAndItsFolderAsTheLearnerFindsIt)
+{
+    const TemporaryHome home;
+    QTemporaryDir elsewhere;
+    const QString longName = QStringLiteral("progress-kept-for-the-other-device-").repeated(4);
+    ASSERT_TRUE(QDir(home.FilePath("")).mkpath("Documents/Backups/" + longName));
+    struct Case
+    {
+        QString path;
+        QString folder;
+    };
+    const Case cases[] = {{home.FilePath("Documents/progress.json"), "Documents"},
+                          {home.FilePath("progress.json"), "Home"},
+                          {home.FilePath("Documents/Backups/progress.json"), "Documents/Backups"},
+                          {elsewhere.filePath("progress.json"), elsewhere.path()},
+                          {home.FilePath("Documents/Backups/" + longName + "/progress.json"),
+                           "Documents/Backups/" + longName}};
+    AppHarness app(TransferCourse());
+    app.Boot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        app.FileChooser().AnswerWith(c.path);
+        OpenSettings(app);
+        app.Tap("buttonExport_Setting");
+        app.Frames(1);
+        EXPECT_TRUE(QFile::exists(c.path));
+        EXPECT_EQ(app.Text("txtConfirmContent"), "File: progress.json\nFolder: " + c.folder);
+        // Wrapped within the notice: as many lines as it takes, none wider than it.
+        const auto* content =
+            qobject_cast<const QQuickItem*>(app.Find("txtConfirmContent").Object());
+        EXPECT_LE(content->property("contentWidth").toReal(), content->width());
+        if (c.folder.size() > 60) {
+            EXPECT_GT(content->property("lineCount").toInt(), 2);
+        }
+        EXPECT_EQ(CloseNotice(app), "Your progress was saved / " + app.Text("txtConfirmContent"));
+        EXPECT_FALSE(app.IsActive("confirmPopup"));
+        CloseSettings(app);
+    }
+}
+
+// Read from the right, the file's name and folder are still written left to right: their
+// slashes and dots stay where they belong.
+TEST(ProgressTransfer, InARightToLeftLanguageTheFileAndFolderKeepTheirWriting)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath("progress.json");
+    AppHarness app(TransferCourse());
+    app.Device().locale = "ar_EG";
+    app.Boot();
+    const QChar mark(0x200E);
+    EXPECT_EQ(Export(app, path), QString::fromUtf8("حُفظ تقدّمك / الملف: ") + mark + "progress.json" +
+                                     mark + QString::fromUtf8("\nالمجلد: ") + mark + files.path() +
+                                     mark);
 }

@@ -186,7 +186,7 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<FavoritesScreen>(loop));
     controllers_.push_back(std::make_unique<ViewFavoritesScreen>(*config_, loop));
     controllers_.push_back(std::make_unique<MistakesScreen>());
-    controllers_.push_back(std::make_unique<ProgressScreen>());
+    controllers_.push_back(std::make_unique<ProgressScreen>(*services_.device));
     controllers_.push_back(std::make_unique<ConfirmPopup>());
     controllers_.push_back(std::make_unique<AlertPopup>(loop));
     controllers_.push_back(std::make_unique<WelcomePopup>(loop));

@@ -326,7 +326,9 @@ const Step kResumeSteps[] = {
          d.Tap("buttonYes");
          d.Advance(0.4);
      }},
-    {"31-export.png", "Export progress: scores, favorites, answers and settings in one file",
+    {"31-export.png",
+     "Export progress: one file with scores, favorites, answers and settings, "
+     "and where it is",
      [](AppDriver& d, Application&) {
          d.Tap("buttonSetting");
          d.Tap("buttonExport_Setting");
@@ -341,7 +343,9 @@ const Step kNewDeviceSteps[] = {
          d.Tap("buttonSetting");
          d.Tap("buttonImport_Setting");
      }},
-    {"33-imported.png", "The scores, mastery and mistakes came along",
+    {"33-imported.png", "The import names the file and what it brought",
+     [](AppDriver& d, Application&) { d.Tap("buttonYes"); }},
+    {"34-imported-progress.png", "The scores, mastery and mistakes came along",
      [](AppDriver& d, Application&) {
          d.Tap("buttonYes");
          d.Tap("buttonSettingBackdrop");

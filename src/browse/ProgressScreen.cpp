@@ -1,13 +1,16 @@
 #include "ProgressScreen.h"
 
 #include "data/DataService.h"
+#include "data/PassMark.h"
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
+#include "platform/Device.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 #include <QDate>
+#include <QStringList>
 
 ProgressScreen* ProgressScreen::progressScreen = nullptr;
 
@@ -18,15 +21,23 @@ QString DayLabel(const QString& day)
     return LanguageController::languageController->Locale().toString(
         QDate::fromString(day, Qt::ISODate), LanguageController::Text("chartDay"));
 }
+
+// "80%" for 8 right of 10 in English, "80 %" in German; cut down to a whole percent as the
+// scores of the exam lists are, so that a share below the pass mark never reads as the mark.
+QString Percent(int right, int count)
+{
+    return LanguageController::Text("chartPercent").arg(count > 0 ? right * 100 / count : 0);
+}
 } // namespace
+
+ProgressScreen::ProgressScreen(const Device& device) : device_(device) {}
 
 std::vector<ViewWiring::Binding> ProgressScreen::ViewBindings()
 {
     return {{"progressScreen", &screen, ViewWiring::InFrame},
             {"wrapProgressLevels", &wrapProgressLevels},
             {"chartScores", &chartScores},
-            {"txtChartFirstDay", &txtChartFirstDay},
-            {"txtChartLastDay", &txtChartLastDay},
+            {"txtChartWeek", &txtChartWeek},
             {"txtChartEmpty", &txtChartEmpty}};
 }
 
@@ -82,12 +93,40 @@ void ProgressScreen::ShowChart()
                             .arg(QString::fromUtf8(error.what())));
     }
     QList<float> points;
-    for (const ScoreOfDay& day : days)
+    QStringList values, labels, spoken;
+    for (const ScoreOfDay& day : days) {
         points.append(float(day.right) / float(day.count));
+        values.append(Percent(day.right, day.count));
+        labels.append(DayLabel(day.day));
+        spoken.append(labels.last() + QLatin1Char(' ') + values.last());
+    }
     chartScores.SetPoints(points);
+    chartScores.SetPointTexts(values, labels);
+    chartScores.SetScale({Percent(0, 1), Percent(1, 2), Percent(1, 1)}, kPassMarkPercent / 100.0f,
+                         LanguageController::Text("chartGoal").arg(Percent(kPassMarkPercent, 100)));
+    chartScores.SetLabel(LanguageController::Text("chartSummary")
+                             .arg(spoken.join(LanguageController::Text("listSeparator"))));
     chartScores.SetActive(!days.isEmpty());
+    txtChartWeek.SetActive(!days.isEmpty());
+    txtChartWeek.SetText(WeekLine(days));
     txtChartEmpty.SetActive(days.isEmpty());
     txtChartEmpty.SetText(LanguageController::Text("chartEmpty"));
-    txtChartFirstDay.SetText(days.isEmpty() ? QString() : DayLabel(days.first().day));
-    txtChartLastDay.SetText(days.size() < 2 ? QString() : DayLabel(days.last().day));
+}
+
+QString ProgressScreen::WeekLine(const QList<ScoreOfDay>& days) const
+{
+    // The days are "yyyy-MM-dd", so they compare as the dates they are.
+    const QString weekStart = device_.LocalNow().date().addDays(-6).toString(Qt::ISODate);
+    int count = 0;
+    int right = 0;
+    for (const ScoreOfDay& day : days) {
+        if (day.day >= weekStart) {
+            count += day.count;
+            right += day.right;
+        }
+    }
+    if (count == 0)
+        return LanguageController::Text("chartWeekNone");
+    return LanguageController::Text("chartWeek")
+        .arg(Percent(right, count), Percent(kPassMarkPercent, 100));
 }

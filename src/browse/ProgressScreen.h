@@ -1,17 +1,23 @@
 #pragma once
 
+#include "data/ScoreOfDay.h"
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 
-class AppFiles;
+#include <QList>
 
-// How far the learner is: a chart of the scores of the finished tests, one point per day, with
-// an empty state before the first; then per level, its exercises mastered, seen (answered, not
-// mastered yet) and not yet seen.
+class Device;
+
+// How far the learner is: a chart of the share of right answers in the finished tests, one
+// point per day, each reading its percentage over the goal line of the pass mark, the last seven
+// days' share beside the goal, and an empty state before the first test; then per level, its
+// exercises mastered, seen (answered, not mastered yet) and not yet seen.
 class ProgressScreen : public Controller
 {
 public:
+    explicit ProgressScreen(const Device& device);
+
     static ProgressScreen* progressScreen;
     InstanceSlot<ProgressScreen> slot_{progressScreen, this};
 
@@ -24,5 +30,11 @@ public:
     void ShowLevels();
     void ShowChart();
 
-    View screen, wrapProgressLevels, chartScores, txtChartFirstDay, txtChartLastDay, txtChartEmpty;
+    View screen, wrapProgressLevels, chartScores, txtChartWeek, txtChartEmpty;
+
+private:
+    // The share of right answers of the days in the seven up to today, in words.
+    QString WeekLine(const QList<ScoreOfDay>& days) const;
+
+    const Device& device_;
 };

@@ -26,6 +26,8 @@ const Question kQuestions[] = {
     {"ConfirmImportProgress", &ConfirmPopup::OnLoadPopupScreen_ConfirmImportProgress},
     {"ConfirmImportRefused", &ConfirmPopup::OnLoadPopupScreen_ConfirmImportRefused},
     {"ConfirmExportFailed", &ConfirmPopup::OnLoadPopupScreen_ConfirmExportFailed},
+    {"ConfirmExportDone", &ConfirmPopup::OnLoadPopupScreen_ConfirmExportDone},
+    {"ConfirmImportDone", &ConfirmPopup::OnLoadPopupScreen_ConfirmImportDone},
     {"ConfirmMailAddress", &ConfirmPopup::OnLoadPopupScreen_ConfirmMailAddress}};
 
 const Question* QuestionOf(const QString& type)
@@ -173,6 +175,16 @@ void ConfirmPopup::OnLoadPopupScreen_ConfirmImportRefused()
 void ConfirmPopup::OnLoadPopupScreen_ConfirmExportFailed()
 {
     Fill(Buttons::YesOnly, "exportFailedTitle", false, "");
+}
+
+void ConfirmPopup::OnLoadPopupScreen_ConfirmExportDone()
+{
+    Fill(Buttons::YesOnly, "exportDoneTitle", false, "");
+}
+
+void ConfirmPopup::OnLoadPopupScreen_ConfirmImportDone()
+{
+    Fill(Buttons::YesOnly, "importDoneTitle", false, "");
 }
 
 void ConfirmPopup::OnLoadPopupScreen_ConfirmMailAddress()

@@ -44,6 +44,8 @@ public:
     void OnLoadPopupScreen_ConfirmImportProgress();
     void OnLoadPopupScreen_ConfirmImportRefused();
     void OnLoadPopupScreen_ConfirmExportFailed();
+    void OnLoadPopupScreen_ConfirmExportDone();
+    void OnLoadPopupScreen_ConfirmImportDone();
     void OnLoadPopupScreen_ConfirmMailAddress();
     void OnLoadPopupScreen_ConfirmViewAdToShowExplanation();
     void OnLoadPopupScreen_ConfirmViewAdToUnlockLevel();

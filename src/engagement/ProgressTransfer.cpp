@@ -15,6 +15,8 @@
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -26,6 +28,8 @@ namespace {
 const QString kConfirmImport = QStringLiteral("ConfirmImportProgress");
 const QString kImportRefused = QStringLiteral("ConfirmImportRefused");
 const QString kExportFailed = QStringLiteral("ConfirmExportFailed");
+const QString kExportDone = QStringLiteral("ConfirmExportDone");
+const QString kImportDone = QStringLiteral("ConfirmImportDone");
 
 QString NameFilter()
 {
@@ -47,6 +51,32 @@ const char* RefusalKey(ProgressFile::Refusal refusal)
         return "importImpossible";
     }
     return "importDamaged";
+}
+
+// A name or path as it is written, left to right: in a right-to-left text its slashes and dots
+// at either end would otherwise move to the other side.
+QString AsWritten(const QString& name)
+{
+    const QChar mark(0x200E); // left-to-right mark
+    return LanguageController::languageController->IsRightToLeft() ? mark + name + mark : name;
+}
+
+// The folder of `path` as a learner finds it: from the home folder on ("Documents"), the home
+// folder by its name, any other in full.
+QString FolderToRead(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString home = QDir::homePath();
+    if (folder == home)
+        return LanguageController::Text("homeFolder");
+    if (folder.startsWith(home + QLatin1Char('/')))
+        return AsWritten(QDir::toNativeSeparators(folder.mid(home.size() + 1)));
+    return AsWritten(QDir::toNativeSeparators(folder));
+}
+
+QString FileLine(const QString& path)
+{
+    return LanguageController::Text("progressFileName").arg(AsWritten(QFileInfo(path).fileName()));
 }
 
 // The interface language a file brings is taken only when this app has it.
@@ -81,6 +111,8 @@ void ProgressTransfer::OnCreate()
     // Notices: their answer is closing them.
     confirm.RegisterYes(kImportRefused, [] {});
     confirm.RegisterYes(kExportFailed, [] {});
+    confirm.RegisterYes(kExportDone, [] {});
+    confirm.RegisterYes(kImportDone, [] {});
 }
 
 void ProgressTransfer::OnViewsCreated(const char* /*part*/)
@@ -156,7 +188,10 @@ void ProgressTransfer::ExportProgress(const QString& path)
         return;
     }
     DebugLog::Write(QStringLiteral("The progress was written to %1").arg(path));
-    GameController::gameController->ShowAlertPopup(LanguageController::Text("exportDone"));
+    // A notice that stays until it is read: it tells where to find the file.
+    ConfirmPopup::confirmPopup->Open(
+        kExportDone, FileLine(path) + QLatin1Char('\n') +
+                         LanguageController::Text("progressFolder").arg(FolderToRead(path)));
 }
 
 std::optional<QMap<QString, QVariant>>
@@ -233,6 +268,7 @@ void ProgressTransfer::OfferImport(const QString& path, ProgressReading::Read re
         return;
     }
     pending_ = std::move(read.file);
+    pendingPath_ = path;
     ConfirmPopup::confirmPopup->Open(kConfirmImport, Summary(read.merge, int(settings->size())));
 }
 
@@ -254,6 +290,23 @@ QString ProgressTransfer::Summary(const ProgressMerge& merge, int settings) cons
     return sentences.join(QLatin1Char(' '));
 }
 
+QString ProgressTransfer::Imported(const QString& path, const ProgressMerge& merge,
+                                   int settings) const
+{
+    QStringList lines{FileLine(path),
+                      LanguageController::Text("importAdded")
+                          .arg(LanguageController::Count(merge.addedAnswers, "answerCount"),
+                               LanguageController::Count(merge.addedScores, "scoreCount"),
+                               LanguageController::Count(merge.addedFavorites, "favoriteCount"))};
+    if (merge.newerScores > 0 || merge.newerFavorites > 0)
+        lines << LanguageController::Text("importReplaced")
+                     .arg(LanguageController::Count(merge.newerScores, "scoreCount"),
+                          LanguageController::Count(merge.newerFavorites, "favoriteCount"));
+    if (settings > 0)
+        lines << LanguageController::Text("importTookSettings").arg(settings);
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ProgressTransfer::Refuse(const QString& path, ProgressFile::Refusal refusal,
                               const QString& why)
 {
@@ -266,14 +319,15 @@ void ProgressTransfer::ImportProgress()
     if (!pending_)
         return;
     const ProgressFile file = *std::exchange(pending_, {});
+    const QString path = std::exchange(pendingPath_, {});
     // Read again: the settings may have changed while the question was open.
     const QMap<QString, QVariant> settings =
         ChangedSettings(file).value_or(QMap<QString, QVariant>());
+    ProgressMerge merge;
     try {
-        const ProgressMerge merge =
-            DataService(*services_.files, DataService::UserDatabase)
-                .ImportUserTables_UserDB(file.tables, ExamOfEveryExercise(file),
-                                         services_.device->LocalNow());
+        merge = DataService(*services_.files, DataService::UserDatabase)
+                    .ImportUserTables_UserDB(file.tables, ExamOfEveryExercise(file),
+                                             services_.device->LocalNow());
         DebugLog::Write(QStringLiteral("Imported progress: %1 answers, %2 scores and %3 favorites "
                                        "added; %4 scores and %5 favorites newer")
                             .arg(merge.addedAnswers)
@@ -296,7 +350,7 @@ void ProgressTransfer::ImportProgress()
     if (language != settings.cend())
         LanguageController::languageController->ChooseLanguage(language->toString());
     RefreshAfterImport();
-    GameController::gameController->ShowAlertPopup(LanguageController::Text("importDone"));
+    ConfirmPopup::confirmPopup->Open(kImportDone, Imported(path, merge, int(settings.size())));
 }
 
 QHash<int, int> ProgressTransfer::ExamOfEveryExercise(const ProgressFile& file) const

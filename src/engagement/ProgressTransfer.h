@@ -77,11 +77,14 @@ private:
     QHash<int, int> ExamOfEveryExercise(const ProgressFile& file) const;
     void WriteSettings(const QMap<QString, QVariant>& settings);
     QString Summary(const ProgressMerge& merge, int settings) const;
+    // What an import brought, for the notice after it: the file, then the figures.
+    QString Imported(const QString& path, const ProgressMerge& merge, int settings) const;
     void Refuse(const QString& path, ProgressFile::Refusal refusal, const QString& why);
     void RefreshAfterImport();
 
     Services& services_;
     std::optional<ProgressFile> pending_;
+    QString pendingPath_;
     std::optional<ProgressReading> reading_;
     RoutineOwner routines;
 };

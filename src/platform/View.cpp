@@ -534,6 +534,17 @@ QList<float> View::Points() const
         points.append(value.toFloat());
     return points;
 }
+void View::SetPointTexts(const QStringList& values, const QStringList& days)
+{
+    Write(ViewContract::ValueTexts, values);
+    Write(ViewContract::DayTexts, days);
+}
+void View::SetScale(const QStringList& guideTexts, float goal, const QString& goalText)
+{
+    Write(ViewContract::ScaleTexts, guideTexts);
+    Write(ViewContract::Goal, double(goal));
+    Write(ViewContract::GoalText, goalText);
+}
 int View::Value() const
 {
     return Read(ViewContract::Value).toInt();

@@ -146,6 +146,11 @@ public:
     // Chart: one point per entry, each a share from 0 to 1, in order.
     void SetPoints(const QList<float>& points);
     QList<float> Points() const;
+    // Chart: what each point reads ("80%") and the day it stands for, in the order of the points.
+    void SetPointTexts(const QStringList& values, const QStringList& days);
+    // Chart: the captions of its guide lines at 0, 50 and 100 %, and a goal line across it at
+    // `goal` (a share) with its caption.
+    void SetScale(const QStringList& guideTexts, float goal, const QString& goalText);
 
     // Scroll view; vertical 1 is the top, 0 the bottom.
     void SetNormalizedPosition(float horizontal, float vertical);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PassMark.h"
 #include "data/Table_Exam.h"
 #include "platform/View.h"
 
@@ -7,13 +8,6 @@
 #include <QList>
 #include <QString>
 #include <exception>
-
-// The one pass mark of exams, mixed tests and the result screen: 70 % of the questions right,
-// counted in whole answers so that exactly 70 % passes.
-inline bool Passed(int count, int score)
-{
-    return score * 10 >= count * 7;
-}
 
 // The colour of a score on either side of the pass mark.
 Rgba PassColour(bool passed);

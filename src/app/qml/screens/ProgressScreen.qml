@@ -23,54 +23,53 @@ UiScreen {
 
             Item {
                 width: parent.width
-                height: 720
+                height: chartContent.height + 2 * 40
 
                 UiCard { anchors.fill: parent }
-                UiLabel {
-                    id: chartTitle
-                    objectName: "txtChartTitle"
+                Column {
+                    id: chartContent
                     x: 48
                     y: 40
                     width: parent.width - 96
-                    bold: true
-                    font.pixelSize: Theme.fontLarge
-                    maximumLineCount: 1
-                }
-                UiChart {
-                    id: chart
-                    objectName: "chartScores"
-                    x: 48
-                    anchors.top: chartTitle.bottom
-                    anchors.topMargin: 40
-                    width: parent.width - 96
-                    height: 440
-                }
-                UiLabel {
-                    objectName: "txtChartFirstDay"
-                    anchors.left: chart.left
-                    anchors.top: chart.bottom
-                    anchors.topMargin: 20
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontCaption
-                    wrapMode: Text.NoWrap
-                }
-                UiLabel {
-                    objectName: "txtChartLastDay"
-                    anchors.right: chart.right
-                    anchors.top: chart.bottom
-                    anchors.topMargin: 20
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontCaption
-                    wrapMode: Text.NoWrap
-                }
-                // Before the first finished test, in place of the chart.
-                UiLabel {
-                    objectName: "txtChartEmpty"
-                    anchors.centerIn: chart
-                    width: chart.width - 80
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.textMuted
-                    visible: false
+                    spacing: 20
+
+                    UiLabel {
+                        id: chartTitle
+                        objectName: "txtChartTitle"
+                        width: parent.width
+                        bold: true
+                        font.pixelSize: Theme.fontLarge
+                    }
+                    // The last seven days' share of right answers beside the goal.
+                    UiLabel {
+                        objectName: "txtChartWeek"
+                        width: parent.width
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    Item {
+                        width: parent.width
+                        // Taller with larger text, so that the plot keeps its room.
+                        height: 400 + 120 * Theme.textScale
+
+                        UiChart {
+                            id: chart
+                            objectName: "chartScores"
+                            anchors.fill: parent
+                            anchors.topMargin: 20
+                            firstDayObjectName: "txtChartFirstDay"
+                            lastDayObjectName: "txtChartLastDay"
+                        }
+                        // Before the first finished test, in place of the chart.
+                        UiLabel {
+                            objectName: "txtChartEmpty"
+                            anchors.centerIn: parent
+                            width: parent.width - 80
+                            horizontalAlignment: Text.AlignHCenter
+                            color: Theme.textMuted
+                            visible: false
+                        }
+                    }
                 }
             }
 
