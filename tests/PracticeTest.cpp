@@ -383,6 +383,7 @@ TEST_F(Practice, BackDuringATestAsksAndYesLeavesWithoutStoring)
     app.Frames(1);
     ASSERT_TRUE(app.IsActive("confirmPopup"));
     EXPECT_EQ(app.Text("txtConfirmTitle"), "LEAVE THE TEST?");
+    EXPECT_EQ(app.Text("txtYes"), "YES");
     EXPECT_EQ(app.Text("txtConfirmContent"), "The answers you gave still count in Mistakes and "
                                              "Progress, but this test gets no score.");
     EXPECT_TRUE(app.IsActive("buttonYes"));

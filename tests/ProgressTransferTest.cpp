@@ -1,6 +1,7 @@
 #include "PracticeFixtures.h"
 #include "data/DataService.h"
 #include "data/ProgressFile.h"
+#include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
@@ -89,6 +90,8 @@ QString CloseNotice(AppHarness& app)
 {
     EXPECT_TRUE(app.IsActive("confirmPopup"));
     EXPECT_FALSE(app.IsActive("buttonNo"));
+    // Taken note of, not agreed to.
+    EXPECT_NE(app.Text("txtYes"), LanguageController::Text("yes").toUpper());
     const QString notice = app.Text("txtConfirmTitle") + " / " + app.Text("txtConfirmContent");
     app.Tap("buttonYes");
     return notice;

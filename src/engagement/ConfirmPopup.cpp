@@ -128,6 +128,9 @@ void ConfirmPopup::Fill(Buttons buttons, const char* titleKey, bool upperTitle,
     };
     View title = language.txtConfirmTitle;
     View content = language.txtConfirmContent;
+    // A notice with one button is taken note of, not agreed to.
+    View yes = language.txtYes;
+    yes.SetText(text(buttons == Buttons::YesOnly ? "ok" : "yes").toUpper());
     title.SetText(upperTitle ? text(titleKey).toUpper() : text(titleKey));
     content.SetText(text(contentKey));
 }
