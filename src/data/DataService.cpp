@@ -89,7 +89,9 @@ void PrepareSelects(SQLite::Database& db)
 // quick_check. The course must also hold every content table with its columns, and a compiled
 // one the very rows its stamp was made from, so that damage leaving every page readable (a
 // changed byte in a text) is found as well. The packaged user database needs only some table.
-QString DatabaseProblem(const QString& name, const QString& path)
+// Once `stop` is set the check gives up with a problem of its own.
+QString DatabaseProblem(const QString& name, const QString& path,
+                        const std::atomic<bool>* stop = nullptr)
 {
     try {
         SQLite::Database db(Utf8(path), SQLite::OPEN_READONLY);
@@ -103,8 +105,27 @@ QString DatabaseProblem(const QString& name, const QString& path)
         PrepareSelects<Table_Level, Table_Topic, Table_Exam, Table_Mixed, Table_Exercise,
                        Table_Settings>(db);
         if (ContentStamp::IsCompiled(FileStart(path, ContentStamp::HeaderSize)) &&
-            ContentStamp::ContentHash(db) != db.execAndGet("PRAGMA user_version").getInt())
+            ContentStamp::ContentHash(db, stop) != db.execAndGet("PRAGMA user_version").getInt())
             return QStringLiteral("its rows are not the ones it was compiled with");
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+// The checks of a compiled course that read no more than its schema: the compiler's stamp, a
+// page count that covers the file, every content table with its columns. Walking every page
+// and row of a large course takes most of a second, so a first start leaves that walk to
+// ContentCopyCheck, off the frame loop, and only the walk marks the copy verified.
+QString StampProblem(const QString& path)
+{
+    if (!ContentStamp::CoversFile(FileStart(path, ContentStamp::HeaderSize),
+                                  QFileInfo(path).size()))
+        return QStringLiteral("its pages do not cover the file");
+    try {
+        SQLite::Database db(Utf8(path), SQLite::OPEN_READONLY);
+        PrepareSelects<Table_Level, Table_Topic, Table_Exam, Table_Mixed, Table_Exercise,
+                       Table_Settings>(db);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
@@ -173,9 +194,17 @@ int WriteFile(const QString& path, const QByteArray& bytes)
     return error;
 }
 
+// How much of a new copy is checked before it is used.
+enum class CopyCheck
+{
+    Full,
+    // A compiled course by its stamp (StampProblem); the rest later, off the frame loop.
+    ByStamp,
+};
+
 // Writes the bytes beside `path`, checks them to be a sound database, then renames them over
 // `path` in one step: a reader sees the old file or the new one, never a part.
-void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes)
+void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes, CopyCheck check)
 {
     const QString temporary = path + QStringLiteral(".part");
     QFile::remove(temporary);
@@ -188,7 +217,9 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
                             .arg(path, why.isEmpty() ? qt_error_string(writeError) : why),
                         writeError);
     }
-    if (!DatabaseProblem(name, temporary).isEmpty()) {
+    const bool byStamp = check == CopyCheck::ByStamp && name == DataService::ContentDatabase &&
+                         ContentStamp::IsCompiled(bytes.left(ContentStamp::HeaderSize));
+    if (!(byStamp ? StampProblem(temporary) : DatabaseProblem(name, temporary)).isEmpty()) {
         QFile::remove(temporary);
         throw DataError(
             QStringLiteral("The packaged %1 is not a sound database; nothing was copied.")
@@ -199,7 +230,7 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
         QFile::remove(temporary);
         throw DataError(QStringLiteral("Could not move the copy of %1 into place").arg(path));
     }
-    if (name == DataService::ContentDatabase)
+    if (name == DataService::ContentDatabase && !byStamp)
         MarkVerified(path);
 }
 
@@ -229,11 +260,11 @@ DataError PackageUnreadable(const QString& name)
 }
 
 // Copies the packaged file over `path` (WriteCopy); false when the package has none to read.
-bool CopyPackage(const AppFiles& files, const QString& name, const QString& path)
+bool CopyPackage(const AppFiles& files, const QString& name, const QString& path, CopyCheck check)
 {
     const std::optional<QByteArray> bytes = files.ReadPackageAsset(name);
     if (bytes)
-        WriteCopy(name, path, *bytes);
+        WriteCopy(name, path, *bytes, check);
     return bytes.has_value();
 }
 
@@ -305,7 +336,7 @@ void DataService::CloseConnection(const AppFiles& files, const QString& path)
 void DataService::CopyFromPackage(const QString& name)
 {
     // Without a packaged UserDB.db, opening starts an empty one; start-up creates its tables.
-    if (!CopyPackage(files_, name, path_) && name != UserDatabase)
+    if (!CopyPackage(files_, name, path_, CopyCheck::ByStamp) && name != UserDatabase)
         throw PackageUnreadable(name);
 }
 
@@ -321,7 +352,8 @@ void DataService::RefreshContentCopy(const AppFiles& files)
         DebugLog::Write(QStringLiteral("The copy of %1 is damaged (%2): copying it again")
                             .arg(ContentDatabase, problem));
         CloseConnection(files, path);
-        if (!CopyPackage(files, ContentDatabase, path))
+        // In full: a package damaged in place would otherwise be copied at every start.
+        if (!CopyPackage(files, ContentDatabase, path, CopyCheck::Full))
             throw PackageUnreadable(ContentDatabase);
         return;
     }
@@ -332,13 +364,33 @@ void DataService::RefreshContentCopy(const AppFiles& files)
         if (!package)
             return;
         CloseConnection(files, path);
-        WriteCopy(ContentDatabase, path, *package);
+        WriteCopy(ContentDatabase, path, *package, CopyCheck::ByStamp);
         DebugLog::Write(QStringLiteral("The packaged %1 is another course: its copy was replaced")
                             .arg(ContentDatabase));
     } catch (const std::exception& error) {
         DebugLog::Write(QStringLiteral("Kept the copy of %1: %2")
                             .arg(ContentDatabase, QString::fromUtf8(error.what())));
     }
+}
+
+std::optional<QString> DataService::UnverifiedContentCopy(const AppFiles& files)
+{
+    const QString path = PathOf(files, ContentDatabase);
+    if (!QFile::exists(path) || VerifiedAsItIs(path))
+        return std::nullopt;
+    return path;
+}
+
+QString DataService::CheckContentCopy(const QString& path, const std::atomic<bool>& stop)
+{
+    const QByteArray identity = FileIdentity(path);
+    const QString problem = DatabaseProblem(ContentDatabase, path, &stop);
+    if (stop)
+        return {};
+    // A copy replaced meanwhile is another file, checked at its own time.
+    if (problem.isEmpty() && FileIdentity(path) == identity)
+        MarkVerified(path);
+    return problem;
 }
 
 QString DataService::KeepDamagedAside(const AppFiles& files, const QString& name,
