@@ -194,6 +194,52 @@ int WriteFile(const QString& path, const QByteArray& bytes)
     return error;
 }
 
+// Copies the file `from` to `path` in the kernel and syncs it to disk; the errno of the step
+// that failed, or 0. Where the kernel cannot copy between the two, the bytes are read and
+// written (WriteFile).
+int CopyFileTo(const QString& from, const QString& path)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    struct stat status = {};
+    const int out = ::fstat(in, &status) == 0
+                        ? ::open(QFile::encodeName(path).constData(),
+                                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
+                        : -1;
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return error;
+    }
+    int error = 0;
+    bool kernelCopies = true;
+    for (off_t done = 0; done < status.st_size && error == 0 && kernelCopies;) {
+        const ssize_t count =
+            ::copy_file_range(in, nullptr, out, nullptr, size_t(status.st_size - done), 0);
+        if (count > 0)
+            done += count;
+        else if (count == 0)
+            error = EIO; // the file shrank while it was copied
+        else if (done == 0 &&
+                 (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            kernelCopies = false;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (kernelCopies && error == 0 && ::fsync(out) != 0)
+        error = errno;
+    if (::close(out) != 0 && error == 0)
+        error = errno;
+    ::close(in);
+    if (kernelCopies)
+        return error;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return EIO;
+    return WriteFile(path, source.readAll());
+}
+
 // How much of a new copy is checked before it is used.
 enum class CopyCheck
 {
@@ -202,13 +248,15 @@ enum class CopyCheck
     ByStamp,
 };
 
-// Writes the bytes beside `path`, checks them to be a sound database, then renames them over
-// `path` in one step: a reader sees the old file or the new one, never a part.
-void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes, CopyCheck check)
+// Writes the copy beside `path` with `write` (the errno of a failure, or 0), checks it to be a
+// sound database, then renames it over `path` in one step: a reader sees the old file or the
+// new one, never a part.
+void WriteCopy(const QString& name, const QString& path,
+               const std::function<int(const QString& temporary)>& write, CopyCheck check)
 {
     const QString temporary = path + QStringLiteral(".part");
     QFile::remove(temporary);
-    const int writeError = WriteFile(temporary, bytes);
+    const int writeError = write(temporary);
     if (writeError != 0) {
         QFile::remove(temporary);
         const QString folder = QFileInfo(path).absolutePath();
@@ -218,7 +266,7 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
                         writeError);
     }
     const bool byStamp = check == CopyCheck::ByStamp && name == DataService::ContentDatabase &&
-                         ContentStamp::IsCompiled(bytes.left(ContentStamp::HeaderSize));
+                         ContentStamp::IsCompiled(FileStart(temporary, ContentStamp::HeaderSize));
     if (!(byStamp ? StampProblem(temporary) : DatabaseProblem(name, temporary)).isEmpty()) {
         QFile::remove(temporary);
         throw DataError(
@@ -262,9 +310,17 @@ DataError PackageUnreadable(const QString& name)
 // Copies the packaged file over `path` (WriteCopy); false when the package has none to read.
 bool CopyPackage(const AppFiles& files, const QString& name, const QString& path, CopyCheck check)
 {
+    if (const std::optional<QString> file = files.PackageAssetFile(name)) {
+        WriteCopy(
+            name, path, [&](const QString& temporary) { return CopyFileTo(*file, temporary); },
+            check);
+        return true;
+    }
     const std::optional<QByteArray> bytes = files.ReadPackageAsset(name);
     if (bytes)
-        WriteCopy(name, path, *bytes, check);
+        WriteCopy(
+            name, path, [&](const QString& temporary) { return WriteFile(temporary, *bytes); },
+            check);
     return bytes.has_value();
 }
 
@@ -364,7 +420,10 @@ void DataService::RefreshContentCopy(const AppFiles& files)
         if (!package)
             return;
         CloseConnection(files, path);
-        WriteCopy(ContentDatabase, path, *package, CopyCheck::ByStamp);
+        WriteCopy(
+            ContentDatabase, path,
+            [&](const QString& temporary) { return WriteFile(temporary, *package); },
+            CopyCheck::ByStamp);
         DebugLog::Write(QStringLiteral("The packaged %1 is another course: its copy was replaced")
                             .arg(ContentDatabase));
     } catch (const std::exception& error) {
