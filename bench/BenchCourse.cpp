@@ -150,13 +150,13 @@ void BenchCourse::WriteUserDatabase(const QString& content, const CourseShape& s
     transaction.commit();
 }
 
-void BenchCourse::WriteAnswers(const QString& path, const CourseShape& shape, int answers)
+int BenchCourse::WriteAnswers(const QString& path, const CourseShape& shape, int answers,
+                              const AnswerSpread& spread)
 {
     SQLite::Database user(path.toStdString(), SQLite::OPEN_READWRITE);
     SQLite::Transaction transaction(user);
     constexpr int kPerTest = 10;
-    // A tenth of the course answered, ten times each on average; one answer in four wrong.
-    const int exercises = std::max(1, std::min(shape.Exercises(), answers / 10));
+    const int exercises = std::max(1, std::min(shape.Exercises(), spread.exercises));
     QHash<int, Table_Mastery_UserDB> mastery;
     const QDate first(2025, 1, 1);
     for (int test = 0; test * kPerTest < answers; ++test) {
@@ -177,7 +177,7 @@ void BenchCourse::WriteAnswers(const QString& path, const CourseShape& shape, in
             answer.TestKind = run.TestKind;
             answer.TestID = -1;
             answer.TestRunID = run.TestRunID;
-            answer.AnswerRight = n % 4 != 0;
+            answer.AnswerRight = n % spread.wrongEvery != 0;
             answer.AnswerOption = answer.AnswerRight ? 1 : 2;
             answer.AnswerMoment = run.TestRunMoment;
             RecordSql::Insert(user, answer);
@@ -192,7 +192,11 @@ void BenchCourse::WriteAnswers(const QString& path, const CourseShape& shape, in
         }
         RecordSql::Insert(user, run);
     }
-    for (const Table_Mastery_UserDB& row : mastery)
+    int open = 0;
+    for (const Table_Mastery_UserDB& row : mastery) {
         RecordSql::Insert(user, row);
+        open += row.Mistaken() ? 1 : 0;
+    }
     transaction.commit();
+    return open;
 }

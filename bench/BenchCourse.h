@@ -31,7 +31,16 @@ struct UserFile
 // A UserDB.db at `path` for the course at `content`.
 void WriteUserDatabase(const QString& content, const CourseShape& shape, const QString& path,
                        const UserFile& file);
+// How answers fall: over how many of the course's exercises, and which are wrong (every one
+// whose number is a multiple of `wrongEvery`).
+struct AnswerSpread
+{
+    int exercises = 0;
+    int wrongEvery = 4;
+};
 // Adds `answers` answers to `path` (a learner file the app made), in finished tests of ten
-// over the exercises of `shape` and a year of days, with the mastery rows they make.
-void WriteAnswers(const QString& path, const CourseShape& shape, int answers);
+// over the exercises `spread` says and a year of days, with the mastery rows they make.
+// Returns the mistakes left open.
+int WriteAnswers(const QString& path, const CourseShape& shape, int answers,
+                 const AnswerSpread& spread);
 } // namespace BenchCourse

@@ -61,7 +61,14 @@ void Prepare(BenchContext& context, const QString& coursec, bool quick)
     context.userManyAnswers = users + QStringLiteral("/answers.db");
     BenchCourse::WriteUserDatabase(context.scaleCourse, context.scale, context.userManyAnswers,
                                    {0, 0, 0});
-    BenchCourse::WriteAnswers(context.userManyAnswers, context.scale, context.manyAnswers);
+    // A tenth of the course answered, ten times each on average; one answer in four wrong.
+    BenchCourse::WriteAnswers(context.userManyAnswers, context.scale, context.manyAnswers,
+                              {context.manyAnswers / 10, 4});
+    context.userMistakes = users + QStringLiteral("/mistakes.db");
+    BenchCourse::WriteUserDatabase(context.scaleCourse, context.scale, context.userMistakes,
+                                   {0, 0, 0});
+    context.openMistakes = BenchCourse::WriteAnswers(
+        context.userMistakes, context.scale, context.manyAnswers, {context.scale.Exercises(), 10});
     context.userMixed = users + QStringLiteral("/mixed.db");
     BenchCourse::WriteUserDatabase(context.mixedCourse, context.mixed, context.userMixed,
                                    {0, 0, context.mixed.Exercises() / context.mixed.mixedSize});

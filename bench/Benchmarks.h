@@ -32,6 +32,9 @@ struct BenchContext
     QString userMixed;         // every mixed test of the mixed course taken
     int manyAnswers = 100000;
     QString userManyAnswers; // manyAnswers answers to scale exercises, in finished tests by day
+    // manyAnswers answers spread over every scale exercise, one in ten wrong: openMistakes left.
+    QString userMistakes;
+    int openMistakes = 0;
 
     // Runs `once` up to `runs` times, fewer when the budget is spent (always at least once).
     void Repeat(const std::function<void()>& once) const;

@@ -52,6 +52,22 @@ bool AwaitLine(int fd, const std::string& line, std::string& seen, const QElapse
     }
     return false;
 }
+// Reads the child's output for `ms`, so it never blocks on a full pipe meanwhile.
+void Linger(int fd, std::string& seen, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[4096];
+    for (qint64 left; (left = ms - clock.elapsed()) > 0;) {
+        pollfd wait{fd, POLLIN, 0};
+        if (::poll(&wait, 1, int(left)) <= 0)
+            continue;
+        const ssize_t read = ::read(fd, buffer, sizeof buffer);
+        if (read <= 0)
+            return;
+        seen.append(buffer, size_t(read));
+    }
+}
 // Reads the rest of the child's output, so it never blocks on a full pipe, until it ends.
 void Drain(int fd, std::string& seen)
 {
@@ -64,8 +80,23 @@ void Drain(int fd, std::string& seen)
 ChildRun ChildRun::Start(const QString& program, const QStringList& arguments,
                          const QMap<QString, QString>& environment, bool untilExit)
 {
+    return Run(program, arguments, environment, untilExit, untilExit ? -1 : 0);
+}
+
+ChildRun ChildRun::StartForPeak(const QString& program, const QStringList& arguments,
+                                const QMap<QString, QString>& environment, int lingerMs)
+{
+    return Run(program, arguments, environment, true, lingerMs);
+}
+
+// `lingerMs` < 0: the program runs to its end; otherwise it is stopped that long after its
+// first frame.
+ChildRun ChildRun::Run(const QString& program, const QStringList& arguments,
+                       const QMap<QString, QString>& environment, bool measurePeak, int lingerMs)
+{
+    const bool untilExit = lingerMs < 0;
     std::vector<std::string> argumentStrings;
-    if (untilExit)
+    if (measurePeak)
         argumentStrings.push_back(
             (QCoreApplication::applicationDirPath() + QStringLiteral("/practice-bench-peak"))
                 .toStdString());
@@ -99,6 +130,8 @@ ChildRun ChildRun::Start(const QString& program, const QStringList& arguments,
     std::string seen;
     if (AwaitLine(output[0], "first frame\n", seen, clock))
         run.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!untilExit && run.firstFrameMs >= 0 && lingerMs > 0)
+        Linger(output[0], seen, lingerMs);
     if (!untilExit || run.firstFrameMs < 0)
         ::kill(pid, SIGTERM);
     Drain(output[0], seen);

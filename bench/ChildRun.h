@@ -16,4 +16,11 @@ struct ChildRun
     // shown its first frame. Throws when it cannot start, ends before a first frame, or fails.
     static ChildRun Start(const QString& program, const QStringList& arguments,
                           const QMap<QString, QString>& environment, bool untilExit);
+    // A normal start's peak: the program is stopped `lingerMs` after its first frame.
+    static ChildRun StartForPeak(const QString& program, const QStringList& arguments,
+                                 const QMap<QString, QString>& environment, int lingerMs);
+
+private:
+    static ChildRun Run(const QString& program, const QStringList& arguments,
+                        const QMap<QString, QString>& environment, bool measurePeak, int lingerMs);
 };

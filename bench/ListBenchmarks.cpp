@@ -206,6 +206,38 @@ void Scale(const BenchContext& context, ResultTable& table)
         });
 }
 
+// A learner with right and wrong answers over the whole large course and many mistakes open.
+void Learner(const BenchContext& context, ResultTable& table)
+{
+    const QString learner =
+        QStringLiteral("%1 answers over %2 exercises, %3 open mistakes")
+            .arg(Thousands(context.manyAnswers), Thousands(context.scale.Exercises()),
+                 Thousands(context.openMistakes));
+    const auto row = [&](const char* what) {
+        return FrameRow(QStringLiteral("%1, %2").arg(QLatin1String(what), learner), 1);
+    };
+    const QString course = context.scaleCourse;
+    const QString user = context.userMistakes;
+    MeasureBuilds(
+        context, table, row("mistakes screen: open"), course, user, [](AppHarness&) {},
+        [](AppHarness& app) {
+            return OpenByName(app, "buttonMistakes_HomeScreen", QStringLiteral("mistakesScreen"));
+        });
+    MeasureBuilds(
+        context, table, row("topic list with mastery bars"), course, user, [](AppHarness&) {},
+        [](AppHarness& app) {
+            return Open(
+                app, [&] { app.Tap(Row(app, "wrapButtonLevel", 0)); },
+                QStringLiteral("topicScreen"));
+        });
+    MeasureBuilds(
+        context, table, row("first random draw, tap to test screen"), course, user,
+        [](AppHarness&) {},
+        [](AppHarness& app) {
+            return OpenByName(app, "buttonTestRandom_HomeScreen", QStringLiteral("testScreen"));
+        });
+}
+
 // Answers every question of the open test but the last, and the last; the next tap shows the
 // result rows.
 void AnswerAll(AppHarness& app)
@@ -268,5 +300,6 @@ void ListBenchmarks::Run(const BenchContext& context, ResultTable& table)
 {
     Favorites(context, table);
     Scale(context, table);
+    Learner(context, table);
     Bundled(context, table);
 }

@@ -3,6 +3,7 @@
 #include "data/DataService.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <string>
@@ -103,7 +104,8 @@ void WriteBenchmarks::Run(const BenchContext& context, ResultTable& table)
                                      "an open connection")
                           .arg(Thousands(context.manyFavorites)),
                       raw, goal);
-    BenchRow score(QStringLiteral("a write: store a score vs raw SQLite on an open connection"),
+    BenchRow score(QStringLiteral("a write: store a score that differs from the stored one vs "
+                                  "raw SQLite on an open connection"),
                    raw, goal);
     favorite.decimals = score.decimals = 2;
     try {
@@ -113,6 +115,14 @@ void WriteBenchmarks::Run(const BenchContext& context, ResultTable& table)
         app.Boot();
         RawUserDatabase database(app.DataFile(QStringLiteral("UserDB.db")));
         int next = 1000000;
+        // As the learner file was written (BenchCourse::WriteUserDatabase); every write below
+        // changes its exam's score, so none is a write of what is already there.
+        QHash<int, int> stored;
+        const auto changed = [&stored](int exam) {
+            const int score = (stored.value(exam, exam % 11) + 1) % 11;
+            stored.insert(exam, score);
+            return score;
+        };
         context.Repeat([&] {
             for (int i = 0; i < kWritesPerRun; ++i, next += 2) {
                 // In turns, so both see the same file and the same disk.
@@ -124,11 +134,13 @@ void WriteBenchmarks::Run(const BenchContext& context, ResultTable& table)
                 database.DeleteFavorite(next);
                 database.DeleteFavorite(next + 1);
                 const int exam = i % context.scale.Exams() + 1;
+                const int appScore = changed(exam);
                 score.figure.Add(Timed([&] {
                     DataService user(app.App().Files(), DataService::UserDatabase);
-                    user.UpdateDataExamByExamID_UserDB(exam, i % 10);
+                    user.UpdateDataExamByExamID_UserDB(exam, appScore);
                 }));
-                score.baseline.Add(Timed([&] { database.UpdateScore(exam, (i + 1) % 10); }));
+                const int rawScore = changed(exam);
+                score.baseline.Add(Timed([&] { database.UpdateScore(exam, rawScore); }));
             }
         });
     } catch (const std::exception& error) {

@@ -105,6 +105,20 @@ TEST_F(DataFolder, TruncatedPackageIsNeverTrusted)
     EXPECT_FALSE(QFile::exists(File("Data.db.part")));
 }
 
+// A first copy is taken on its stamp; only the full check, run to its end, marks it verified.
+TEST_F(DataFolder, AFirstCopyIsVerifiedOnlyByItsFullCheck)
+{
+    DataService(*files, "Data.db");
+    ASSERT_EQ(DataService::UnverifiedContentCopy(*files), File("Data.db"));
+    std::atomic<bool> stop{true};
+    EXPECT_EQ(DataService::CheckContentCopy(File("Data.db"), stop), QString());
+    EXPECT_EQ(DataService::UnverifiedContentCopy(*files), File("Data.db"));
+    stop = false;
+    EXPECT_EQ(DataService::CheckContentCopy(File("Data.db"), stop), QString());
+    EXPECT_EQ(DataService::UnverifiedContentCopy(*files), std::nullopt);
+    EXPECT_TRUE(log.filter("damaged").isEmpty()) << log.join("\n").toStdString();
+}
+
 TEST_F(DataFolder, StartUpReadsOnlyTheHeaderOfTheSameCompiledCourse)
 {
     auto counting = std::make_unique<CountingFiles>(dir.path());

@@ -5,12 +5,16 @@
 #include <QtEndian>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <stdexcept>
 
 namespace {
 // Offsets in the SQLite file header.
 constexpr int kWriteVersion = 18;
 constexpr int kReadVersion = 19;
+constexpr int kPageSize = 16;
 constexpr int kChangeCounter = 24;
+constexpr int kPageCount = 28;
+constexpr int kVersionValidFor = 92;
 constexpr int kApplicationId = 68;
 constexpr char kRollbackJournal = 1;
 
@@ -29,7 +33,16 @@ bool ContentStamp::IsCompiled(const QByteArray& header)
            header[kReadVersion] == kRollbackJournal;
 }
 
-qint32 ContentStamp::ContentHash(SQLite::Database& db)
+bool ContentStamp::CoversFile(const QByteArray& header, qint64 fileSize)
+{
+    if (!IsCompiled(header) || BigEndian(header, kVersionValidFor) != 1)
+        return false;
+    const quint16 size = qFromBigEndian<quint16>(header.constData() + kPageSize);
+    const qint64 pageSize = size == 1 ? 65536 : size;
+    return pageSize >= 512 && qint64(BigEndian(header, kPageCount)) * pageSize == fileSize;
+}
+
+qint32 ContentStamp::ContentHash(SQLite::Database& db, const std::atomic<bool>* stop)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     const auto add = [&hash](int type, const QByteArray& value) {
@@ -48,6 +61,8 @@ qint32 ContentStamp::ContentHash(SQLite::Database& db)
         SQLite::Statement rows(
             db, QStringLiteral("select * from \"%1\" order by rowid").arg(table).toStdString());
         while (rows.executeStep()) {
+            if (stop && *stop)
+                throw std::runtime_error("stopped");
             for (int c = 0; c < rows.getColumnCount(); ++c) {
                 const SQLite::Column column = rows.getColumn(c);
                 add(column.getType(), QByteArray(column.getText()));

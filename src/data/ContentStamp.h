@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <atomic>
 
 namespace SQLite {
 class Database;
@@ -29,7 +30,10 @@ public:
     static constexpr qint32 CompiledCourse = 0x43727331;
 
     static bool IsCompiled(const QByteArray& header);
+    // The page count of a compiled header covers exactly `fileSize` bytes: a copy cut short or
+    // grown is found without reading it.
+    static bool CoversFile(const QByteArray& header, qint64 fileSize);
     // A hash of every table and index definition and every row, in a fixed order: what the
-    // compiler stores as user_version.
-    static qint32 ContentHash(SQLite::Database& db);
+    // compiler stores as user_version. Throws std::runtime_error once `stop` is set.
+    static qint32 ContentHash(SQLite::Database& db, const std::atomic<bool>* stop = nullptr);
 };

@@ -89,7 +89,9 @@ void PrepareSelects(SQLite::Database& db)
 // quick_check. The course must also hold every content table with its columns, and a compiled
 // one the very rows its stamp was made from, so that damage leaving every page readable (a
 // changed byte in a text) is found as well. The packaged user database needs only some table.
-QString DatabaseProblem(const QString& name, const QString& path)
+// Once `stop` is set the check gives up with a problem of its own.
+QString DatabaseProblem(const QString& name, const QString& path,
+                        const std::atomic<bool>* stop = nullptr)
 {
     try {
         SQLite::Database db(Utf8(path), SQLite::OPEN_READONLY);
@@ -103,8 +105,27 @@ QString DatabaseProblem(const QString& name, const QString& path)
         PrepareSelects<Table_Level, Table_Topic, Table_Exam, Table_Mixed, Table_Exercise,
                        Table_Settings>(db);
         if (ContentStamp::IsCompiled(FileStart(path, ContentStamp::HeaderSize)) &&
-            ContentStamp::ContentHash(db) != db.execAndGet("PRAGMA user_version").getInt())
+            ContentStamp::ContentHash(db, stop) != db.execAndGet("PRAGMA user_version").getInt())
             return QStringLiteral("its rows are not the ones it was compiled with");
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+// The checks of a compiled course that read no more than its schema: the compiler's stamp, a
+// page count that covers the file, every content table with its columns. Walking every page
+// and row of a large course takes most of a second, so a first start leaves that walk to
+// ContentCopyCheck, off the frame loop, and only the walk marks the copy verified.
+QString StampProblem(const QString& path)
+{
+    if (!ContentStamp::CoversFile(FileStart(path, ContentStamp::HeaderSize),
+                                  QFileInfo(path).size()))
+        return QStringLiteral("its pages do not cover the file");
+    try {
+        SQLite::Database db(Utf8(path), SQLite::OPEN_READONLY);
+        PrepareSelects<Table_Level, Table_Topic, Table_Exam, Table_Mixed, Table_Exercise,
+                       Table_Settings>(db);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
@@ -173,13 +194,69 @@ int WriteFile(const QString& path, const QByteArray& bytes)
     return error;
 }
 
-// Writes the bytes beside `path`, checks them to be a sound database, then renames them over
-// `path` in one step: a reader sees the old file or the new one, never a part.
-void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes)
+// Copies the file `from` to `path` in the kernel and syncs it to disk; the errno of the step
+// that failed, or 0. Where the kernel cannot copy between the two, the bytes are read and
+// written (WriteFile).
+int CopyFileTo(const QString& from, const QString& path)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    struct stat status = {};
+    const int out = ::fstat(in, &status) == 0
+                        ? ::open(QFile::encodeName(path).constData(),
+                                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
+                        : -1;
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return error;
+    }
+    int error = 0;
+    bool kernelCopies = true;
+    for (off_t done = 0; done < status.st_size && error == 0 && kernelCopies;) {
+        const ssize_t count =
+            ::copy_file_range(in, nullptr, out, nullptr, size_t(status.st_size - done), 0);
+        if (count > 0)
+            done += count;
+        else if (count == 0)
+            error = EIO; // the file shrank while it was copied
+        else if (done == 0 &&
+                 (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            kernelCopies = false;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (kernelCopies && error == 0 && ::fsync(out) != 0)
+        error = errno;
+    if (::close(out) != 0 && error == 0)
+        error = errno;
+    ::close(in);
+    if (kernelCopies)
+        return error;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return EIO;
+    return WriteFile(path, source.readAll());
+}
+
+// How much of a new copy is checked before it is used.
+enum class CopyCheck
+{
+    Full,
+    // A compiled course by its stamp (StampProblem); the rest later, off the frame loop.
+    ByStamp,
+};
+
+// Writes the copy beside `path` with `write` (the errno of a failure, or 0), checks it to be a
+// sound database, then renames it over `path` in one step: a reader sees the old file or the
+// new one, never a part.
+void WriteCopy(const QString& name, const QString& path,
+               const std::function<int(const QString& temporary)>& write, CopyCheck check)
 {
     const QString temporary = path + QStringLiteral(".part");
     QFile::remove(temporary);
-    const int writeError = WriteFile(temporary, bytes);
+    const int writeError = write(temporary);
     if (writeError != 0) {
         QFile::remove(temporary);
         const QString folder = QFileInfo(path).absolutePath();
@@ -188,7 +265,9 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
                             .arg(path, why.isEmpty() ? qt_error_string(writeError) : why),
                         writeError);
     }
-    if (!DatabaseProblem(name, temporary).isEmpty()) {
+    const bool byStamp = check == CopyCheck::ByStamp && name == DataService::ContentDatabase &&
+                         ContentStamp::IsCompiled(FileStart(temporary, ContentStamp::HeaderSize));
+    if (!(byStamp ? StampProblem(temporary) : DatabaseProblem(name, temporary)).isEmpty()) {
         QFile::remove(temporary);
         throw DataError(
             QStringLiteral("The packaged %1 is not a sound database; nothing was copied.")
@@ -199,7 +278,7 @@ void WriteCopy(const QString& name, const QString& path, const QByteArray& bytes
         QFile::remove(temporary);
         throw DataError(QStringLiteral("Could not move the copy of %1 into place").arg(path));
     }
-    if (name == DataService::ContentDatabase)
+    if (name == DataService::ContentDatabase && !byStamp)
         MarkVerified(path);
 }
 
@@ -229,11 +308,19 @@ DataError PackageUnreadable(const QString& name)
 }
 
 // Copies the packaged file over `path` (WriteCopy); false when the package has none to read.
-bool CopyPackage(const AppFiles& files, const QString& name, const QString& path)
+bool CopyPackage(const AppFiles& files, const QString& name, const QString& path, CopyCheck check)
 {
+    if (const std::optional<QString> file = files.PackageAssetFile(name)) {
+        WriteCopy(
+            name, path, [&](const QString& temporary) { return CopyFileTo(*file, temporary); },
+            check);
+        return true;
+    }
     const std::optional<QByteArray> bytes = files.ReadPackageAsset(name);
     if (bytes)
-        WriteCopy(name, path, *bytes);
+        WriteCopy(
+            name, path, [&](const QString& temporary) { return WriteFile(temporary, *bytes); },
+            check);
     return bytes.has_value();
 }
 
@@ -305,7 +392,7 @@ void DataService::CloseConnection(const AppFiles& files, const QString& path)
 void DataService::CopyFromPackage(const QString& name)
 {
     // Without a packaged UserDB.db, opening starts an empty one; start-up creates its tables.
-    if (!CopyPackage(files_, name, path_) && name != UserDatabase)
+    if (!CopyPackage(files_, name, path_, CopyCheck::ByStamp) && name != UserDatabase)
         throw PackageUnreadable(name);
 }
 
@@ -321,7 +408,8 @@ void DataService::RefreshContentCopy(const AppFiles& files)
         DebugLog::Write(QStringLiteral("The copy of %1 is damaged (%2): copying it again")
                             .arg(ContentDatabase, problem));
         CloseConnection(files, path);
-        if (!CopyPackage(files, ContentDatabase, path))
+        // In full: a package damaged in place would otherwise be copied at every start.
+        if (!CopyPackage(files, ContentDatabase, path, CopyCheck::Full))
             throw PackageUnreadable(ContentDatabase);
         return;
     }
@@ -332,13 +420,36 @@ void DataService::RefreshContentCopy(const AppFiles& files)
         if (!package)
             return;
         CloseConnection(files, path);
-        WriteCopy(ContentDatabase, path, *package);
+        WriteCopy(
+            ContentDatabase, path,
+            [&](const QString& temporary) { return WriteFile(temporary, *package); },
+            CopyCheck::ByStamp);
         DebugLog::Write(QStringLiteral("The packaged %1 is another course: its copy was replaced")
                             .arg(ContentDatabase));
     } catch (const std::exception& error) {
         DebugLog::Write(QStringLiteral("Kept the copy of %1: %2")
                             .arg(ContentDatabase, QString::fromUtf8(error.what())));
     }
+}
+
+std::optional<QString> DataService::UnverifiedContentCopy(const AppFiles& files)
+{
+    const QString path = PathOf(files, ContentDatabase);
+    if (!QFile::exists(path) || VerifiedAsItIs(path))
+        return std::nullopt;
+    return path;
+}
+
+QString DataService::CheckContentCopy(const QString& path, const std::atomic<bool>& stop)
+{
+    const QByteArray identity = FileIdentity(path);
+    const QString problem = DatabaseProblem(ContentDatabase, path, &stop);
+    if (stop)
+        return {};
+    // A copy replaced meanwhile is another file, checked at its own time.
+    if (problem.isEmpty() && FileIdentity(path) == identity)
+        MarkVerified(path);
+    return problem;
 }
 
 QString DataService::KeepDamagedAside(const AppFiles& files, const QString& name,

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,14 @@ public:
     // logged. Compiled courses are told apart by their stamp (ContentStamp), other files by
     // their whole bytes. When the package cannot be read or is no sound database, the sound
     // copy is kept and the reason logged. UserDB.db is never touched.
+    // A course copied at this start was checked by its stamp alone (its schema and size); the
+    // walk of every page and row that marks it verified is left to these two, which a thread of
+    // its own may run (ContentCopyCheck). The path of the copy when it is not marked verified.
+    static std::optional<QString> UnverifiedContentCopy(const AppFiles& files);
+    // Checks the copy at `path` in full, as RefreshContentCopy does, and marks it verified when
+    // it is sound and still the same file. Returns its problem; nothing once `stop` is set.
+    // Touches no connection the app keeps and writes no log.
+    static QString CheckContentCopy(const QString& path, const std::atomic<bool>& stop);
     static void RefreshContentCopy(const AppFiles& files);
     // Renames the damaged file `name` of the data folder, with its write-ahead log, to a name of
     // its own beside it, never deleting it, and logs the name with `why` ("is not a database").

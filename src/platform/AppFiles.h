@@ -23,6 +23,9 @@ public:
     // rest; nothing when it cannot be read.
     virtual std::optional<QByteArray> ReadPackageAssetStart(const QString& name,
                                                             qint64 length) const = 0;
+    // The plain file on disk a package asset is read from, when it is one (a course given with
+    // --content), so the kernel can copy it without the bytes passing through the app.
+    virtual std::optional<QString> PackageAssetFile(const QString&) const { return std::nullopt; }
 
 private:
     friend class DataService;

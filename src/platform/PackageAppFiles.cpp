@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 PackageAppFiles::PackageAppFiles(QString dataPath) : dataPath_(std::move(dataPath))
@@ -34,6 +35,15 @@ std::optional<QByteArray> PackageAppFiles::ReadPackageAssetStart(const QString& 
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
+}
+
+std::optional<QString> PackageAppFiles::PackageAssetFile(const QString& name) const
+{
+    const QString location = AssetLocation(name);
+    const QFileInfo file(location);
+    if (location.startsWith(QLatin1Char(':')) || !file.isFile() || !file.isReadable())
+        return std::nullopt;
+    return location;
 }
 
 QString PackageAppFiles::DefaultDataPath()

@@ -15,6 +15,7 @@ public:
     std::optional<QByteArray> ReadPackageAsset(const QString& name) const override;
     std::optional<QByteArray> ReadPackageAssetStart(const QString& name,
                                                     qint64 length) const override;
+    std::optional<QString> PackageAssetFile(const QString& name) const override;
     // The file an asset is read from.
     QString AssetLocation(const QString& name) const;
 

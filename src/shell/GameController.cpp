@@ -10,6 +10,8 @@ GameController* GameController::gameController = nullptr;
 
 namespace {
 const QString kCountOpenApp = QStringLiteral("countOpenApp");
+// The full check of a course copied at this start waits for the first frames to be out.
+constexpr double kContentCheckDelay = 0.5;
 } // namespace
 
 GameController::GameController(Services& services)
@@ -148,9 +150,17 @@ void GameController::OnStart()
     countExercisesMixedTest = 20;
 
     DataService::RefreshContentCopy(*services_.files);
-    LoadListLevelItem();
-    LoadAllTopicItem();
+    try {
+        LoadListLevelItem();
+        LoadAllTopicItem();
+    } catch (const std::exception&) {
+        // A course copied at this start was checked by its stamp alone; checked in full now, a
+        // package damaged in place stops the start with its own name, as it would have before.
+        DataService::RefreshContentCopy(*services_.files);
+        throw;
+    }
     ProcessUserDB();
+    routines.StartManaged(CheckNewContentCopy(), "CheckNewContentCopy");
 
     listAllExerciseID.clear();
     ShowWelcomePopup();
@@ -183,6 +193,24 @@ void GameController::CountOpenApp()
 int GameController::CheckCountOpenApp() const
 {
     return services_.preferences->GetInt(kCountOpenApp, 0);
+}
+
+Routine GameController::CheckNewContentCopy()
+{
+    co_await FrameLoop::Wait(kContentCheckDelay);
+    const std::optional<QString> path = DataService::UnverifiedContentCopy(*services_.files);
+    if (!path)
+        co_return;
+    contentCheck_.emplace(*path);
+    while (!contentCheck_->Done())
+        co_await FrameLoop::NextFrame();
+    const QString problem = contentCheck_->Problem();
+    contentCheck_.reset();
+    // The copy stays unverified: the next start checks it again and copies it from the package.
+    if (!problem.isEmpty())
+        DebugLog::Write(QStringLiteral("The copy of %1 is damaged (%2): it is copied again at "
+                                       "the next start")
+                            .arg(DataService::ContentDatabase, problem));
 }
 
 void GameController::StopLoadingSpin()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ButtonTopicItemEntity.h"
+#include "data/ContentCopyCheck.h"
 #include "data/ContentEncoding.h"
 #include "data/ExerciseEntity.h"
 #include "data/FavoriteEntity.h"
@@ -333,6 +334,8 @@ public:
     RoutineOwner routines;
 
 private:
+    // The full check of a course copied at this start, once its first frames are out.
+    Routine CheckNewContentCopy();
     Routine RotateLoadingIcon(View iconRotate);
     Routine DelayHideLoadingIcon(View iconRotate);
     void StopLoadingSpin();
@@ -359,6 +362,7 @@ private:
     void ShowSettingFailure(StorageProblem::Kind kind);
     bool alertsReady_ = false;
     QString pendingAlert_;
+    std::optional<ContentCopyCheck> contentCheck_;
 
     Services& services_;
 };

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <sqlite3.h>
+#include <thread>
 
 // Every connection opened and every statement run while a recorder lives, with the file each
-// runs on, and the rows each statement step returned.
+// runs on, and the rows each statement step returned: those of the frame loop's thread, where
+// the app reads and writes; a check the app runs on a thread of its own is not recorded.
 //
 //     StatementRecorder recorder;
 //     app.Boot();
@@ -23,6 +25,7 @@ public:
 
     StatementRecorder()
     {
+        thread_ = std::this_thread::get_id();
         current = this;
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Attach));
     }
@@ -51,9 +54,11 @@ public:
 private:
     static int Attach(sqlite3* db, const char**, const sqlite3_api_routines*)
     {
+        if (std::this_thread::get_id() != thread_)
+            return SQLITE_OK;
         if (current)
-            current->opened << QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main")))
-                                   .fileName();
+            current->opened
+                << QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).fileName();
         return sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &Trace, nullptr);
     }
     static int Trace(unsigned type, void*, void* statement, void*)
@@ -72,4 +77,5 @@ private:
         return 0;
     }
     static inline StatementRecorder* current = nullptr;
+    static inline std::thread::id thread_;
 };

@@ -402,6 +402,70 @@ INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedContentCopy, ::testing::ValuesIn(Co
                              return std::string(info.param.name);
                          });
 
+// Swaps two letters of the Base64 of the first level's stored name in place: the name still
+// decodes, to other words, and every page stays sound.
+void ChangeALevelName(const QString& path)
+{
+    const QByteArray stored = QByteArray::fromStdString(
+        SQLite::Database(path.toStdString())
+            .execAndGet("select LevelName from Table_Level order by rowid limit 1")
+            .getString());
+    QByteArray bytes = ReadAll(path);
+    const qsizetype at = bytes.indexOf(stored);
+    ASSERT_GE(at, 0);
+    ASSERT_NE(stored[0], stored[1]);
+    std::swap(bytes[at], bytes[at + 1]);
+    ASSERT_TRUE(WriteFile(path, bytes));
+}
+
+// A first start trusts the compiler's stamp of the package and checks its rows after the first
+// frames: a package changed in place, every page still readable, is found then and stops the
+// next start, naming the file, without touching the learner's results. One whose change stops
+// the first start already is named by it.
+TEST(DamagedPackage, ChangedInPlaceIsFoundAfterTheFirstFramesAndStopsTheNextStart)
+{
+    const std::shared_ptr<FixtureCourse> course = FixtureCourse::FromFixture("basic");
+    QTemporaryDir dir;
+    const QString undecodable = dir.filePath("undecodable.db");
+    ASSERT_TRUE(QFile::copy(course->DatabasePath(), undecodable));
+    BreakALevelName(undecodable);
+    {
+        AppHarness app(course);
+        app.OverrideAsset("Data.db", undecodable);
+        std::string why;
+        try {
+            app.Boot();
+        } catch (const std::exception& error) {
+            why = error.what();
+        }
+        EXPECT_NE(why.find("Data.db"), std::string::npos) << why;
+    }
+
+    const QString package = dir.filePath("Data.db");
+    ASSERT_TRUE(QFile::copy(course->DatabasePath(), package));
+    ChangeALevelName(package);
+    AppHarness app(course);
+    app.OverrideAsset("Data.db", package);
+    app.Boot();
+    const QString found = "The copy of Data.db is damaged (its rows are not the ones it was "
+                          "compiled with): it is copied again at the next start";
+    app.Advance(1.0);
+    EXPECT_TRUE(app.AwaitReal([&] { return app.Log().contains(found); }))
+        << app.Log().join('\n').toStdString();
+    StoreLearnerData(app.App().Files());
+    app.Shutdown();
+    const int before = LearnerRows(app);
+
+    std::string why;
+    try {
+        app.Boot();
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    EXPECT_NE(why.find("Data.db"), std::string::npos) << why;
+    EXPECT_EQ(LearnerRows(app), before);
+}
+
 // Only the package itself stops the start, and the message names the file; nothing of the
 // learner's is touched.
 TEST(DamagedPackage, StopsTheStartNamingTheFile)
