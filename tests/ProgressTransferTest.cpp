@@ -3,6 +3,7 @@
 #include "data/ProgressFile.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 #include <QFile>
@@ -63,7 +64,7 @@ void TakeExam(AppHarness& app, int row, int right, const QList<int>& bookmarks =
 void BackToHome(AppHarness& app)
 {
     for (int i = 0; i < 5 && UIScreenController::uIScreenController->TopScreen() !=
-                                 QLatin1String(UIScreenController::MainScreenId);
+                                 QLatin1String(ScreenId::Main);
          ++i) {
         app.PressBack();
         app.Advance(0.2);

@@ -3,6 +3,7 @@
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/ScreenId.h"
 
 class AppFiles;
 
@@ -16,7 +17,7 @@ public:
     InstanceSlot<ProgressScreen> slot_{progressScreen, this};
 
     const char* Name() const override { return "ProgressScreen"; }
-    const char* Part() const override { return "progressScreen"; }
+    const char* Part() const override { return ScreenId::Progress; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
 
@@ -24,5 +25,5 @@ public:
     void ShowLevels();
     void ShowChart();
 
-    View screen, wrapProgressLevels, chartScores, txtChartFirstDay, txtChartLastDay, txtChartEmpty;
+    View wrapProgressLevels, chartScores, txtChartFirstDay, txtChartLastDay, txtChartEmpty;
 };
