@@ -26,7 +26,6 @@ std::string ErrorOf(Step step)
     }
     return {};
 }
-} // namespace
 
 // The skin's screens as the navigator finds them: one item each, named by its id.
 class SkinScreens
@@ -51,6 +50,8 @@ ScreenDeclaration Screen(const QString& id, bool home = false)
     screen.home = home;
     return screen;
 }
+
+} // namespace
 
 // What is left unregistered when the app starts is named, all of it at once.
 TEST(Registrations, MissingOnesAreAStartUpErrorThatNamesThem)

@@ -22,6 +22,7 @@ std::vector<ViewWiring::Binding> Header::ViewBindings()
 
 void Header::OnCreate()
 {
+    // Until a screen opens, only share and settings.
     ShowButtons({false});
     buttonBack.OnTap([this] { ButtonBackClick(); });
     buttonTheory.OnTap([this] { ButtonTheoryClick(); });
