@@ -133,7 +133,7 @@ void Favorites(const BenchContext& context, ResultTable& table)
         context.Repeat([&] {
             Boot(*app);
             const double before = ResidentMiB();
-            OpenByName(*app, "buttonFavorites_HomeScreen", QStringLiteral("favoritescreen"));
+            OpenByName(*app, "buttonFavorites_HomeScreen", QStringLiteral("favoritesScreen"));
             row.figure.Add(ResidentMiB() - before);
             for (const QString& query :
                  {QStringLiteral("c"), QStringLiteral("ca"), QStringLiteral("cat")})
@@ -161,7 +161,7 @@ void Favorites(const BenchContext& context, ResultTable& table)
     MeasureBuilds(
         context, table, open, context.scaleCourse, context.userManyFavorites, [](AppHarness&) {},
         [](AppHarness& app) {
-            return OpenByName(app, "buttonFavorites_HomeScreen", QStringLiteral("favoritescreen"));
+            return OpenByName(app, "buttonFavorites_HomeScreen", QStringLiteral("favoritesScreen"));
         });
 }
 
@@ -279,7 +279,7 @@ void Bundled(const BenchContext& context, ResultTable& table)
     MeasureBuilds(
         context, table, row("favorites list (20 favorites)"), course, user, [](AppHarness&) {},
         [](AppHarness& app) {
-            return OpenByName(app, "buttonFavorites_HomeScreen", QStringLiteral("favoritescreen"));
+            return OpenByName(app, "buttonFavorites_HomeScreen", QStringLiteral("favoritesScreen"));
         });
     MeasureBuilds(
         context, table, row("result rows (first exam)"), course, user,

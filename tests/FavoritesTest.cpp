@@ -87,7 +87,7 @@ protected:
 TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
 {
     Open(five);
-    EXPECT_TRUE(app.IsActive("favoritescreen"));
+    EXPECT_TRUE(app.IsActive("favoritesScreen"));
     EXPECT_EQ(app.Text("txtName_Header"), "Favorites");
     EXPECT_EQ(
         Items("wrapButtonFavorites"),
@@ -130,7 +130,7 @@ TEST_F(Favorites, AListOfManyMakesItemsOnlyForTheRowsInView)
     // A finger on the item opens its favorite.
     app.TapAt(last, 200, 60);
     app.Advance(0.1);
-    EXPECT_TRUE(app.IsActive("viewFavoriteScreen"));
+    EXPECT_TRUE(app.IsActive("viewFavoritesScreen"));
     EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "400/400");
 }
 
@@ -210,7 +210,7 @@ TEST_F(Favorites, FilterAndSearchShowResultsOverTheList)
     // The viewer opens on the tapped favorite and counts among all of them.
     app.Tap(app.Find("wrapButtonFavoritesSearchFilter").Child(1));
     app.Advance(0.1);
-    EXPECT_TRUE(app.IsActive("viewFavoriteScreen"));
+    EXPECT_TRUE(app.IsActive("viewFavoritesScreen"));
     EXPECT_EQ(app.Text("TextCountNumber_ViewFavorites"), "3/5");
     app.PressBack();
     app.Advance(0.1);

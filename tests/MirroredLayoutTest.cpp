@@ -254,7 +254,7 @@ const Step kWalk[] = {
          app.Tap("buttonMixed_TopicScreen");
          app.Advance(0.4);
      }},
-    {"favorites", "favoritescreen",
+    {"favorites", "favoritesScreen",
      [](AppHarness& app) {
          for (int i = 0; i < 2; ++i) {
              app.PressBack();
@@ -268,7 +268,7 @@ const Step kWalk[] = {
          app.Tap("filterBox");
          app.Advance(0.4);
      }},
-    {"favorite viewer", "viewFavoriteScreen",
+    {"favorite viewer", "viewFavoritesScreen",
      [](AppHarness& app) {
          app.PressBack();
          app.Advance(0.4);

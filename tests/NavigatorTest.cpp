@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QStringList kScreens = {"mainScreen", "topicScreen",    "examScreen",        "mixedScreen",
-                              "testScreen", "favoritescreen", "viewFavoriteScreen"};
+const QStringList kScreens = {"mainScreen", "topicScreen",     "examScreen",         "mixedScreen",
+                              "testScreen", "favoritesScreen", "viewFavoritesScreen"};
 
 QStringList Visible(const AppHarness& app)
 {
@@ -148,9 +148,7 @@ TEST_F(Navigator, BackFromEachScreenShowsTheOneBelow)
             QStringList below = journey.stack;
             below.removeLast();
             EXPECT_EQ(Stack(), below);
-            const QString view =
-                journey.below == "favoritesScreen" ? "favoritescreen" : journey.below;
-            EXPECT_EQ(Visible(app), QStringList({view}));
+            EXPECT_EQ(Visible(app), QStringList({journey.below}));
         }
     }
 }
@@ -217,12 +215,12 @@ TEST_F(Navigator, LeavingTheFavoriteViewerKeepsTheListAsItWas)
     app.Tap(rows.Child(0));
     app.Advance(0.1);
     EXPECT_EQ(Stack(), QStringList({"mainScreen", "favoritesScreen", "viewFavoritesScreen"}));
-    EXPECT_EQ(Visible(app), QStringList({"viewFavoriteScreen"}));
+    EXPECT_EQ(Visible(app), QStringList({"viewFavoritesScreen"}));
     app.Tap("buttonBookmark_ViewFavorites");
 
     Back(app);
     EXPECT_EQ(Stack(), QStringList({"mainScreen", "favoritesScreen"}));
-    EXPECT_EQ(Visible(app), QStringList({"favoritescreen"}));
+    EXPECT_EQ(Visible(app), QStringList({"favoritesScreen"}));
     // Not read again: the favorite just removed is still listed, marked as removed.
     ASSERT_EQ(app.Find("wrapButtonFavorites").ChildCount(), 1);
     EXPECT_EQ(app.Find("wrapButtonFavorites").Child(0).FindChild("imageButtonBookmark").Picture(),
@@ -303,7 +301,7 @@ TEST_F(Navigator, TheBackKeyClosesEachPopupAloneAndLeavesTheScreen)
              a.Tap("filterBox");
              a.Advance(0.3);
          },
-         "favoritescreen"},
+         "favoritesScreen"},
         // Last: the test it leaves under way is offered again at the next start.
         {"confirmPopup",
          [](AppHarness& a) {

@@ -444,7 +444,7 @@ TEST_F(Practice, ConfirmTypesFillTheirTextsAndTheBackKeyRunsNoAction)
     app.PressBack();
     app.Frames(1);
     EXPECT_FALSE(app.IsActive("confirmPopup"));
-    EXPECT_TRUE(app.IsActive("favoritescreen"));
+    EXPECT_TRUE(app.IsActive("favoritesScreen"));
     EXPECT_EQ(DataService(app.App().Files(), "UserDB.db").GetDataAllFavorites_UserDB().size(), 1);
 
     // A notice has only its yes.

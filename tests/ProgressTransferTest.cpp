@@ -4,6 +4,7 @@
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ void TakeExam(AppHarness& app, int row, int right, const QList<int>& bookmarks =
 void BackToHome(AppHarness& app)
 {
     for (int i = 0; i < 5 && UIScreenController::uIScreenController->TopScreen() !=
-                                 QLatin1String(UIScreenController::MainScreenId);
+                                 QLatin1String(ScreenId::Main);
          ++i) {
         app.PressBack();
         app.Advance(0.2);

@@ -2,8 +2,10 @@
 #include "platform/FrameLoop.h"
 #include "platform/Services.h"
 #include "shell/Header.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -24,6 +26,31 @@ std::string ErrorOf(Step step)
     }
     return {};
 }
+
+// The skin's screens as the navigator finds them: one item each, named by its id.
+class SkinScreens
+{
+public:
+    explicit SkinScreens(std::initializer_list<const char*> ids)
+    {
+        for (const char* id : ids)
+            (new QQuickItem(&root_))->setObjectName(QString::fromLatin1(id));
+    }
+    View Root() { return View(&root_); }
+
+private:
+    QQuickItem root_;
+};
+
+ScreenDeclaration Screen(const QString& id, bool home = false)
+{
+    ScreenDeclaration screen;
+    screen.id = id;
+    screen.load = [](Rebuild) {};
+    screen.home = home;
+    return screen;
+}
+
 } // namespace
 
 // What is left unregistered when the app starts is named, all of it at once.
@@ -32,30 +59,27 @@ TEST(Registrations, MissingOnesAreAStartUpErrorThatNamesThem)
     FrameLoop loop;
     Services services;
     services.loop = &loop;
+    SkinScreens skin{ScreenId::Main, ScreenId::Topic,     ScreenId::Exam,         ScreenId::Mixed,
+                     ScreenId::Test, ScreenId::Favorites, ScreenId::ViewFavorites};
     UIScreenController navigator(services);
+    navigator.screens = skin.Root();
     navigator.OnCreate();
     const auto nothing = [] {};
-    for (const char* id : {UIScreenController::MainScreenId, UIScreenController::ExamScreenId,
-                           UIScreenController::MixedScreenId, UIScreenController::TestScreenId,
-                           UIScreenController::FavoritesScreenId})
-        navigator.RegisterScreen(id, nothing, nothing);
-    for (const auto rank :
-         {UIScreenController::BackKeyPopup::Setting, UIScreenController::BackKeyPopup::Confirm,
-          UIScreenController::BackKeyPopup::Theory, UIScreenController::BackKeyPopup::Translate,
-          UIScreenController::BackKeyPopup::FavoritesFilter})
-        navigator.RegisterBackKeyPopup(
-            rank, [] { return false; }, nothing);
+    navigator.Declare(Screen(ScreenId::Main, true));
+    for (const char* id : {ScreenId::Exam, ScreenId::Mixed, ScreenId::Test, ScreenId::Favorites})
+        navigator.Declare(Screen(id));
+    // A hook waits for a screen nobody declares.
+    navigator.AddShowHook(ScreenId::Progress, UIScreenController::HookAt::AfterLoader,
+                          QStringLiteral("count"), nothing);
     EXPECT_THAT(ErrorOf([&] { navigator.OnStart(); }),
-                AllOf(HasSubstr("the loader of \"topicScreen\""),
-                      HasSubstr("the loader of \"viewFavoritesScreen\""),
-                      HasSubstr("the back-key close of the rate popup"),
-                      Not(HasSubstr("mainScreen")), Not(HasSubstr("browser"))));
+                AllOf(HasSubstr("the declaration of \"topicScreen\""),
+                      HasSubstr("the declaration of \"viewFavoritesScreen\""),
+                      HasSubstr("\"progressScreen\""), Not(HasSubstr("mainScreen")),
+                      Not(HasSubstr("examScreen"))));
     EXPECT_TRUE(navigator.stack_ScreensShowing.isEmpty());
 
     Header header;
-    EXPECT_THAT(
-        ErrorOf([&] { header.OnStart(); }),
-        AllOf(HasSubstr("the share action"), HasSubstr("the translate target of \"testScreen\"")));
+    EXPECT_THAT(ErrorOf([&] { header.OnStart(); }), HasSubstr("the share action"));
 
     ConfirmPopup confirm;
     confirm.RegisterYes("ConfirmExitTest", nothing);
@@ -70,20 +94,25 @@ TEST(Registrations, UnknownOrDoubleOnesAreRefused)
     FrameLoop loop;
     Services services;
     services.loop = &loop;
+    SkinScreens skin{ScreenId::Main, ScreenId::Test};
     UIScreenController navigator(services);
+    navigator.screens = skin.Root();
     navigator.OnCreate();
     const auto nothing = [] {};
-    EXPECT_THAT(ErrorOf([&] { navigator.RegisterScreen("settingsScreen", nothing, nothing); }),
-                HasSubstr("settingsScreen"));
-    navigator.RegisterScreen(UIScreenController::TopicScreenId, nothing, nothing);
-    EXPECT_THAT(ErrorOf([&] {
-                    navigator.RegisterScreen(UIScreenController::TopicScreenId, nothing, nothing);
-                }),
-                HasSubstr("topicScreen"));
+    navigator.Declare(Screen(ScreenId::Main, true));
+    navigator.Declare(Screen(QStringLiteral("settingsScreen")));
+    EXPECT_THAT(ErrorOf([&] { navigator.OnStart(); }),
+                HasSubstr("a screen \"settingsScreen\" in the skin"));
+    EXPECT_THAT(ErrorOf([&] { navigator.Declare(Screen(ScreenId::Main)); }),
+                HasSubstr("mainScreen"));
+    ScreenDeclaration untranslatable = Screen(ScreenId::Test);
+    untranslatable.header.translate = true;
+    EXPECT_THAT(ErrorOf([&] { navigator.Declare(untranslatable); }),
+                AllOf(HasSubstr("testScreen"), HasSubstr("translate target")));
     // The navigator holds the browser's place itself.
     EXPECT_THAT(ErrorOf([&] {
-                    navigator.RegisterBackKeyPopup(
-                        UIScreenController::BackKeyPopup::Browser, [] { return false; }, nothing);
+                    navigator.DeclarePopup(
+                        {QStringLiteral("in-app browser"), [] { return false; }, nothing});
                 }),
                 HasSubstr("in-app browser"));
 

@@ -339,7 +339,7 @@ TEST(TranslationService, WithoutOneNoTranslateButtonIsOffered)
         app.Advance(0.1);
         app.Tap(app.Find("wrapButtonFavorites").Child(0));
         app.Advance(0.1);
-        ASSERT_TRUE(app.IsActive("viewFavoriteScreen"));
+        ASSERT_TRUE(app.IsActive("viewFavoritesScreen"));
         EXPECT_EQ(app.IsActive("buttonTranslate"), configured);
     }
 }

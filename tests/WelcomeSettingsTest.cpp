@@ -92,7 +92,7 @@ TEST(Welcome, ATapOnTheCardClosesItAndReachesNothingBelow)
         app.Advance(1.5);
         EXPECT_FALSE(app.IsActive("welcomePopup")) << c.where;
         EXPECT_FALSE(app.IsActive("testScreen")) << c.where;
-        EXPECT_FALSE(app.IsActive("favoritescreen")) << c.where;
+        EXPECT_FALSE(app.IsActive("favoritesScreen")) << c.where;
         EXPECT_TRUE(app.IsActive("mainScreen")) << c.where;
         EXPECT_FALSE(app.App().Game().testKind.has_value()) << c.where;
     }

@@ -166,7 +166,9 @@ void Application::Load()
 void Application::CreateControllers()
 {
     // Launch order: the application controller first, the texts before any screen. Each gets the
-    // services and the frame loop it uses.
+    // services and the frame loop it uses. The back key closes open popups in the order their
+    // owners come here (the browser, then settings, confirm, theory, translate, the favorites
+    // filter, the random levels, rating).
     FrameLoop& loop = *loop_;
     auto game = std::make_unique<GameController>(services_);
     game_ = game.get();
@@ -197,8 +199,8 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<TheoryPopup>(loop));
     controllers_.push_back(std::make_unique<TranslatePopup>(services_));
     controllers_.push_back(std::make_unique<FavoritesFilterPopup>(loop));
-    controllers_.push_back(std::make_unique<RatePopup>(services_));
     controllers_.push_back(std::make_unique<RandomLevelsPopup>(loop));
+    controllers_.push_back(std::make_unique<RatePopup>(services_));
     controllers_.push_back(std::make_unique<AdsController>(services_));
     controllers_.push_back(std::make_unique<GameServices>(services_));
     controllers_.push_back(std::make_unique<PopupServices>(services_));

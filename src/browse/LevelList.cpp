@@ -2,6 +2,7 @@
 #include "data/DataService.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 void GameController::LoadListLevelItem()
@@ -25,5 +26,5 @@ void GameController::LoadListLevelItem()
 
 void GameController::ConfirmButtonLevelItem(Rebuild rebuild)
 {
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TopicScreenId, rebuild);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Topic, rebuild);
 }

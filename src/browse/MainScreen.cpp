@@ -2,7 +2,7 @@
 
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
-#include "shell/Header.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 MainScreen* MainScreen::mainScreen = nullptr;
@@ -11,7 +11,8 @@ MainScreen::MainScreen(FrameLoop& loop) : routines(loop) {}
 
 std::vector<ViewWiring::Binding> MainScreen::ViewBindings()
 {
-    return {{"buttonTheory_HomeScreen", &buttonTheory},
+    return {{ScreenId::Main, &screen},
+            {"buttonTheory_HomeScreen", &buttonTheory},
             {"buttonTestRandom_HomeScreen", &buttonTestRandom},
             {"buttonFavorites_HomeScreen", &buttonFavorites},
             {"buttonMistakes_HomeScreen", &buttonMistakes},
@@ -22,20 +23,25 @@ std::vector<ViewWiring::Binding> MainScreen::ViewBindings()
 
 void MainScreen::OnCreate()
 {
-    GameController::gameController->mainScreen.OnBecameVisible([this] { OnLoadMainScreen(); });
+    screen.OnBecameVisible([this] { OnLoadMainScreen(); });
     buttonTestRandom.OnTap([this] { ButtonTestRandom(); });
     buttonFavorites.OnTap([this] { ButtonFavorites(); });
     buttonTheory.OnTap([this] { ButtonTheory(); });
     buttonMistakes.OnTap([this] { ButtonMistakes(); });
     buttonProgress.OnTap([this] { ButtonProgress(); });
-    UIScreenController::uIScreenController->RegisterScreen(
-        UIScreenController::MainScreenId, [this] { OnLoadMainScreen(); },
-        [this] { OnLoadedMainScreen(); });
+    ScreenDeclaration main;
+    main.id = ScreenId::Main;
+    main.load = [this](Rebuild rebuild) {
+        if (rebuild == Rebuild::Yes)
+            OnLoadMainScreen();
+    };
+    main.header.back = false;
+    main.home = true;
+    UIScreenController::uIScreenController->Declare(std::move(main));
 }
 
 void MainScreen::OnLoadMainScreen()
 {
-    Header::header->HideAllButtonHeader();
     LanguageController& language = *LanguageController::languageController;
     language.txtName_Header.SetText(language.tempAppName);
     GameController::gameController->ListScrollView_HomeScreen.SetNormalizedPosition(0, 1);
@@ -61,11 +67,6 @@ void MainScreen::ShowLearnerProgress()
             .arg(int(game.learnerProgress.OfCourse().MasteredShare() * 100.0f)));
 }
 
-void MainScreen::OnLoadedMainScreen()
-{
-    Header::header->HideAllButtonHeader();
-}
-
 void MainScreen::CheckButtonTheoryMainScreen()
 {
     buttonTheory.SetActive(GameController::gameController->anyTopicHasTheory);
@@ -80,38 +81,33 @@ void MainScreen::ButtonTestRandom()
             LanguageController::languageController->GetText(QStringLiteral("testRandomError")));
         return;
     }
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
-                                                       Rebuild::No);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Test, Rebuild::No);
 }
 
 void MainScreen::ButtonFavorites()
 {
     GameController& game = *GameController::gameController;
     if (!game.favoritesNeedReload) {
-        UIScreenController::uIScreenController->OpenScreen(UIScreenController::FavoritesScreenId,
-                                                           Rebuild::No);
+        UIScreenController::uIScreenController->OpenScreen(ScreenId::Favorites, Rebuild::No);
         return;
     }
     // The favorites grow one at a time: as many as at the last visit is the size to expect.
     game.RunLoadingStep(
         game.myListFavorites.size() > GameController::kRowsPerFrame, 0.01,
         [] {
-            UIScreenController::uIScreenController->OpenScreen(
-                UIScreenController::FavoritesScreenId, Rebuild::Yes);
+            UIScreenController::uIScreenController->OpenScreen(ScreenId::Favorites, Rebuild::Yes);
         },
         "DelayShowFavoritesScreen");
 }
 
 void MainScreen::ButtonMistakes()
 {
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::MistakesScreenId,
-                                                       Rebuild::Yes);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Mistakes, Rebuild::Yes);
 }
 
 void MainScreen::ButtonProgress()
 {
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::ProgressScreenId,
-                                                       Rebuild::Yes);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Progress, Rebuild::Yes);
 }
 
 void MainScreen::ButtonTheory()

@@ -20,7 +20,6 @@ public:
     void OnCreate() override;
 
     void OnLoadMainScreen();
-    void OnLoadedMainScreen();
     void CheckButtonTheoryMainScreen();
     void ButtonTestRandom();
     void ButtonFavorites();
@@ -31,7 +30,7 @@ public:
     // again.
     void ShowLearnerProgress();
 
-    View buttonTheory, buttonTestRandom, buttonFavorites, buttonMistakes, buttonProgress,
+    View screen, buttonTheory, buttonTestRandom, buttonFavorites, buttonMistakes, buttonProgress,
         txtMistakesDescription, txtProgressDescription;
     RoutineOwner routines;
 };

@@ -6,7 +6,6 @@
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "shell/GameController.h"
-#include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 #include <QDate>
@@ -34,8 +33,7 @@ ProgressScreen::ProgressScreen(const Device& device) : device_(device) {}
 
 std::vector<ViewWiring::Binding> ProgressScreen::ViewBindings()
 {
-    return {{"progressScreen", &screen, ViewWiring::InFrame},
-            {"wrapProgressLevels", &wrapProgressLevels},
+    return {{"wrapProgressLevels", &wrapProgressLevels},
             {"chartScores", &chartScores},
             {"txtChartWeek", &txtChartWeek},
             {"txtChartEmpty", &txtChartEmpty}};
@@ -43,16 +41,15 @@ std::vector<ViewWiring::Binding> ProgressScreen::ViewBindings()
 
 void ProgressScreen::OnCreate()
 {
-    UIScreenController::PushWhenVisible(screen, UIScreenController::ProgressScreenId);
-    UIScreenController::uIScreenController->RegisterScreen(
-        UIScreenController::ProgressScreenId, [this] { OnLoadProgressScreen(); },
-        [this] { OnLoadProgressScreen(); });
+    // The flag is ignored: the counts and the chart are read again each time.
+    ScreenDeclaration progress;
+    progress.id = ScreenId::Progress;
+    progress.load = [this](Rebuild) { OnLoadProgressScreen(); };
+    UIScreenController::uIScreenController->Declare(std::move(progress));
 }
 
 void ProgressScreen::OnLoadProgressScreen()
 {
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
     LanguageController::languageController->txtName_Header.SetText(
         LanguageController::Text("progress"));
     if (GameController::gameController->ReadLearnerProgress())

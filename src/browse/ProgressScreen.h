@@ -4,6 +4,7 @@
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/ScreenId.h"
 
 #include <QList>
 
@@ -22,7 +23,7 @@ public:
     InstanceSlot<ProgressScreen> slot_{progressScreen, this};
 
     const char* Name() const override { return "ProgressScreen"; }
-    const char* Part() const override { return "progressScreen"; }
+    const char* Part() const override { return ScreenId::Progress; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
 
@@ -30,7 +31,7 @@ public:
     void ShowLevels();
     void ShowChart();
 
-    View screen, wrapProgressLevels, chartScores, txtChartWeek, txtChartEmpty;
+    View wrapProgressLevels, chartScores, txtChartWeek, txtChartEmpty;
 
 private:
     // The share of right answers of the days in the seven up to today, in words.

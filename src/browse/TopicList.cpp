@@ -4,6 +4,7 @@
 #include "language/LanguageController.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 void GameController::LoadAllTopicItem()
@@ -52,5 +53,5 @@ void GameController::LoadListTopicItem()
 
 void GameController::ConfirmButtonTopicItem(Rebuild rebuild)
 {
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::ExamScreenId, rebuild);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Exam, rebuild);
 }

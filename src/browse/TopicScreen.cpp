@@ -5,6 +5,7 @@
 #include "platform/FrameLoop.h"
 #include "shell/GameController.h"
 #include "shell/Header.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 TopicScreen* TopicScreen::topicScreen = nullptr;
@@ -30,16 +31,14 @@ std::vector<ViewWiring::Binding> TopicScreen::ViewBindings()
 
 void TopicScreen::OnCreate()
 {
-    UIScreenController::PushWhenVisible(GameController::gameController->topicScreen,
-                                        UIScreenController::TopicScreenId);
     UIScreenController& navigator = *UIScreenController::uIScreenController;
-    navigator.RegisterScreen(
-        UIScreenController::TopicScreenId, [this] { OnLoadTopicScreen(); },
-        [this] { OnLoadedTopicScreen(); });
-    navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
+    ScreenDeclaration topics;
+    topics.id = ScreenId::Topic;
+    topics.load = [this](Rebuild rebuild) { Load(rebuild); };
+    topics.keys = {{KeyCommand::Find, [this] { OpenSearch(); }}};
+    navigator.Declare(std::move(topics));
+    navigator.AddShowHook(ScreenId::Main, UIScreenController::HookAt::AfterLoader,
                           QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
-    navigator.RegisterKey(UIScreenController::TopicScreenId, KeyCommand::Find,
-                          [this] { OpenSearch(); });
 }
 
 void TopicScreen::OnViewsCreated(const char* /*part*/)
@@ -48,31 +47,21 @@ void TopicScreen::OnViewsCreated(const char* /*part*/)
     buttonMixedEntry.OnTap([this] { ButtonMixed(); });
 }
 
-void TopicScreen::OnLoadTopicScreen()
+void TopicScreen::Load(Rebuild rebuild)
 {
     GameController& game = *GameController::gameController;
-    game.LoadListTopicItem();
-    game.HidePopupLoading();
-    LoadTopicScreen();
-    game.ListScrollView_TopicScreen.SetNormalizedPosition(0, 1);
-}
-
-void TopicScreen::OnLoadedTopicScreen()
-{
-    LoadTopicScreen();
-}
-
-void TopicScreen::LoadTopicScreen()
-{
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
+    if (rebuild == Rebuild::Yes) {
+        game.LoadListTopicItem();
+        game.HidePopupLoading();
+    }
     iconLoadingObject.SetActive(false);
-    GameController& game = *GameController::gameController;
     LanguageController::languageController->txtName_Header.SetText(game.tempLevelName);
     ShowSearchSpan(searchLevels_);
     // Shown again after each test, rebuilt or not.
     if (game.ReadLearnerProgress())
         game.ShowTopicMastery();
+    if (rebuild == Rebuild::Yes)
+        game.ListScrollView_TopicScreen.SetNormalizedPosition(0, 1);
 }
 
 void TopicScreen::ShowSearchSpan(int levels)

@@ -3,6 +3,8 @@
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/Rebuild.h"
+#include "shell/ScreenId.h"
 #include "shell/SearchField.h"
 
 // The topics of the chosen level with the level's mixed-test entry, and a search over the
@@ -15,14 +17,12 @@ public:
 
     explicit TopicScreen(FrameLoop& loop);
     const char* Name() const override { return "TopicScreen"; }
-    const char* Part() const override { return "topicScreen"; }
+    const char* Part() const override { return ScreenId::Topic; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
     void OnViewsCreated(const char* part) override;
 
-    void OnLoadTopicScreen();
-    void OnLoadedTopicScreen();
-    void LoadTopicScreen();
+    void Load(Rebuild rebuild);
     void ButtonMixed();
     // Under the title, whether the search shows topics of `levels` levels.
     void ShowSearchSpan(int levels);

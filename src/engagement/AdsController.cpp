@@ -4,6 +4,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 AdsController* AdsController::adsController = nullptr;
@@ -27,7 +28,7 @@ void AdsController::OnCreate()
     rewardUnitId = config.String(QStringLiteral("rewardUnitId"));
     services_.adverts->Initialize();
     UIScreenController::uIScreenController->AddShowHook(
-        UIScreenController::TestScreenId, UIScreenController::HookAt::BeforeLoader,
+        ScreenId::Test, UIScreenController::HookAt::BeforeLoader,
         QStringLiteral("show a full-screen advert"), [this] { ShowAdFullScreen(); });
 }
 

@@ -54,10 +54,10 @@ std::vector<ViewWiring::Binding> ConfirmPopup::ViewBindings()
 
 void ConfirmPopup::OnCreate()
 {
-    UIScreenController::uIScreenController->RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::Confirm,
-        [] { return GameController::gameController->confirmPopupShowStatus; },
-        [this] { ClosePopupScreen(); });
+    UIScreenController::uIScreenController->DeclarePopup(
+        {QStringLiteral("confirm popup"),
+         [] { return GameController::gameController->confirmPopupShowStatus; },
+         [this] { ClosePopupScreen(); }});
 }
 
 void ConfirmPopup::OnViewsCreated(const char* /*part*/)

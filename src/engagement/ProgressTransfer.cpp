@@ -13,6 +13,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 #include <QDir>
@@ -392,7 +393,6 @@ void ProgressTransfer::RefreshAfterImport()
     game.favoritesNeedReload = true;
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     const QString top = navigator.TopScreen();
-    if (top != QLatin1String(UIScreenController::TestScreenId) &&
-        top != QLatin1String(UIScreenController::ViewFavoritesScreenId))
+    if (top != QLatin1String(ScreenId::Test) && top != QLatin1String(ScreenId::ViewFavorites))
         navigator.OpenScreen(top, Rebuild::Yes);
 }

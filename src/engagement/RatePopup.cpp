@@ -26,10 +26,10 @@ std::vector<ViewWiring::Binding> RatePopup::ViewBindings()
 
 void RatePopup::OnCreate()
 {
-    UIScreenController::uIScreenController->RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::Rate,
-        [] { return GameController::gameController->ratePopupShowStatus; },
-        [this] { ButtonNotNow(); });
+    UIScreenController::uIScreenController->DeclarePopup(
+        {QStringLiteral("rate popup"),
+         [] { return GameController::gameController->ratePopupShowStatus; },
+         [this] { ButtonNotNow(); }});
 }
 
 void RatePopup::OnViewsCreated(const char* /*part*/)

@@ -2,6 +2,7 @@
 
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 ButtonFavoritesItem* ButtonFavoritesItem::buttonFavoritesItem = nullptr;
@@ -31,8 +32,7 @@ void ButtonFavoritesItem::ShowBookmarked(bool bookmarked)
 void ButtonFavoritesItem::ClickButtonFavoritesItem()
 {
     GameController& game = *GameController::gameController;
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::ViewFavoritesScreenId,
-                                                       Rebuild::No);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::ViewFavorites, Rebuild::No);
     game.tempCurrentExerciseID = buttonFavoritesID;
     game.ProcessViewFavoritesItem(buttonFavoritesNumb);
 }

@@ -22,10 +22,10 @@ std::vector<ViewWiring::Binding> FavoritesFilterPopup::ViewBindings()
 
 void FavoritesFilterPopup::OnCreate()
 {
-    UIScreenController::uIScreenController->RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::FavoritesFilter,
-        [] { return GameController::gameController->favoriteFilterPopupShowStatus; },
-        [this] { ShowHideFavoritesFilterPopup(); });
+    UIScreenController::uIScreenController->DeclarePopup(
+        {QStringLiteral("favorites filter popup"),
+         [] { return GameController::gameController->favoriteFilterPopupShowStatus; },
+         [this] { ShowHideFavoritesFilterPopup(); }});
 }
 
 void FavoritesFilterPopup::OnViewsCreated(const char* /*part*/)

@@ -222,7 +222,7 @@ void GameController::DeleteAllFavorite()
         DataService userDB(*services_.files, DataService::UserDatabase);
         userDB.DeleteAllFavorite_UserDB();
     }
-    FavoritesScreen::favoritesScreen->OnLoadFavoritesScreen();
+    FavoritesScreen::favoritesScreen->Load(Rebuild::Yes);
     ShowAlertPopup(LanguageController::Text("deleteAllFavorites"));
 }
 

@@ -4,7 +4,7 @@
 #include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "shell/GameController.h"
-#include "shell/Header.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 FavoritesScreen* FavoritesScreen::favoritesScreen = nullptr;
@@ -16,7 +16,8 @@ FavoritesScreen::FavoritesScreen(FrameLoop& loop)
 
 std::vector<ViewWiring::Binding> FavoritesScreen::ViewBindings()
 {
-    return {{"emptyText_Favorites", &emptyText},
+    return {{ScreenId::Favorites, &screen, ViewWiring::InFrame},
+            {"emptyText_Favorites", &emptyText},
             {"listSearchFilter", &listSearchFilter},
             {"filterBox", &filterBox},
             {"searchBox", &searchBox},
@@ -33,22 +34,19 @@ std::vector<ViewWiring::Binding> FavoritesScreen::ViewBindings()
 
 void FavoritesScreen::OnCreate()
 {
-    GameController::gameController->favoritescreen.OnBecameVisible([] {
-        UIScreenController& navigator = *UIScreenController::uIScreenController;
-        if (navigator.stack_ScreensShowing.contains(
-                QLatin1String(UIScreenController::FavoritesScreenId)))
-            return;
-        navigator.PushScreen(UIScreenController::FavoritesScreenId);
-        GameController::gameController->favoritesNeedReload = false;
-    });
     UIScreenController& navigator = *UIScreenController::uIScreenController;
-    navigator.RegisterScreen(
-        UIScreenController::FavoritesScreenId, [this] { OnLoadFavoritesScreen(); },
-        [this] { OnLoadedFavoritesScreen(); });
-    navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
+    // Before the navigator pushes the screen: the list is fresh once the learner arrives on it.
+    screen.OnBecameVisible([&navigator] {
+        if (!navigator.stack_ScreensShowing.contains(QLatin1String(ScreenId::Favorites)))
+            GameController::gameController->favoritesNeedReload = false;
+    });
+    ScreenDeclaration favorites;
+    favorites.id = ScreenId::Favorites;
+    favorites.load = [this](Rebuild rebuild) { Load(rebuild); };
+    favorites.keys = {{KeyCommand::Find, [this] { OpenSearch(); }}};
+    navigator.Declare(std::move(favorites));
+    navigator.AddShowHook(ScreenId::Main, UIScreenController::HookAt::AfterLoader,
                           QStringLiteral("clear a search"), [this] { ButtonClearSearch(); });
-    navigator.RegisterKey(UIScreenController::FavoritesScreenId, KeyCommand::Find,
-                          [this] { OpenSearch(); });
     ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmDeleteAllFavorites"), [] {
         GameController::gameController->DeleteAllFavorite();
     });
@@ -69,29 +67,19 @@ void FavoritesScreen::OnViewsCreated(const char* /*part*/)
     listScroll.OnRefreshRequested([this] { OnRefreshFavoritesScreen(); });
 }
 
-void FavoritesScreen::OnLoadFavoritesScreen()
+void FavoritesScreen::Load(Rebuild rebuild)
 {
-    GameController& game = *GameController::gameController;
-    LoadFavoritesScreen();
-    game.LoadAllFavorites();
-    game.ShowFavoritesFilter(-1, QStringLiteral("-1"));
-    game.HideLoadingIcon(game.loadingPopup);
-    game.favoritesFilterPopup.SetActive(false);
-}
-
-void FavoritesScreen::OnLoadedFavoritesScreen()
-{
-    LoadFavoritesScreen();
-}
-
-void FavoritesScreen::LoadFavoritesScreen()
-{
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
     iconLoadingObject.SetActive(false);
     ResetButtonHeader();
     LanguageController& language = *LanguageController::languageController;
     language.txtName_Header.SetText(language.GetText(QStringLiteral("favorites")));
+    if (rebuild == Rebuild::No)
+        return;
+    GameController& game = *GameController::gameController;
+    game.LoadAllFavorites();
+    game.ShowFavoritesFilter(-1, QStringLiteral("-1"));
+    game.HideLoadingIcon(game.loadingPopup);
+    game.favoritesFilterPopup.SetActive(false);
 }
 
 void FavoritesScreen::ResetButtonHeader()

@@ -3,6 +3,8 @@
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/Rebuild.h"
+#include "shell/ScreenId.h"
 #include "shell/SearchField.h"
 
 // The learner's favorites, with a topic filter, a search and delete-all; its search box gives
@@ -16,14 +18,12 @@ public:
     explicit FavoritesScreen(FrameLoop& loop);
 
     const char* Name() const override { return "FavoritesScreen"; }
-    const char* Part() const override { return "favoritescreen"; }
+    const char* Part() const override { return ScreenId::Favorites; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
     void OnViewsCreated(const char* part) override;
 
-    void OnLoadFavoritesScreen();
-    void OnLoadedFavoritesScreen();
-    void LoadFavoritesScreen();
+    void Load(Rebuild rebuild);
     void ResetButtonHeader();
     void OnRefreshFavoritesScreen();
     void ClearAllFavorites();
@@ -33,5 +33,5 @@ public:
 
     View emptyText, listSearchFilter, filterBox, searchBox, clearAllButton, textFilterBox,
         textCountResults;
-    View listScroll;
+    View screen, listScroll;
 };

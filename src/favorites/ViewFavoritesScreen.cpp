@@ -8,6 +8,7 @@
 #include "shell/GameController.h"
 #include "shell/Header.h"
 #include "shell/Palette.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 ViewFavoritesScreen* ViewFavoritesScreen::viewFavoritesScreen = nullptr;
@@ -50,15 +51,15 @@ std::vector<ViewWiring::Binding> ViewFavoritesScreen::ViewBindings()
 
 void ViewFavoritesScreen::OnCreate()
 {
-    GameController& game = *GameController::gameController;
-    UIScreenController::PushWhenVisible(game.viewFavoriteScreen,
-                                        UIScreenController::ViewFavoritesScreenId);
     // The flag is ignored: the viewer always shows the favorite chosen last.
-    UIScreenController::uIScreenController->RegisterScreen(
-        UIScreenController::ViewFavoritesScreenId, [this] { OnLoadViewFavoritesScreen(); },
-        [this] { OnLoadViewFavoritesScreen(); });
-    Header::header->SetTranslateTarget(UIScreenController::ViewFavoritesScreenId,
-                                       Header::TranslateTargetOf(*this));
+    ScreenDeclaration viewer;
+    viewer.id = ScreenId::ViewFavorites;
+    viewer.load = [this](Rebuild) { OnLoadViewFavoritesScreen(); };
+    viewer.header.translate = Translate::IsConfigured(config_);
+    viewer.header.translateTarget = Header::TranslateTargetOf(*this);
+    // The favorites list under the viewer is shown as it was left.
+    viewer.below = Rebuild::No;
+    UIScreenController::uIScreenController->Declare(std::move(viewer));
 }
 
 void ViewFavoritesScreen::OnViewsCreated(const char* /*part*/)
@@ -81,12 +82,8 @@ void ViewFavoritesScreen::OnViewsCreated(const char* /*part*/)
 
 void ViewFavoritesScreen::OnLoadViewFavoritesScreen()
 {
-    Header& header = *Header::header;
-    header.HideAllButtonHeader();
-    header.buttonBack.SetActive(true);
     bodyBackground.SetActive(false);
     bodyViewport.SetColor(Palette::Current().surface);
-    header.buttonTranslate.SetActive(Translate::IsConfigured(config_));
     HideAllButtonTranslate();
     TextExplanationTitle.SetText(
         LanguageController::languageController->GetText(QStringLiteral("explanation")));
@@ -95,7 +92,7 @@ void ViewFavoritesScreen::OnLoadViewFavoritesScreen()
 void ViewFavoritesScreen::Page(int step)
 {
     if (buttonTranslateStatus)
-        Header::header->ButtonTranslateOFF_ViewFavoritesScreen();
+        Header::header->SetTranslateMode(ScreenId::ViewFavorites, false);
     GameController& game = *GameController::gameController;
     if (step > 0)
         game.ProcessNextViewFavoritesItem();

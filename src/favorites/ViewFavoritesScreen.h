@@ -5,6 +5,7 @@
 #include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/ScreenId.h"
 
 class AppConfig;
 
@@ -19,7 +20,7 @@ public:
     InstanceSlot<ViewFavoritesScreen> slot_{viewFavoritesScreen, this};
 
     const char* Name() const override { return "ViewFavoritesScreen"; }
-    const char* Part() const override { return "viewFavoriteScreen"; }
+    const char* Part() const override { return ScreenId::ViewFavorites; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
     void OnViewsCreated(const char* part) override;

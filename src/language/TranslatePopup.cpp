@@ -84,10 +84,10 @@ void TranslatePopup::OnCreate()
     FollowDefaultTarget(true);
     LanguageController::languageController->OnLanguageChanged(
         [this] { FollowDefaultTarget(false); });
-    UIScreenController::uIScreenController->RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::Translate,
-        [] { return GameController::gameController->translatePopupShowStatus; },
-        [this] { ShowHideTranslatePopup(); });
+    UIScreenController::uIScreenController->DeclarePopup(
+        {QStringLiteral("translate popup"),
+         [] { return GameController::gameController->translatePopupShowStatus; },
+         [this] { ShowHideTranslatePopup(); }});
 }
 
 void TranslatePopup::OnViewsCreated(const char* /*part*/)

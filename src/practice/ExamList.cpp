@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/Palette.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 void GameController::LoadListExamItem()
@@ -81,7 +82,7 @@ void GameController::StartTopicTest(int topicID)
     tempTopicID = topicID;
     examListTopicID = topicID;
     tempTopicName = topic->topicName;
-    navigator.OpenScreen(UIScreenController::ExamScreenId, Rebuild::Yes);
+    navigator.OpenScreen(ScreenId::Exam, Rebuild::Yes);
     const int exam = FirstExamToTake();
     if (exam >= 0)
         wrapButtonExam.Child(exam).Attached<ButtonExamItem>().ClickButtonExamItem();
@@ -107,6 +108,5 @@ int GameController::FirstExamToTake() const
 void GameController::ConfirmButtonExamItem()
 {
     testKind = TestKind::Topic;
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
-                                                       Rebuild::Yes);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Test, Rebuild::Yes);
 }

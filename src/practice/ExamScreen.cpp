@@ -2,7 +2,7 @@
 
 #include "MistakesScreen.h"
 #include "shell/GameController.h"
-#include "shell/Header.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 ExamScreen* ExamScreen::examScreen = nullptr;
@@ -23,30 +23,22 @@ void ExamScreen::OnViewsCreated(const char* /*part*/)
 
 void ExamScreen::OnCreate()
 {
-    UIScreenController::PushWhenVisible(GameController::gameController->examScreen,
-                                        UIScreenController::ExamScreenId);
-    UIScreenController::uIScreenController->RegisterScreen(
-        UIScreenController::ExamScreenId, [this] { OnLoadExamScreen(); },
-        [this] { OnLoadedExamScreen(); });
+    ScreenDeclaration exams;
+    exams.id = ScreenId::Exam;
+    exams.load = [this](Rebuild rebuild) { Load(rebuild); };
+    exams.header.theory = [] {
+        const GameController& game = *GameController::gameController;
+        return game.CheckTheoryTopic(game.tempTopicID);
+    };
+    UIScreenController::uIScreenController->Declare(std::move(exams));
 }
 
-void ExamScreen::OnLoadExamScreen()
-{
-    RebuildList(&GameController::LoadListExamItem,
-                GameController::gameController->ListScrollView_ExamScreen);
-    LoadExamScreen();
-}
-
-void ExamScreen::OnLoadedExamScreen()
-{
-    LoadExamScreen();
-}
-
-void ExamScreen::LoadExamScreen()
+void ExamScreen::Load(Rebuild rebuild)
 {
     GameController& game = *GameController::gameController;
-    ShowHeader(game.tempTopicName);
-    game.CheckButtonTheory(game.tempTopicID, Header::header->buttonTheory);
+    if (rebuild == Rebuild::Yes)
+        RebuildList(&GameController::LoadListExamItem, game.ListScrollView_ExamScreen);
+    ShowTitle(game.tempTopicName);
     ShowRetryMistakes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "TestListScreen.h"
 #include "platform/InstanceSlot.h"
+#include "shell/Rebuild.h"
 
 // The exams of the chosen topic.
 class ExamScreen : public TestListScreen
@@ -17,9 +18,7 @@ public:
     void OnCreate() override;
     void OnViewsCreated(const char* part) override;
 
-    void OnLoadExamScreen();
-    void OnLoadedExamScreen();
-    void LoadExamScreen();
+    void Load(Rebuild rebuild);
     // Shown while the topic holds questions the learner got wrong.
     void ShowRetryMistakes();
 

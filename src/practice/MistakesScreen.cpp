@@ -4,7 +4,6 @@
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "shell/GameController.h"
-#include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 MistakesScreen* MistakesScreen::mistakesScreen = nullptr;
@@ -22,8 +21,7 @@ QString OptionText(const Table_Exercise& exercise, OptionColumn column)
 
 std::vector<ViewWiring::Binding> MistakesScreen::ViewBindings()
 {
-    return {{"mistakesScreen", &screen, ViewWiring::InFrame},
-            {"wrapMistakes", &wrapMistakes},
+    return {{"wrapMistakes", &wrapMistakes},
             {"templateMistakeTopic", &templateMistakeTopic},
             {"templateMistakeItem", &templateMistakeItem},
             {"txtMistakesCount", &txtMistakesCount},
@@ -35,10 +33,11 @@ std::vector<ViewWiring::Binding> MistakesScreen::ViewBindings()
 
 void MistakesScreen::OnCreate()
 {
-    UIScreenController::PushWhenVisible(screen, UIScreenController::MistakesScreenId);
-    UIScreenController::uIScreenController->RegisterScreen(
-        UIScreenController::MistakesScreenId, [this] { OnLoadMistakesScreen(); },
-        [this] { OnLoadMistakesScreen(); });
+    // The flag is ignored: the mistakes are read again each time.
+    ScreenDeclaration mistakes;
+    mistakes.id = ScreenId::Mistakes;
+    mistakes.load = [this](Rebuild) { OnLoadMistakesScreen(); };
+    UIScreenController::uIScreenController->Declare(std::move(mistakes));
 }
 
 void MistakesScreen::OnViewsCreated(const char* /*part*/)
@@ -48,8 +47,6 @@ void MistakesScreen::OnViewsCreated(const char* /*part*/)
 
 void MistakesScreen::OnLoadMistakesScreen()
 {
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
     LanguageController::languageController->txtName_Header.SetText(
         LanguageController::Text("mistakes"));
     GameController& game = *GameController::gameController;
@@ -147,8 +144,7 @@ void MistakesScreen::StartTest(const QList<int>& ids)
         return;
     }
     game.testKind = TestKind::Mistakes;
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
-                                                       Rebuild::No);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Test, Rebuild::No);
 }
 
 void MistakesScreen::RefuseTest(const QString& why)

@@ -4,6 +4,7 @@
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/ScreenId.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ public:
     InstanceSlot<MistakesScreen> slot_{mistakesScreen, this};
 
     const char* Name() const override { return "MistakesScreen"; }
-    const char* Part() const override { return "mistakesScreen"; }
+    const char* Part() const override { return ScreenId::Mistakes; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
     void OnViewsCreated(const char* part) override;
@@ -34,7 +35,7 @@ public:
     // alert.
     static void StartTest(const QList<int>& ids);
 
-    View screen, wrapMistakes, templateMistakeTopic, templateMistakeItem, txtMistakesCount,
+    View wrapMistakes, templateMistakeTopic, templateMistakeItem, txtMistakesCount,
         buttonPractiseMistakes, wrapPractiseMistakes, emptyText, txtEmptyMistakes;
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/Palette.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 namespace {
@@ -138,14 +139,13 @@ void GameController::ShowMixedItemsLocked(int nextNumb)
 
 void GameController::ConfirmButtonLevelMixed(Rebuild rebuild)
 {
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::MixedScreenId, rebuild);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Mixed, rebuild);
 }
 
 void GameController::ConfirmButtonMixedItem()
 {
     testKind = TestKind::Mixed;
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
-                                                       Rebuild::Yes);
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Test, Rebuild::Yes);
 }
 
 bool GameController::CheckNextExamInMixed()

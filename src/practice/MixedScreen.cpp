@@ -3,6 +3,7 @@
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 MixedScreen* MixedScreen::mixedScreen = nullptr;
@@ -11,28 +12,18 @@ MixedScreen::MixedScreen(FrameLoop& loop) : TestListScreen(loop) {}
 
 void MixedScreen::OnCreate()
 {
-    UIScreenController::PushWhenVisible(GameController::gameController->mixedScreen,
-                                        UIScreenController::MixedScreenId);
-    UIScreenController::uIScreenController->RegisterScreen(
-        UIScreenController::MixedScreenId, [this] { OnLoadMixedScreen(); },
-        [this] { OnLoadedMixedScreen(); });
+    ScreenDeclaration mixed;
+    mixed.id = ScreenId::Mixed;
+    mixed.load = [this](Rebuild rebuild) { Load(rebuild); };
+    UIScreenController::uIScreenController->Declare(std::move(mixed));
 }
 
-void MixedScreen::OnLoadMixedScreen()
+void MixedScreen::Load(Rebuild rebuild)
 {
-    RebuildList(&GameController::LoadMixedItem,
-                GameController::gameController->ListScrollView_MixedScreen);
-    LoadMixedScreen();
-}
-
-void MixedScreen::OnLoadedMixedScreen()
-{
-    LoadMixedScreen();
-    DebugLog::Write(QStringLiteral("OnLoadedMixedScreen"));
-}
-
-void MixedScreen::LoadMixedScreen()
-{
-    ShowHeader(LanguageController::Text("mixed") + QStringLiteral(": ") +
-               GameController::gameController->tempLevelName);
+    GameController& game = *GameController::gameController;
+    if (rebuild == Rebuild::Yes)
+        RebuildList(&GameController::LoadMixedItem, game.ListScrollView_MixedScreen);
+    ShowTitle(LanguageController::Text("mixed") + QStringLiteral(": ") + game.tempLevelName);
+    if (rebuild == Rebuild::No)
+        DebugLog::Write(QStringLiteral("OnLoadedMixedScreen"));
 }

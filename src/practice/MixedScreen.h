@@ -2,6 +2,7 @@
 
 #include "TestListScreen.h"
 #include "platform/InstanceSlot.h"
+#include "shell/Rebuild.h"
 
 // The mixed tests of the chosen level, taken one after another.
 class MixedScreen : public TestListScreen
@@ -15,7 +16,5 @@ public:
     const char* Name() const override { return "MixedScreen"; }
     void OnCreate() override;
 
-    void OnLoadMixedScreen();
-    void OnLoadedMixedScreen();
-    void LoadMixedScreen();
+    void Load(Rebuild rebuild);
 };

@@ -3,6 +3,7 @@
 #include "browse/MainScreen.h"
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 RandomLevelsPopup* RandomLevelsPopup::randomLevelsPopup = nullptr;
@@ -41,10 +42,10 @@ void RandomLevelsPopup::OnCreate()
 {
     buttonRandomLevels.OnTap([this] { ShowRandomLevelsPopup(); });
     UIScreenController& navigator = *UIScreenController::uIScreenController;
-    navigator.RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::RandomLevels,
-        [this] { return randomLevelsPopupShowStatus; }, [this] { HideRandomLevelsPopup(); });
-    navigator.AddShowHook(UIScreenController::MainScreenId, UIScreenController::HookAt::AfterLoader,
+    navigator.DeclarePopup({QStringLiteral("random levels popup"),
+                            [this] { return randomLevelsPopupShowStatus; },
+                            [this] { HideRandomLevelsPopup(); }});
+    navigator.AddShowHook(ScreenId::Main, UIScreenController::HookAt::AfterLoader,
                           QStringLiteral("show the levels of the random test"),
                           [this] { UpdateRandomLevelsButton(); });
 }

@@ -9,6 +9,8 @@
 #include "platform/Services.h"
 #include "shell/GameController.h"
 #include "shell/Palette.h"
+#include "shell/ScreenId.h"
+#include "shell/UIScreenController.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ bool GameController::CheckNextExamInTopic()
 
 void GameController::ProcessNextExam()
 {
-    TestScreen& screen = *TestScreen::testScreen;
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
     if (testKind == TestKind::Topic) {
         tempExamID = tempExamNextID;
         ++tempExamNumb;
@@ -151,19 +153,19 @@ void GameController::ProcessNextExam()
         DataService data(*services_.files, DataService::ContentDatabase);
         if (const std::optional<Table_Exam> exam = data.GetDataExamByExamID(tempExamID))
             tempExamName = NameOfExam(*exam, tempExamNumb);
-        screen.OnLoadTestScreen();
+        navigator.ReloadScreen(ScreenId::Test, Rebuild::Yes);
     } else if (testKind == TestKind::Mixed) {
         tempMixedID = tempMixedNextID;
         ++tempMixedNumb;
         tempMixedName = TestName(QString(), tempMixedNumb);
         LoadMixedItem();
-        screen.OnLoadTestScreen();
+        navigator.ReloadScreen(ScreenId::Test, Rebuild::Yes);
     } else if (testKind == TestKind::Random) {
         if (!LoadDataRandomExercises()) {
             ShowAlertPopup(
                 LanguageController::languageController->GetText(QStringLiteral("testRandomError")));
             return;
         }
-        screen.OnLoadedTestScreen();
+        navigator.ReloadScreen(ScreenId::Test, Rebuild::No);
     }
 }

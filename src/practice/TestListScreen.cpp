@@ -2,7 +2,6 @@
 
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
-#include "shell/Header.h"
 
 void TestListScreen::RebuildList(void (GameController::*loadList)(), View scrollView)
 {
@@ -13,9 +12,7 @@ void TestListScreen::RebuildList(void (GameController::*loadList)(), View scroll
     game.HidePopupLoading();
 }
 
-void TestListScreen::ShowHeader(const QString& title)
+void TestListScreen::ShowTitle(const QString& title)
 {
-    Header::header->HideAllButtonHeader();
-    Header::header->buttonBack.SetActive(true);
     LanguageController::languageController->txtName_Header.SetText(title);
 }

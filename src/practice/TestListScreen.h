@@ -9,8 +9,8 @@
 class GameController;
 
 // What the exam screen and the mixed screen do alike: shown with loading, the list is rebuilt
-// while the loading popup still covers it and starts at the top; either way the header shows
-// only the back button and the screen's title.
+// while the loading popup still covers it and starts at the top; either way the header shows the
+// screen's title.
 class TestListScreen : public Controller
 {
 public:
@@ -21,5 +21,5 @@ protected:
     // Moves scrollView to the top, runs loadList (which builds the list anew) and hides the
     // loading popup.
     static void RebuildList(void (GameController::*loadList)(), View scrollView);
-    static void ShowHeader(const QString& title);
+    static void ShowTitle(const QString& title);
 };

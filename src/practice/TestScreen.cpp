@@ -38,7 +38,8 @@ TestScreen::TestScreen(Services& services)
 
 std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
 {
-    return {{"bodyTestScreen", &bodyTestScreen},
+    return {{ScreenId::Test, &screen, ViewWiring::InFrame},
+            {"bodyTestScreen", &bodyTestScreen},
             {"bodyBackground", &bodyBackground},
             {"bodyResultScreen", &bodyResultScreen},
             {"buttonNext", &buttonNext},
@@ -94,51 +95,46 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
 
 void TestScreen::OnCreate()
 {
-    GameController& game = *GameController::gameController;
-    game.testScreen.OnBecameVisible([this] {
-        typeTest = QStringLiteral("");
-        UIScreenController::uIScreenController->PushScreen(UIScreenController::TestScreenId);
-    });
-
-    UIScreenController& navigator = *UIScreenController::uIScreenController;
-    navigator.RegisterScreen(
-        UIScreenController::TestScreenId, [this] { OnLoadTestScreen(); },
-        [this] { OnLoadedTestScreen(); });
+    screen.OnBecameVisible([this] { typeTest = QStringLiteral(""); });
+    ScreenDeclaration test;
+    test.id = ScreenId::Test;
+    test.load = [this](Rebuild rebuild) { Load(rebuild); };
+    // The notes of the question on screen, whatever the test draws from; leaving the test for
+    // another is not offered there. The button shows with each question that has notes.
+    test.header.openTheory = [] {
+        GameController& game = *GameController::gameController;
+        game.ShowTheoryTopic(game.myListExercise[game.tempCurrentExerciseNumb].topicId, false);
+    };
+    test.header.translate = Translate::IsConfigured(*services_.config);
+    test.header.translateTarget = Header::TranslateTargetOf(*this);
     // Once the learner has answered or moved on, leaving the test asks first.
-    navigator.RegisterLeaveGuard(UIScreenController::TestScreenId, [this] {
+    test.leaveGuard = [this] {
         const bool underWay =
             bodyTestScreenStatus &&
             (GameController::gameController->tempCurrentExerciseNumb != 0 || tempStatusChoice);
         if (underWay)
             ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmExitTest"));
         return underWay;
-    });
+    };
+    test.relabel = [this] { RelabelTestScreen(); };
+    for (int position = 0; position < 4; ++position)
+        test.keys[KeyCommand(int(KeyCommand::Option1) + position)] = [this, position] {
+            KeyChooseOption(position);
+        };
+    test.keys[KeyCommand::Next] = [this] {
+        if (bodyTestScreen.IsActive())
+            buttonNext.Tap();
+    };
+    UIScreenController::uIScreenController->Declare(std::move(test));
     ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmExitTest"), [this] {
         runningTest.End(Table_TestRun_UserDB::Left);
-        UIScreenController::uIScreenController->ConfirmButtonBackClick_TestScreen();
+        UIScreenController::uIScreenController->LeaveScreen();
     });
     ConfirmPopup::confirmPopup->RegisterYes(QStringLiteral("ConfirmResumeTest"),
                                             [this] { ResumeTest(); });
     ConfirmPopup::confirmPopup->RegisterNo(QStringLiteral("ConfirmResumeTest"),
                                            [this] { DiscardInterrupted(); });
-    navigator.RegisterRelabel(UIScreenController::TestScreenId, [this] { RelabelTestScreen(); });
-    Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
-                                       Header::TranslateTargetOf(*this));
-    // The notes of the question on screen, whatever the test draws from; leaving the test for
-    // another is not offered there.
-    Header::header->SetTheoryTarget(UIScreenController::TestScreenId, [] {
-        GameController& game = *GameController::gameController;
-        game.ShowTheoryTopic(game.myListExercise[game.tempCurrentExerciseNumb].topicId, false);
-    });
     SettingPopup::settingPopup->OnQuickResultChanged([this] { CheckShowHideCountTrueFalse(); });
-    for (int position = 0; position < 4; ++position)
-        navigator.RegisterKey(UIScreenController::TestScreenId,
-                              KeyCommand(int(KeyCommand::Option1) + position),
-                              [this, position] { KeyChooseOption(position); });
-    navigator.RegisterKey(UIScreenController::TestScreenId, KeyCommand::Next, [this] {
-        if (bodyTestScreen.IsActive())
-            buttonNext.Tap();
-    });
 }
 
 // A key is a finger on the option at that position: a hidden one, or one that takes no taps
@@ -154,7 +150,7 @@ void TestScreen::KeyChooseOption(int position)
 void TestScreen::OnViewsCreated(const char* /*part*/)
 {
     GameController& game = *GameController::gameController;
-    const View choices = game.testScreen.FindChild(QStringLiteral("wrapButtonChoices_TestScreen"));
+    const View choices = screen.FindChild(QStringLiteral("wrapButtonChoices_TestScreen"));
     game.listButtonChoices.clear();
     for (int i = 0; i < choices.ChildCount(); ++i) {
         game.listButtonChoices.append(choices.Child(i));
@@ -183,25 +179,21 @@ void TestScreen::OnViewsCreated(const char* /*part*/)
     TranslateMode::WireButtons(*this, [this](int button) { return TranslatableText(button); });
 }
 
-void TestScreen::OnLoadTestScreen()
+void TestScreen::Load(Rebuild rebuild)
 {
     GameController& game = *GameController::gameController;
-    try {
-        game.LoadAllExerciseItem();
-    } catch (const std::exception& error) {
-        AbandonTest(QString::fromUtf8(error.what()));
-        return;
+    if (rebuild == Rebuild::Yes) {
+        try {
+            game.LoadAllExerciseItem();
+        } catch (const std::exception& error) {
+            AbandonTest(QString::fromUtf8(error.what()));
+            return;
+        }
+        if (game.tempCountExercise == 0) {
+            AbandonTest(QStringLiteral("the test has no exercises"));
+            return;
+        }
     }
-    if (game.tempCountExercise == 0) {
-        AbandonTest(QStringLiteral("the test has no exercises"));
-        return;
-    }
-    LoadTestScreen();
-    StartPass();
-}
-
-void TestScreen::OnLoadedTestScreen()
-{
     LoadTestScreen();
     StartPass();
 }
@@ -228,9 +220,6 @@ void TestScreen::LoadTestScreen()
     bodyResultScreen.SetActive(false);
     bodyBackground.SetActive(false);
     bodyViewport.SetColor(Palette::Current().surface);
-    header.HideAllButtonHeader();
-    header.buttonBack.SetActive(true);
-    header.buttonTranslate.SetActive(Translate::IsConfigured(*services_.config));
     buttonNext.SetInteractable(false);
     wrapTextExplanation.SetActive(false);
     fillAmountProcessBarCountTrue = 0.0f;
@@ -430,7 +419,7 @@ Routine TestScreen::ProcessButtonNextQuestion()
     buttonNext.SetInteractable(false);
     buttonPrev.SetInteractable(false);
     if (buttonTranslateStatus)
-        Header::header->ButtonTranslateOFF_TestScreen();
+        Header::header->SetTranslateMode(ScreenId::Test, false);
     fade(1.0f, 0.0f);
     co_await FrameLoop::Wait(0.1);
 

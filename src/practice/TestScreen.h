@@ -5,6 +5,8 @@
 #include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+#include "shell/Rebuild.h"
+#include "shell/ScreenId.h"
 
 #include <optional>
 #include <vector>
@@ -22,7 +24,7 @@ public:
     InstanceSlot<TestScreen> slot_{testScreen, this};
 
     const char* Name() const override { return "TestScreen"; }
-    const char* Part() const override { return "testScreen"; }
+    const char* Part() const override { return ScreenId::Test; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
     void OnStart() override;
@@ -30,8 +32,8 @@ public:
     void OnViewsCreated(const char* part) override;
 
     // Assembly.
-    void OnLoadTestScreen();
-    void OnLoadedTestScreen();
+    // Builds the test anew (rebuild) or takes the exercises loaded for it as they are.
+    void Load(Rebuild rebuild);
     void LoadTestScreen();
 
     // Question flow.
@@ -73,7 +75,7 @@ public:
     // A test of the questions of this pass answered wrong.
     void ButtonPractiseMistakes();
 
-    View bodyTestScreen, bodyBackground, bodyResultScreen, buttonNext, buttonPrev,
+    View screen, bodyTestScreen, bodyBackground, bodyResultScreen, buttonNext, buttonPrev,
         wrapContentTestScreen, wrapExplanation, wrapTextExplanation, ScrollView_TestScreenQuestion,
         buttonTranslateQuestion, buttonTranslateRequirement, buttonTranslateOption1,
         buttonTranslateOption2, buttonTranslateOption3, buttonTranslateOption4,

@@ -133,7 +133,7 @@ Routine TestScreen::CountUp(int score)
 
 void TestScreen::ButtonReplay()
 {
-    OnLoadedTestScreen();
+    UIScreenController::uIScreenController->ReloadScreen(ScreenId::Test, Rebuild::No);
 }
 
 void TestScreen::ButtonQuit()

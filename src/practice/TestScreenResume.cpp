@@ -7,6 +7,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Services.h"
 #include "shell/GameController.h"
+#include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void TestScreen::ResumeTest()
         return;
     }
     resumed_ = std::exchange(interrupted_, {});
-    UIScreenController::uIScreenController->OpenScreen(UIScreenController::TestScreenId,
+    UIScreenController::uIScreenController->OpenScreen(ScreenId::Test,
                                                        drawn ? Rebuild::No : Rebuild::Yes);
 }
 

@@ -248,8 +248,6 @@ public:
 
     // --- Views (wired from the skin, never assigned by code) ------------------------------------
     View wrapScreen, iconLoadingTransform;
-    View mainScreen, topicScreen, examScreen, testScreen, mixedScreen, favoritescreen,
-        viewFavoriteScreen;
     View favoritesFilterPopup, theoryPopup, translatePopup, settingPopup, confirmPopup, ratePopup,
         loadingPopup, alertPopup, welcomePopup;
     View wrapButtonLevel, wrapButtonTopic, wrapButtonTopicSearch, wrapButtonMixed, wrapButtonExam,

@@ -3,16 +3,9 @@
 #include "GameController.h"
 #include "UIScreenController.h"
 
-#include <QStringList>
 #include <stdexcept>
 
 Header* Header::header = nullptr;
-
-namespace {
-// The screens whose translate halves the header names.
-const char* const kTranslateScreens[] = {UIScreenController::TestScreenId,
-                                         UIScreenController::ViewFavoritesScreenId};
-} // namespace
 
 std::vector<ViewWiring::Binding> Header::ViewBindings()
 {
@@ -29,15 +22,18 @@ std::vector<ViewWiring::Binding> Header::ViewBindings()
 
 void Header::OnCreate()
 {
-    HideAllButtonHeader();
+    // Until a screen opens, only share and settings.
+    ShowButtons({false});
     buttonBack.OnTap([this] { ButtonBackClick(); });
     buttonTheory.OnTap([this] { ButtonTheoryClick(); });
     buttonTranslate.OnTap([this] { ButtonTranslateClick(); });
     buttonShare.OnTap([this] { ButtonShareClick(); });
     buttonSetting.OnTap([this] { ButtonSettingClick(); });
-    UIScreenController::uIScreenController->RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::Setting, [this] { return buttonSettingStatus; },
-        [this] { ButtonSettingClick(); });
+    UIScreenController& navigator = *UIScreenController::uIScreenController;
+    navigator.OnOpening([this](const ScreenDeclaration& screen) { ShowButtons(screen.header); });
+    navigator.DeclarePopup({QStringLiteral("settings popup"),
+                            [this] { return buttonSettingStatus; },
+                            [this] { ButtonSettingClick(); }});
 }
 
 void Header::OnViewsCreated(const char* /*part*/)
@@ -48,22 +44,8 @@ void Header::OnViewsCreated(const char* /*part*/)
 
 void Header::OnStart()
 {
-    QStringList missing;
     if (!share_)
-        missing << QStringLiteral("the share action");
-    for (const char* screen : kTranslateScreens) {
-        if (!translateTargets_.contains(QLatin1String(screen)))
-            missing << QStringLiteral("the translate target of \"%1\"").arg(screen);
-    }
-    if (!missing.isEmpty())
-        throw std::runtime_error(QStringLiteral("The header was not given %1")
-                                     .arg(missing.join(QStringLiteral(", ")))
-                                     .toStdString());
-}
-
-void Header::SetTranslateTarget(const QString& screenId, TranslateTarget target)
-{
-    translateTargets_.insert(screenId, std::move(target));
+        throw std::runtime_error("The header was not given the share action");
 }
 
 void Header::SetShareTarget(std::function<void()> share)
@@ -71,16 +53,13 @@ void Header::SetShareTarget(std::function<void()> share)
     share_ = std::move(share);
 }
 
-void Header::SetTheoryTarget(const QString& screenId, std::function<void()> open)
+void Header::ShowButtons(const ScreenDeclaration::HeaderButtons& buttons)
 {
-    theoryTargets_.insert(screenId, std::move(open));
-}
-
-void Header::HideAllButtonHeader()
-{
-    for (View* button : {&buttonBack, &buttonTheory, &buttonTranslate, &buttonTranslateChoose})
-        button->SetActive(false);
-    // Every loader calls this first, so only a screen that names its context keeps a subtitle.
+    buttonBack.SetActive(buttons.back);
+    buttonTheory.SetActive(buttons.theory && buttons.theory());
+    buttonTranslate.SetActive(buttons.translate);
+    buttonTranslateChoose.SetActive(false);
+    // Only a screen that names its context keeps a subtitle: its loader sets it.
     txtSubtitle_Header.SetText(QStringLiteral(""));
 }
 
@@ -91,10 +70,11 @@ void Header::ButtonBackClick()
 
 void Header::ButtonTheoryClick()
 {
-    const auto target =
-        theoryTargets_.constFind(UIScreenController::uIScreenController->TopScreen());
-    if (target != theoryTargets_.constEnd())
-        (*target)();
+    const ScreenDeclaration* top = UIScreenController::uIScreenController->Declaration(
+        UIScreenController::uIScreenController->TopScreen());
+    const std::function<void()> open = top ? top->header.openTheory : nullptr;
+    if (open)
+        open();
     else
         GameController::gameController->ShowTheoryTopic(
             GameController::gameController->tempTopicID);
@@ -103,34 +83,19 @@ void Header::ButtonTheoryClick()
 void Header::ButtonTranslateClick()
 {
     const QString top = UIScreenController::uIScreenController->TopScreen();
-    const auto target = translateTargets_.constFind(top);
-    if (target != translateTargets_.constEnd())
-        SetTranslateMode(top, !target->isOn());
+    if (const TranslateTarget target = TranslateTargetOfScreen(top); target.isOn)
+        SetTranslateMode(top, !target.isOn());
 }
 
-void Header::ButtonTranslateON_TestScreen()
+Header::TranslateTarget Header::TranslateTargetOfScreen(const QString& screenId) const
 {
-    SetTranslateMode(UIScreenController::TestScreenId, true);
-}
-
-void Header::ButtonTranslateOFF_TestScreen()
-{
-    SetTranslateMode(UIScreenController::TestScreenId, false);
-}
-
-void Header::ButtonTranslateON_ViewFavoritesScreen()
-{
-    SetTranslateMode(UIScreenController::ViewFavoritesScreenId, true);
-}
-
-void Header::ButtonTranslateOFF_ViewFavoritesScreen()
-{
-    SetTranslateMode(UIScreenController::ViewFavoritesScreenId, false);
+    const ScreenDeclaration* screen = UIScreenController::uIScreenController->Declaration(screenId);
+    return screen ? screen->header.translateTarget : TranslateTarget();
 }
 
 void Header::SetTranslateMode(const QString& screenId, bool on)
 {
-    TranslateTarget target = translateTargets_.value(screenId);
+    TranslateTarget target = TranslateTargetOfScreen(screenId);
     if (!target.isOn)
         throw std::logic_error(
             QStringLiteral("No translate target for \"%1\"").arg(screenId).toStdString());

@@ -1,31 +1,23 @@
 #pragma once
 
 #include "Controller.h"
+#include "ScreenDeclaration.h"
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
-#include <QHash>
 #include <functional>
 
-// The bar above every screen. Each screen's loader hides the back, theory and translate buttons
-// and shows the ones it needs; share and settings are always there.
+// The bar above every screen. As a screen opens, the header shows the buttons its declaration
+// asks for (back, theory, translate) and clears the subtitle; share and settings are always
+// there. The theory and translate buttons act on the declaration of the screen on top.
 //
-// What the translate and share buttons act on is handed over by its owner in its creation step:
+// What the share button acts on is handed over by its owner in its creation step:
 //
-//     Header::header->SetTranslateTarget(UIScreenController::TestScreenId,
-//                                        Header::TranslateTargetOf(*this));
 //     Header::header->SetShareTarget([this] { ShareGameButton(); });
 class Header : public Controller
 {
 public:
-    // A screen that shows a question: its translate-mode flag, its translate buttons, and the
-    // page that translate mode dims.
-    struct TranslateTarget
-    {
-        std::function<bool()> isOn;
-        std::function<void()> showButtons, hideButtons;
-        View background, viewport;
-    };
+    using TranslateTarget = ScreenDeclaration::TranslateTarget;
     // The target of a screen carrying the fields and routines both question screens share.
     template <class Screen>
     static TranslateTarget TranslateTargetOf(Screen& screen)
@@ -45,20 +37,13 @@ public:
     void OnViewsCreated(const char* part) override;
     void OnStart() override;
 
-    // The translate button acts on the target of the screen on top of the navigator's stack.
-    void SetTranslateTarget(const QString& screenId, TranslateTarget target);
     void SetShareTarget(std::function<void()> share);
-    // What the theory button opens on screen `screenId`; elsewhere, the current topic's notes.
-    void SetTheoryTarget(const QString& screenId, std::function<void()> open);
 
-    void HideAllButtonHeader();
     void ButtonBackClick();
     void ButtonTheoryClick();
     void ButtonTranslateClick();
-    void ButtonTranslateON_TestScreen();
-    void ButtonTranslateOFF_TestScreen();
-    void ButtonTranslateON_ViewFavoritesScreen();
-    void ButtonTranslateOFF_ViewFavoritesScreen();
+    // Turns translate mode of screen `screenId` on or off.
+    void SetTranslateMode(const QString& screenId, bool on);
     void ButtonShareClick();
     void ButtonSettingClick();
 
@@ -71,9 +56,8 @@ public:
     bool buttonSettingStatus = false;
 
 private:
-    void SetTranslateMode(const QString& screenId, bool on);
+    void ShowButtons(const ScreenDeclaration::HeaderButtons& buttons);
+    TranslateTarget TranslateTargetOfScreen(const QString& screenId) const;
 
-    QHash<QString, TranslateTarget> translateTargets_;
-    QHash<QString, std::function<void()>> theoryTargets_;
     std::function<void()> share_;
 };

@@ -5,25 +5,14 @@
 #include "platform/InAppBrowser.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 UIScreenController* UIScreenController::uIScreenController = nullptr;
 
-namespace {
-// Named in start-up errors, in the order of the ranks.
-const char* const kBackKeyPopupNames[] = {
-    "in-app browser",  "settings popup",         "confirm popup",       "theory popup",
-    "translate popup", "favorites filter popup", "random levels popup", "rate popup"};
-static_assert(std::size(kBackKeyPopupNames) == std::size_t(UIScreenController::BackKeyPopup::Count),
-              "every back-key rank needs its name");
-} // namespace
-
 UIScreenController::UIScreenController(Services& services)
     : loop_(*services.loop), browser_(services.browser)
 {
-    uiScreens = {{MainScreenId, {}},          {TopicScreenId, {}},    {ExamScreenId, {}},
-                 {MixedScreenId, {}},         {TestScreenId, {}},     {FavoritesScreenId, {}},
-                 {ViewFavoritesScreenId, {}}, {MistakesScreenId, {}}, {ProgressScreenId, {}}};
 }
 
 UIScreenController::~UIScreenController()
@@ -33,14 +22,7 @@ UIScreenController::~UIScreenController()
 
 std::vector<ViewWiring::Binding> UIScreenController::ViewBindings()
 {
-    // The screens' view names are those of GameController's screen fields.
-    static const char* const names[] = {"mainScreen",         "topicScreen",    "examScreen",
-                                        "mixedScreen",        "testScreen",     "favoritescreen",
-                                        "viewFavoriteScreen", "mistakesScreen", "progressScreen"};
-    std::vector<ViewWiring::Binding> bindings;
-    for (int i = 0; i < uiScreens.size(); ++i)
-        bindings.push_back({names[i], &uiScreens[i].view});
-    return bindings;
+    return {{"screens", &screens}};
 }
 
 void UIScreenController::OnCreate()
@@ -51,80 +33,123 @@ void UIScreenController::OnCreate()
         CheckKey();
     });
     // The page over the app takes the back key first, as a platform browser does.
-    RegisterBackKeyPopup(
-        BackKeyPopup::Browser, [this] { return browser_ && browser_->IsOpen(); },
-        [this] { browser_->Close(); });
+    DeclarePopup({QStringLiteral("in-app browser"),
+                  [this] { return browser_ && browser_->IsOpen(); },
+                  [this] { browser_->Close(); }});
 }
 
 void UIScreenController::OnStart()
 {
-    CheckRegistrations();
-    PushScreen(MainScreenId);
-    OpenScreen(MainScreenId, Rebuild::No);
+    CheckDeclarations();
+    const QString home = HomeScreen();
+    PushScreen(home);
+    OpenScreen(home, Rebuild::No);
 }
 
-UIScreenController::Registration& UIScreenController::RegistrationOf(const QString& id)
+UIScreenController::Screen& UIScreenController::ScreenOf(const QString& id)
 {
-    for (const UIScreen& screen : uiScreens) {
-        if (screen.id == id)
-            return registrations_[id];
+    return screens_[id];
+}
+
+bool UIScreenController::IsDeclared(const QString& id) const
+{
+    const auto found = screens_.constFind(id);
+    return found != screens_.constEnd() && found->declaration.load;
+}
+
+View UIScreenController::SkinScreen(const QString& id) const
+{
+    for (int i = 0; i < screens.ChildCount(); ++i) {
+        if (screens.Child(i).Name() == id)
+            return screens.Child(i);
     }
-    throw std::logic_error(
-        QStringLiteral("The navigator has no screen \"%1\"").arg(id).toStdString());
+    return {};
 }
 
-void UIScreenController::RegisterScreen(const QString& id, std::function<void()> load,
-                                        std::function<void()> loaded)
+void UIScreenController::Declare(ScreenDeclaration screen)
 {
-    Registration& registration = RegistrationOf(id);
-    if (registration.load)
-        throw std::logic_error(
-            QStringLiteral("The screen \"%1\" registered twice").arg(id).toStdString());
-    registration.load = std::move(load);
-    registration.loaded = std::move(loaded);
-}
-
-void UIScreenController::RegisterBackKeyPopup(BackKeyPopup rank, std::function<bool()> isOpen,
-                                              std::function<void()> close)
-{
-    BackKeyClose& slot = backKeyPopups_.at(std::size_t(rank));
-    if (slot.isOpen)
-        throw std::logic_error(QStringLiteral("The %1 registered twice for the back key")
-                                   .arg(QLatin1String(kBackKeyPopupNames[std::size_t(rank)]))
+    const QString id = screen.id;
+    if (!screen.load)
+        throw std::logic_error(QStringLiteral("The screen \"%1\" was declared without its loader")
+                                   .arg(id)
                                    .toStdString());
-    slot = {std::move(isOpen), std::move(close)};
+    if (screen.header.translate && !screen.header.translateTarget.isOn)
+        throw std::logic_error(
+            QStringLiteral(
+                "The screen \"%1\" shows the translate button without a translate target")
+                .arg(id)
+                .toStdString());
+    if (IsDeclared(id))
+        throw std::logic_error(
+            QStringLiteral("The screen \"%1\" was declared twice").arg(id).toStdString());
+    Screen& entry = ScreenOf(id);
+    entry.declaration = std::move(screen);
+    entry.view = SkinScreen(id);
+    if (!entry.view.IsNull())
+        entry.view.OnBecameVisible([this, id] { PushScreen(id); });
 }
 
-void UIScreenController::RegisterRelabel(const QString& id, std::function<void()> relabel)
+void UIScreenController::DeclarePopup(PopupDeclaration popup)
 {
-    RegistrationOf(id).relabel = std::move(relabel);
+    if (!popup.isOpen || !popup.close)
+        throw std::logic_error(
+            QStringLiteral("The %1 was declared without its close").arg(popup.name).toStdString());
+    for (const PopupDeclaration& declared : popups_) {
+        if (declared.name == popup.name)
+            throw std::logic_error(QStringLiteral("The %1 was declared twice for the back key")
+                                       .arg(popup.name)
+                                       .toStdString());
+    }
+    popups_.append(std::move(popup));
 }
 
-void UIScreenController::RegisterLeaveGuard(const QString& id, std::function<bool()> holds)
+const ScreenDeclaration* UIScreenController::Declaration(const QString& id) const
 {
-    RegistrationOf(id).leaveGuard = std::move(holds);
+    const auto found = screens_.constFind(id);
+    return found != screens_.constEnd() && found->declaration.load ? &found->declaration : nullptr;
+}
+
+void UIScreenController::OnOpening(std::function<void(const ScreenDeclaration&)> opening)
+{
+    opening_.append(std::move(opening));
 }
 
 void UIScreenController::AddShowHook(const QString& id, HookAt at, const QString& purpose,
                                      std::function<void()> hook)
 {
-    Registration& registration = RegistrationOf(id);
-    (at == HookAt::BeforeLoader ? registration.before : registration.after)
-        .append({purpose, std::move(hook)});
+    Screen& screen = ScreenOf(id);
+    (at == HookAt::BeforeLoader ? screen.before : screen.after).append({purpose, std::move(hook)});
 }
 
-void UIScreenController::CheckRegistrations() const
+QString UIScreenController::HomeScreen() const
+{
+    for (auto it = screens_.constBegin(); it != screens_.constEnd(); ++it) {
+        if (it->declaration.home)
+            return it.key();
+    }
+    return {};
+}
+
+void UIScreenController::CheckDeclarations() const
 {
     QStringList missing;
-    for (const UIScreen& screen : uiScreens) {
-        if (!registrations_.value(screen.id).load)
-            missing << QStringLiteral("the loader of \"%1\"").arg(screen.id);
+    for (int i = 0; i < screens.ChildCount(); ++i) {
+        const QString id = screens.Child(i).Name();
+        if (!IsDeclared(id))
+            missing << QStringLiteral("the declaration of \"%1\"").arg(id);
     }
-    for (std::size_t rank = 0; rank < backKeyPopups_.size(); ++rank) {
-        if (!backKeyPopups_[rank].isOpen)
-            missing << QStringLiteral("the back-key close of the %1")
-                           .arg(QLatin1String(kBackKeyPopupNames[rank]));
+    QStringList ids = screens_.keys();
+    std::sort(ids.begin(), ids.end());
+    int homes = 0;
+    for (const QString& id : ids) {
+        if (!IsDeclared(id))
+            missing << QStringLiteral("the declaration of \"%1\" that hooks wait for").arg(id);
+        else if (SkinScreen(id).IsNull())
+            missing << QStringLiteral("a screen \"%1\" in the skin").arg(id);
+        homes += screens_.value(id).declaration.home ? 1 : 0;
     }
+    if (homes != 1)
+        missing << QStringLiteral("one home screen (it has %1)").arg(homes);
     if (!missing.isEmpty())
         throw std::runtime_error(QStringLiteral("The navigator was not given %1")
                                      .arg(missing.join(QStringLiteral(", ")))
@@ -137,11 +162,6 @@ void UIScreenController::PushScreen(const QString& id)
         stack_ScreensShowing.append(id);
 }
 
-void UIScreenController::PushWhenVisible(View screen, const QString& id)
-{
-    screen.OnBecameVisible([id] { uIScreenController->PushScreen(id); });
-}
-
 QString UIScreenController::TopScreen() const
 {
     return stack_ScreensShowing.isEmpty() ? QString() : stack_ScreensShowing.last();
@@ -150,27 +170,40 @@ QString UIScreenController::TopScreen() const
 void UIScreenController::ShowScreen(const QString& idScreen)
 {
     // Hidden and shown anew, so a screen that was visible runs its became-visible step again.
-    for (UIScreen& screen : uiScreens) {
-        screen.view.SetActive(false);
-        if (screen.id == idScreen)
-            screen.view.SetActive(true);
+    for (auto it = screens_.begin(); it != screens_.end(); ++it) {
+        if (it->view.IsNull())
+            continue;
+        it->view.SetActive(false);
+        if (it.key() == idScreen)
+            it->view.SetActive(true);
     }
 }
 
 void UIScreenController::OpenScreen(const QString& idScreen, Rebuild rebuild)
 {
+    if (!IsDeclared(idScreen))
+        throw std::logic_error(
+            QStringLiteral("The navigator has no screen \"%1\"").arg(idScreen).toStdString());
     ShowScreen(idScreen);
-    const auto found = registrations_.constFind(idScreen);
-    if (found == registrations_.constEnd())
-        return;
-    // A copy, so nothing a loader or hook does to the registrations pulls them from under us.
-    const Registration registration = *found;
+    // A copy, so nothing a loader or hook does to the declarations pulls them from under us.
+    const Screen screen = screens_.value(idScreen);
     const bool outdated = outdated_.remove(idScreen);
-    RunHooks(registration.before);
-    if (const auto& loader =
-            rebuild == Rebuild::Yes || outdated ? registration.load : registration.loaded)
-        loader();
-    RunHooks(registration.after);
+    for (const auto& opening : opening_)
+        opening(screen.declaration);
+    RunHooks(screen.before);
+    screen.declaration.load(outdated ? Rebuild::Yes : rebuild);
+    RunHooks(screen.after);
+}
+
+void UIScreenController::ReloadScreen(const QString& id, Rebuild rebuild)
+{
+    if (!IsDeclared(id))
+        throw std::logic_error(
+            QStringLiteral("The navigator has no screen \"%1\"").arg(id).toStdString());
+    const ScreenDeclaration screen = screens_.value(id).declaration;
+    for (const auto& opening : opening_)
+        opening(screen);
+    screen.load(rebuild);
 }
 
 void UIScreenController::RunHooks(const QList<ShowHook>& hooks)
@@ -186,25 +219,23 @@ void UIScreenController::RunHooks(const QList<ShowHook>& hooks)
 
 void UIScreenController::ShowBackScreen()
 {
-    const QString top = TopScreen();
-    const std::function<bool()> guard = registrations_.value(top).leaveGuard;
-    if (guard && guard())
+    // Copies, so nothing the guard does to the declarations pulls them from under us.
+    const ScreenDeclaration top = screens_.value(TopScreen()).declaration;
+    if (top.leaveGuard && top.leaveGuard())
         return; // the screen stays, and so does the stack
     if (stack_ScreensShowing.size() < 2)
-        return; // the main screen stays at the bottom: its back action is quitting
-    // The favorites list under the viewer is shown as it was left, every other screen rebuilt.
-    const bool fromViewer = top == QLatin1String(ViewFavoritesScreenId);
+        return; // the home screen stays at the bottom: its back action is quitting
     stack_ScreensShowing.removeLast();
-    OpenScreen(TopScreen(), fromViewer ? Rebuild::No : Rebuild::Yes);
+    OpenScreen(TopScreen(), top.below);
 }
 
 void UIScreenController::ShowMainScreen()
 {
-    stack_ScreensShowing = {QLatin1String(MainScreenId)};
-    OpenScreen(MainScreenId, Rebuild::Yes);
+    stack_ScreensShowing = {HomeScreen()};
+    OpenScreen(HomeScreen(), Rebuild::Yes);
 }
 
-void UIScreenController::ConfirmButtonBackClick_TestScreen()
+void UIScreenController::LeaveScreen()
 {
     if (stack_ScreensShowing.size() < 2)
         return;
@@ -224,13 +255,14 @@ void UIScreenController::RebuildScreens()
 {
     const QString top = TopScreen();
     // A screen that relabels itself builds what it shows anew each time it is opened.
-    for (auto it = registrations_.constBegin(); it != registrations_.constEnd(); ++it) {
-        if (it.key() != top && !it->relabel)
+    for (auto it = screens_.constBegin(); it != screens_.constEnd(); ++it) {
+        if (it.key() != top && !it->declaration.relabel)
             outdated_.insert(it.key());
     }
-    if (const std::function<void()> relabel = registrations_.value(top).relabel)
+    const std::function<void()> relabel = screens_.value(top).declaration.relabel;
+    if (relabel)
         relabel();
-    else if (!top.isEmpty())
+    else if (IsDeclared(top))
         OpenScreen(top, Rebuild::Yes);
 }
 
@@ -240,14 +272,13 @@ void UIScreenController::DebugListScreen()
     DebugLog::Write(TopScreen());
 }
 
-void UIScreenController::RegisterKey(const QString& id, KeyCommand key, std::function<void()> run)
+const PopupDeclaration* UIScreenController::OpenPopup() const
 {
-    screenKeys_[id].insert(int(key), std::move(run));
-}
-
-void UIScreenController::RegisterKey(BackKeyPopup rank, KeyCommand key, std::function<void()> run)
-{
-    popupKeys_.at(std::size_t(rank)).insert(int(key), std::move(run));
+    for (const PopupDeclaration& popup : popups_) {
+        if (popup.isOpen())
+            return &popup;
+    }
+    return nullptr;
 }
 
 void UIScreenController::CheckKey()
@@ -256,28 +287,25 @@ void UIScreenController::CheckKey()
     if (!key)
         return;
     // The first open popup takes the key, so nothing behind it reacts.
-    for (std::size_t rank = 0; rank < backKeyPopups_.size(); ++rank) {
-        if (backKeyPopups_[rank].isOpen && backKeyPopups_[rank].isOpen()) {
-            if (const auto run = popupKeys_[rank].value(int(*key)))
-                run();
-            return;
-        }
-    }
-    if (const auto run = screenKeys_.value(TopScreen()).value(int(*key)))
-        run();
+    const PopupDeclaration* popup = OpenPopup();
+    const auto& keys = popup ? popup->keys : screens_.value(TopScreen()).declaration.keys;
+    const auto found = keys.find(*key);
+    if (found == keys.end())
+        return;
+    const std::function<void()> run = found->second;
+    run();
 }
 
 void UIScreenController::CheckBackKey()
 {
     if (!loop_.BackKeyDown())
         return;
-    for (const BackKeyClose& popup : backKeyPopups_) {
-        if (popup.isOpen && popup.isOpen()) {
-            popup.close();
-            return;
-        }
+    if (const PopupDeclaration* popup = OpenPopup()) {
+        const std::function<void()> close = popup->close;
+        close();
+        return;
     }
-    if (TopScreen() == QLatin1String(MainScreenId))
+    if (screens_.value(TopScreen()).declaration.home)
         loop_.RequestQuit();
     else
         ShowBackScreen();

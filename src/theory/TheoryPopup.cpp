@@ -28,12 +28,11 @@ std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()
 
 void TheoryPopup::OnCreate()
 {
-    UIScreenController::uIScreenController->RegisterBackKeyPopup(
-        UIScreenController::BackKeyPopup::Theory,
-        [] { return GameController::gameController->theoryPopupShowStatus; },
-        [this] { ButtonCloseTheoryPopup(); });
-    UIScreenController::uIScreenController->RegisterKey(UIScreenController::BackKeyPopup::Theory,
-                                                        KeyCommand::Find, [this] { OpenSearch(); });
+    UIScreenController::uIScreenController->DeclarePopup(
+        {QStringLiteral("theory popup"),
+         [] { return GameController::gameController->theoryPopupShowStatus; },
+         [this] { ButtonCloseTheoryPopup(); },
+         {{KeyCommand::Find, [this] { OpenSearch(); }}}});
 }
 
 void TheoryPopup::OnViewsCreated(const char* /*part*/)

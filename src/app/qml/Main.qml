@@ -69,6 +69,7 @@ Window {
             }
             Item {
                 id: screens
+                objectName: "screens"
                 anchors.top: header.bottom
                 // The house advert goes for good when there is no feed.
                 anchors.bottom: houseAdvert && houseAdvert.visible ? houseAdvert.top : banner.top
@@ -79,8 +80,8 @@ Window {
                 Part { objectName: "examScreen"; anchors.fill: parent; source: "Screens/ExamScreen.qml" }
                 Part { objectName: "mixedScreen"; anchors.fill: parent; source: "Screens/MixedScreen.qml" }
                 Part { objectName: "testScreen"; anchors.fill: parent; source: "Screens/TestScreen.qml" }
-                Part { objectName: "favoritescreen"; anchors.fill: parent; source: "Screens/FavoritesScreen.qml" }
-                Part { objectName: "viewFavoriteScreen"; anchors.fill: parent; source: "Screens/ViewFavoritesScreen.qml" }
+                Part { objectName: "favoritesScreen"; anchors.fill: parent; source: "Screens/FavoritesScreen.qml" }
+                Part { objectName: "viewFavoritesScreen"; anchors.fill: parent; source: "Screens/ViewFavoritesScreen.qml" }
                 Part { objectName: "mistakesScreen"; anchors.fill: parent; source: "Screens/MistakesScreen.qml" }
                 Part { objectName: "progressScreen"; anchors.fill: parent; source: "Screens/ProgressScreen.qml" }
             }
