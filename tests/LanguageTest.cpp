@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "PracticeFixtures.h"
 #include "TestFiles.h"
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/SettingsPreferenceStore.h"
 #include "shell/GameController.h"
@@ -333,7 +334,7 @@ TEST(LanguagePack, TheCurrentLanguageIsTheChosenOneElseTheDevicesElseTheFirst)
     for (const Case& c : cases) {
         FreshPreferences preferences;
         if (!c.chosen.isEmpty())
-            preferences.store.SetString(LanguageController::kChosenLanguageKey, c.chosen);
+            preferences.store.Set(Settings::InterfaceLanguage, c.chosen);
         FixedDevice device;
         device.locale = c.locale;
         LanguageController pack(kLanguages, &preferences.store, &device);
@@ -369,7 +370,7 @@ TEST(LanguagePack, SwitchingRefillsTextsAndListsAndFallsBackToEnglish)
     EXPECT_EQ(changes, 0);
     ASSERT_TRUE(pack.ChooseLanguage("de"));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(preferences.store.GetString(LanguageController::kChosenLanguageKey, ""), "de");
+    EXPECT_EQ(preferences.store.Get(Settings::InterfaceLanguage), "de");
     EXPECT_EQ(pack.GetText("next"), "Weiter");
     EXPECT_EQ(pack.tempAppName, "Anwendung");
     // What German lacks is English's: a key, a phrase list.

@@ -1,5 +1,6 @@
 #include "LanguageController.h"
 
+#include "data/Settings.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
@@ -10,7 +11,6 @@
 #include <stdexcept>
 
 LanguageController* LanguageController::languageController = nullptr;
-const QString LanguageController::kChosenLanguageKey = QStringLiteral("interfaceLanguage");
 
 namespace {
 // The pack is a few kilobytes of texts a few elements deep; far larger or deeper is not a pack,
@@ -382,7 +382,7 @@ QStringList LanguageController::MissingTexts(const QString& code) const
 int LanguageController::StartLanguage() const
 {
     if (preferences_) {
-        const QString chosen = preferences_->GetString(kChosenLanguageKey, QString());
+        const QString chosen = preferences_->Get(Settings::InterfaceLanguage);
         for (int i = 0; i < infos_.size(); ++i) {
             if (!chosen.isEmpty() && infos_[i].code == chosen)
                 return i;
@@ -458,7 +458,7 @@ bool LanguageController::ChooseLanguage(const QString& code)
             continue;
         languageID = i;
         if (preferences_)
-            preferences_->SetString(kChosenLanguageKey, code);
+            preferences_->Set(Settings::InterfaceLanguage, code);
         ApplyLanguage();
         for (const auto& listener : languageListeners_)
             listener();

@@ -107,8 +107,6 @@ public:
     // The CLDR plural category of `count` in language `code`: "zero", "one", "two", "few",
     // "many" or "other".
     static QString PluralCategory(const QString& code, int count);
-    // The preference that holds the learner's choice.
-    static const QString kChosenLanguageKey;
 
     QString languageXml;
     View txtName_Header, txtRandomTest_HomeScreen, txtRandomTestDescription_HomeScreen,

@@ -1,6 +1,7 @@
 #include "ButtonChoiceItem.h"
 #include "SentenceGap.h"
 #include "TestScreen.h"
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -30,7 +31,7 @@ bool GameController::CheckQuestionChoices(OptionColumn chosen) const
 
 bool GameController::CheckShowQuickResult() const
 {
-    return services_.preferences->GetInt(QStringLiteral("settingQuickResultOnOff"), 1) == 1;
+    return services_.preferences->Get(Settings::QuickResult) == 1;
 }
 
 void GameController::ProcessExerciseItem()
