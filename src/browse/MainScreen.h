@@ -33,5 +33,6 @@ public:
 
     View buttonTheory, buttonTestRandom, buttonFavorites, buttonMistakes, buttonProgress,
         txtMistakesDescription, txtProgressDescription;
+    View txtRandomTest, txtFavorites, txtFavoriteDescription, txtMistakes, txtProgress;
     RoutineOwner routines;
 };

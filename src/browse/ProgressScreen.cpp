@@ -34,7 +34,9 @@ ProgressScreen::ProgressScreen(const Device& device) : device_(device) {}
 
 std::vector<ViewWiring::Binding> ProgressScreen::ViewBindings()
 {
-    return {{"progressScreen", &screen, ViewWiring::InFrame},
+    return {{"txtChartTitle", &txtChartTitle},
+            {"txtLevelsTitle", &txtLevelsTitle},
+            {"progressScreen", &screen, ViewWiring::InFrame},
             {"wrapProgressLevels", &wrapProgressLevels},
             {"chartScores", &chartScores},
             {"txtChartWeek", &txtChartWeek},
@@ -47,6 +49,12 @@ void ProgressScreen::OnCreate()
     UIScreenController::uIScreenController->RegisterScreen(
         UIScreenController::ProgressScreenId, [this] { OnLoadProgressScreen(); },
         [this] { OnLoadProgressScreen(); });
+}
+
+void ProgressScreen::OnViewsCreated(const char* /*part*/)
+{
+    LanguageController::languageController->KeepFilled(
+        {{&txtChartTitle, "chartTitle"}, {&txtLevelsTitle, "levelsTitle"}});
 }
 
 void ProgressScreen::OnLoadProgressScreen()

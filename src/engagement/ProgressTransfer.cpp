@@ -118,16 +118,10 @@ void ProgressTransfer::OnCreate()
 
 void ProgressTransfer::OnViewsCreated(const char* /*part*/)
 {
-    FillLabels();
-    LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
+    LanguageController::languageController->KeepFilled(
+        {{&exportLabel, "exportProgress"}, {&importLabel, "importProgress"}});
     buttonExport.OnTap([this] { ExportButton_Setting(); });
     buttonImport.OnTap([this] { ImportButton_Setting(); });
-}
-
-void ProgressTransfer::FillLabels()
-{
-    exportLabel.SetText(LanguageController::Text("exportProgress"));
-    importLabel.SetText(LanguageController::Text("importProgress"));
 }
 
 void ProgressTransfer::ExportButton_Setting()

@@ -47,7 +47,6 @@ public:
     View buttonExport, buttonImport, exportLabel, importLabel, loadingProgress;
 
 private:
-    void FillLabels();
     Routine AwaitReading(QString path);
     void OfferImport(const QString& path, ProgressReading::Read read);
     // The settings the backup carries, those the learner has set.

@@ -20,7 +20,14 @@ SettingPopup::SettingPopup(PreferenceStore& preferences, const Device& device)
 
 std::vector<ViewWiring::Binding> SettingPopup::ViewBindings()
 {
-    return {{"buttonSoundIcon", &buttonSoundIcon},
+    return {{"txtRateUs", &txtRateUs},
+            {"txtShare", &txtShare},
+            {"txtMore", &txtMore},
+            {"txtAboutTitle", &txtAboutTitle},
+            {"txtAboutText", &txtAboutText},
+            {"txtSendFeedback", &txtSendFeedback},
+            {"buttonSettingBackdrop", &backdrop},
+            {"buttonSoundIcon", &buttonSoundIcon},
             {"buttonQuickResultIcon", &buttonQuickResultIcon},
             {"iconToggleON", &iconToggleON, ViewWiring::InFrame},
             {"iconToggleOFF", &iconToggleOFF, ViewWiring::InFrame},
@@ -57,11 +64,25 @@ void SettingPopup::OnCreate()
 
 void SettingPopup::OnViewsCreated(const char* /*part*/)
 {
-    FillLabels();
-    LanguageController::languageController->OnLanguageChanged([this] {
-        FillLabels();
-        ShowLook();
-    });
+    using Label = LanguageController::Label;
+    LanguageController& language = *LanguageController::languageController;
+    language.KeepFilled({{&soundLabel, "soundSetting"},
+                         {&quickResultLabel, "quickResultSetting"},
+                         {&themeLabel, "themeSetting"},
+                         {&themeChoices[0].label, "themeLight"},
+                         {&themeChoices[1].label, "themeDark"},
+                         {&themeChoices[2].label, "themeSystem"},
+                         {&textSizeLabel, "textSizeSetting"},
+                         {&txtRateUs, "rateUs"},
+                         {&txtShare, "share"},
+                         {&txtMore, "more"},
+                         {&txtAboutTitle, "about", Label::UpperCase},
+                         {&txtAboutText, "info"},
+                         {&txtSendFeedback, "sendFeedback"},
+                         {&backdrop, "close", Label::ControlName},
+                         {&buttonTextSmaller, "textSmaller", Label::ControlName},
+                         {&buttonTextLarger, "textLarger", Label::ControlName}});
+    language.OnLanguageChanged([this] { ShowLook(); });
     UpdateSoundButton_Setting();
     UpdateQuickResultButton_Setting();
     ShowLook();
@@ -75,17 +96,6 @@ void SettingPopup::OnViewsCreated(const char* /*part*/)
     buttonRate.OnTap([this] { RateGameButton_Setting(); });
     buttonShare.OnTap([this] { ShareGameButton_Setting(); });
     buttonFeedback.OnTap([this] { FeedbackGameButton_Setting(); });
-}
-
-void SettingPopup::FillLabels()
-{
-    soundLabel.SetText(LanguageController::Text("soundSetting"));
-    quickResultLabel.SetText(LanguageController::Text("quickResultSetting"));
-    themeLabel.SetText(LanguageController::Text("themeSetting"));
-    themeChoices[0].label.SetText(LanguageController::Text("themeLight"));
-    themeChoices[1].label.SetText(LanguageController::Text("themeDark"));
-    themeChoices[2].label.SetText(LanguageController::Text("themeSystem"));
-    textSizeLabel.SetText(LanguageController::Text("textSizeSetting"));
 }
 
 void SettingPopup::OnQuickResultChanged(std::function<void()> listener)

@@ -68,6 +68,7 @@ public:
     View buttonSoundIcon, buttonQuickResultIcon, iconToggleON, iconToggleOFF;
     View buttonSound, buttonQuickResult, buttonMore, buttonRate, buttonShare, buttonFeedback;
     View soundLabel, quickResultLabel;
+    View txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback, backdrop;
     View themeLabel, textSizeLabel, textSizeValue, buttonTextSmaller, buttonTextLarger;
     View iconRadioOn, iconRadioOff;
     struct ThemeChoice
@@ -79,7 +80,6 @@ public:
         {Theme::Light, {}, {}, {}}, {Theme::Dark, {}, {}, {}}, {Theme::System, {}, {}, {}}};
 
 private:
-    void FillLabels();
     void ShowSwitch(View& button, View& icon, const View& label, const IntSetting& setting);
     void ShowLook();
 

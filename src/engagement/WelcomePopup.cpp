@@ -27,6 +27,8 @@ std::vector<ViewWiring::Binding> WelcomePopup::ViewBindings()
 
 void WelcomePopup::OnViewsCreated(const char* /*part*/)
 {
+    LanguageController::languageController->KeepFilled(
+        {{&buttonClose, "close", LanguageController::Label::ControlName}});
     buttonClose.OnTap([this] { HideWelcomePopup(); });
 }
 

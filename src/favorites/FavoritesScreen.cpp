@@ -16,7 +16,9 @@ FavoritesScreen::FavoritesScreen(FrameLoop& loop)
 
 std::vector<ViewWiring::Binding> FavoritesScreen::ViewBindings()
 {
-    return {{"emptyText_Favorites", &emptyText},
+    return {{"txtEmptyFavorites_FavoritesScreen", &txtEmptyFavorites},
+            {"txtPullToRefresh_FavoriteScreen", &txtPullToRefresh},
+            {"emptyText_Favorites", &emptyText},
             {"listSearchFilter", &listSearchFilter},
             {"filterBox", &filterBox},
             {"searchBox", &searchBox},
@@ -56,6 +58,13 @@ void FavoritesScreen::OnCreate()
 
 void FavoritesScreen::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&txtEmptyFavorites, "emptyFavorites"},
+         {&txtPullToRefresh, "pullToRefresh"},
+         {&searchInputField, "searchFavoritesPlaceholder", Label::ControlName},
+         {&buttonSearch, "clearSearch", Label::ControlName},
+         {&clearAllButton, "deleteAll", Label::ControlName}});
     filterBox.OnTap([this] { FilterButtonClick(); });
     clearAllButton.OnTap([this] { ClearAllFavorites(); });
     WireSearchField();

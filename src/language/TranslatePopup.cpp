@@ -56,7 +56,8 @@ TranslatePopup::TranslatePopup(Services& services)
 
 std::vector<ViewWiring::Binding> TranslatePopup::ViewBindings()
 {
-    return {{"textTitlePopupTranslate", &textTitlePopupTranslate},
+    return {{"txtTranslate_TranslatePopup", &txtTranslate},
+            {"textTitlePopupTranslate", &textTitlePopupTranslate},
             {"textTranslateChooseLanguage", &textTranslateChooseLanguage},
             {"textButtonTranslate", &textButtonTranslate},
             {"textTranslateIn", &textTranslateIn},
@@ -87,6 +88,10 @@ void TranslatePopup::OnCreate()
 
 void TranslatePopup::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled({{&txtTranslate, "translate"},
+                                                        {&buttonClose, "close", Label::ControlName},
+                                                        {&backdrop, "close", Label::ControlName}});
     QStringList names;
     for (const auto& [name, code] : listLanguageCodes)
         names << name;

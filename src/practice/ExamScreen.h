@@ -24,4 +24,5 @@ public:
     void ShowRetryMistakes();
 
     View wrapRetryMistakes, buttonRetryMistakes;
+    View txtRetryMistakes;
 };

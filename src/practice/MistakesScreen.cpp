@@ -22,7 +22,8 @@ QString OptionText(const Table_Exercise& exercise, OptionColumn column)
 
 std::vector<ViewWiring::Binding> MistakesScreen::ViewBindings()
 {
-    return {{"mistakesScreen", &screen, ViewWiring::InFrame},
+    return {{"txtPractiseMistakes", &txtPractiseMistakes},
+            {"mistakesScreen", &screen, ViewWiring::InFrame},
             {"wrapMistakes", &wrapMistakes},
             {"templateMistakeTopic", &templateMistakeTopic},
             {"templateMistakeItem", &templateMistakeItem},
@@ -43,6 +44,8 @@ void MistakesScreen::OnCreate()
 
 void MistakesScreen::OnViewsCreated(const char* /*part*/)
 {
+    LanguageController::languageController->KeepFilled(
+        {{&txtPractiseMistakes, "practiseMistakes"}});
     buttonPractiseMistakes.OnTap([this] { ButtonPractiseMistakes(); });
 }
 

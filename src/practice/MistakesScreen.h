@@ -36,6 +36,7 @@ public:
 
     View screen, wrapMistakes, templateMistakeTopic, templateMistakeItem, txtMistakesCount,
         buttonPractiseMistakes, wrapPractiseMistakes, emptyText, txtEmptyMistakes;
+    View txtPractiseMistakes;
 
 private:
     void AddMistake(const Table_Exercise& exercise);

@@ -86,7 +86,7 @@ void GameController::ProcessExerciseItem()
     else
         ButtonBookmarkTestScreen_SetOff();
 
-    View nextLabel = language.txtNext_TestScreen;
+    View nextLabel = screen.txtNext;
     if (tempCurrentExerciseNumb == 0)
         nextLabel.SetText(language.GetText(QStringLiteral("next")));
     else if (tempCurrentExerciseNumb == tempCountExercise - 1)

@@ -38,7 +38,15 @@ TestScreen::TestScreen(Services& services)
 
 std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
 {
-    return {{"bodyTestScreen", &bodyTestScreen},
+    return {{"txtNext_TestScreen", &txtNext},
+            {"txtPrev_TestScreen", &txtPrev},
+            {"txtExplanation_TestScreen", &txtExplanation},
+            {"txtCorrect_ResultScreen", &txtCorrect},
+            {"txtInCorrect_ResultScreen", &txtIncorrect},
+            {"txtReplay_ResultScreen", &txtReplay},
+            {"txtNextExercise_ResultScreen", &txtNextExercise},
+            {"txtPractiseMistakes_Result", &txtPractiseMistakes},
+            {"bodyTestScreen", &bodyTestScreen},
             {"bodyBackground", &bodyBackground},
             {"bodyResultScreen", &bodyResultScreen},
             {"buttonNext", &buttonNext},
@@ -153,6 +161,27 @@ void TestScreen::KeyChooseOption(int position)
 
 void TestScreen::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&txtNext, "next"},
+         {&txtPrev, "prev"},
+         {&txtExplanation, "explanation"},
+         {&txtCorrect, "correct"},
+         {&txtIncorrect, "inCorrect"},
+         {&txtReplay, "replay"},
+         {&txtNextExercise, "nextExercise"},
+         {&txtPractiseMistakes, "practiseTheseMistakes"},
+         {&buttonReport, "report", Label::ControlName},
+         {&buttonRequestExplanation, "requestExplanation", Label::ControlName},
+         {&buttonTranslateQuestion, "translate", Label::ControlName},
+         {&buttonTranslateRequirement, "translate", Label::ControlName},
+         {&buttonTranslateOption1, "translate", Label::ControlName},
+         {&buttonTranslateOption2, "translate", Label::ControlName},
+         {&buttonTranslateOption3, "translate", Label::ControlName},
+         {&buttonTranslateOption4, "translate", Label::ControlName},
+         {&buttonTranslateExplanation, "translate", Label::ControlName},
+         {&buttonTheory_Result, "theory", Label::ControlName},
+         {&buttonQuit, "home", Label::ControlName}});
     GameController& game = *GameController::gameController;
     const View choices = game.testScreen.FindChild(QStringLiteral("wrapButtonChoices_TestScreen"));
     game.listButtonChoices.clear();
