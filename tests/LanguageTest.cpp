@@ -546,6 +546,64 @@ TEST(InterfaceLanguage, ChosenInTheSettingsItTakesOverAtOnceAndAfterARestart)
     EXPECT_EQ(dropdown.Options().value(dropdown.Value()), "Deutsch");
 }
 
+TEST(InterfaceLanguage, EveryScreenKeepsItsLabelsInTheLanguageShown)
+{
+    // A label of each screen and popup: its text, or its name for a screen reader where it
+    // shows only a picture.
+    struct Case
+    {
+        const char* view;
+        const char* key;
+        bool upperCase = false;
+        bool name = false;
+    };
+    const Case cases[] = {{"txtFavorites_HomeScreen", "favorites"},
+                          {"buttonTheory_HomeScreen", "theory", false, true},
+                          {"txtRandomTestDescription_HomeScreen", "testRandomDescription"},
+                          {"buttonBack", "back", false, true},
+                          {"searchInputField", "searchTopicsPlaceholder", false, true},
+                          {"txtRetryMistakes_ExamScreen", "retryMistakes"},
+                          {"txtExplanation_TestScreen", "explanation"},
+                          {"buttonTranslateQuestion", "translate", false, true},
+                          {"txtPullToRefresh_FavoriteScreen", "pullToRefresh"},
+                          {"txtPrev_ViewFavorites", "prev"},
+                          {"buttonTranslateOption2_ViewFavorites", "translate", false, true},
+                          {"txtPractiseMistakes", "practiseMistakes"},
+                          {"txtChartTitle", "chartTitle"},
+                          {"txtAboutTitle", "about", true},
+                          {"buttonSettingBackdrop", "close", false, true},
+                          {"txtExport_Setting", "exportProgress"},
+                          {"txtTranslate_TranslatePopup", "translate"},
+                          {"txtNo", "no"},
+                          {"txtRateTitle", "rateTitle", true},
+                          {"txtTitle_TheoryPopup", "theory"},
+                          {"txtAction_InAppBrowser", "startTopicTest"},
+                          {"buttonClose_FavoritesFilterPopup", "close", false, true},
+                          {"buttonClose_WelcomePopup", "close", false, true},
+                          {"txtTitle_RandomLevels", "randomLevelsTitle"}};
+    const auto expected = [](const Case& c, const QString& code) {
+        const QString text = PackText(code, c.key);
+        return (c.upperCase ? text.toUpper() : text).toStdString();
+    };
+    QList<std::string> english, german;
+    for (const Case& c : cases) {
+        english << expected(c, "en");
+        german << expected(c, "de");
+    }
+    AppHarness app;
+    app.Boot();
+    const auto shown = [&app](const Case& c) {
+        const View view = app.Find(c.view);
+        return (c.name ? view.Label() : view.Text()).toStdString();
+    };
+    // Every part is made before the switch, so each must follow it.
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(shown(cases[i]), english[i]) << cases[i].view;
+    ASSERT_TRUE(LanguageController::languageController->ChooseLanguage("de"));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(shown(cases[i]), german[i]) << cases[i].view;
+}
+
 TEST(InterfaceLanguage, TheDevicesLanguageLeadsAndRightToLeftMirrorsTheLayout)
 {
     const QString random = PackText("ar", "testRandom");

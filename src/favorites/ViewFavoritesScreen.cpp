@@ -67,16 +67,7 @@ void ViewFavoritesScreen::OnViewsCreated(const char* /*part*/)
 {
     using Label = LanguageController::Label;
     LanguageController::languageController->KeepFilled(
-        {{&txtPrev, "prev"},
-         {&txtNext, "next"},
-         {&buttonReport, "report", Label::ControlName},
-         {&buttonTranslateQuestion, "translate", Label::ControlName},
-         {&buttonTranslateRequirement, "translate", Label::ControlName},
-         {&buttonTranslateOption1, "translate", Label::ControlName},
-         {&buttonTranslateOption2, "translate", Label::ControlName},
-         {&buttonTranslateOption3, "translate", Label::ControlName},
-         {&buttonTranslateOption4, "translate", Label::ControlName},
-         {&buttonTranslateExplanation, "translate", Label::ControlName}});
+        {{&txtPrev, "prev"}, {&txtNext, "next"}, {&buttonReport, "report", Label::ControlName}});
     GameController& game = *GameController::gameController;
     // The option rows are the four rows of the viewer's list, in order.
     game.listButtonChoices_ViewFavoriteScreen.clear();

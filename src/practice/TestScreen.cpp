@@ -173,13 +173,6 @@ void TestScreen::OnViewsCreated(const char* /*part*/)
          {&txtPractiseMistakes, "practiseTheseMistakes"},
          {&buttonReport, "report", Label::ControlName},
          {&buttonRequestExplanation, "requestExplanation", Label::ControlName},
-         {&buttonTranslateQuestion, "translate", Label::ControlName},
-         {&buttonTranslateRequirement, "translate", Label::ControlName},
-         {&buttonTranslateOption1, "translate", Label::ControlName},
-         {&buttonTranslateOption2, "translate", Label::ControlName},
-         {&buttonTranslateOption3, "translate", Label::ControlName},
-         {&buttonTranslateOption4, "translate", Label::ControlName},
-         {&buttonTranslateExplanation, "translate", Label::ControlName},
          {&buttonTheory_Result, "theory", Label::ControlName},
          {&buttonQuit, "home", Label::ControlName}});
     GameController& game = *GameController::gameController;
