@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "PracticeFixtures.h"
 #include "TestFiles.h"
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/SettingsPreferenceStore.h"
 #include "shell/GameController.h"
@@ -333,7 +334,7 @@ TEST(LanguagePack, TheCurrentLanguageIsTheChosenOneElseTheDevicesElseTheFirst)
     for (const Case& c : cases) {
         FreshPreferences preferences;
         if (!c.chosen.isEmpty())
-            preferences.store.SetString(LanguageController::kChosenLanguageKey, c.chosen);
+            preferences.store.Set(Settings::InterfaceLanguage, c.chosen);
         FixedDevice device;
         device.locale = c.locale;
         LanguageController pack(kLanguages, &preferences.store, &device);
@@ -369,7 +370,7 @@ TEST(LanguagePack, SwitchingRefillsTextsAndListsAndFallsBackToEnglish)
     EXPECT_EQ(changes, 0);
     ASSERT_TRUE(pack.ChooseLanguage("de"));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(preferences.store.GetString(LanguageController::kChosenLanguageKey, ""), "de");
+    EXPECT_EQ(preferences.store.Get(Settings::InterfaceLanguage), "de");
     EXPECT_EQ(pack.GetText("next"), "Weiter");
     EXPECT_EQ(pack.tempAppName, "Anwendung");
     // What German lacks is English's: a key, a phrase list.
@@ -543,6 +544,64 @@ TEST(InterfaceLanguage, ChosenInTheSettingsItTakesOverAtOnceAndAfterARestart)
     app.Tap("buttonSetting");
     dropdown = app.Find("dropdownLanguage_Setting");
     EXPECT_EQ(dropdown.Options().value(dropdown.Value()), "Deutsch");
+}
+
+TEST(InterfaceLanguage, EveryScreenKeepsItsLabelsInTheLanguageShown)
+{
+    // A label of each screen and popup: its text, or its name for a screen reader where it
+    // shows only a picture.
+    struct Case
+    {
+        const char* view;
+        const char* key;
+        bool upperCase = false;
+        bool name = false;
+    };
+    const Case cases[] = {{"txtFavorites_HomeScreen", "favorites"},
+                          {"buttonTheory_HomeScreen", "theory", false, true},
+                          {"txtRandomTestDescription_HomeScreen", "testRandomDescription"},
+                          {"buttonBack", "back", false, true},
+                          {"searchInputField", "searchTopicsPlaceholder", false, true},
+                          {"txtRetryMistakes_ExamScreen", "retryMistakes"},
+                          {"txtExplanation_TestScreen", "explanation"},
+                          {"buttonTranslateQuestion", "translate", false, true},
+                          {"txtPullToRefresh_FavoriteScreen", "pullToRefresh"},
+                          {"txtPrev_ViewFavorites", "prev"},
+                          {"buttonTranslateOption2_ViewFavorites", "translate", false, true},
+                          {"txtPractiseMistakes", "practiseMistakes"},
+                          {"txtChartTitle", "chartTitle"},
+                          {"txtAboutTitle", "about", true},
+                          {"buttonSettingBackdrop", "close", false, true},
+                          {"txtExport_Setting", "exportProgress"},
+                          {"txtTranslate_TranslatePopup", "translate"},
+                          {"txtNo", "no"},
+                          {"txtRateTitle", "rateTitle", true},
+                          {"txtTitle_TheoryPopup", "theory"},
+                          {"txtAction_InAppBrowser", "startTopicTest"},
+                          {"buttonClose_FavoritesFilterPopup", "close", false, true},
+                          {"buttonClose_WelcomePopup", "close", false, true},
+                          {"txtTitle_RandomLevels", "randomLevelsTitle"}};
+    const auto expected = [](const Case& c, const QString& code) {
+        const QString text = PackText(code, c.key);
+        return (c.upperCase ? text.toUpper() : text).toStdString();
+    };
+    QList<std::string> english, german;
+    for (const Case& c : cases) {
+        english << expected(c, "en");
+        german << expected(c, "de");
+    }
+    AppHarness app;
+    app.Boot();
+    const auto shown = [&app](const Case& c) {
+        const View view = app.Find(c.view);
+        return (c.name ? view.Label() : view.Text()).toStdString();
+    };
+    // Every part is made before the switch, so each must follow it.
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(shown(cases[i]), english[i]) << cases[i].view;
+    ASSERT_TRUE(LanguageController::languageController->ChooseLanguage("de"));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(shown(cases[i]), german[i]) << cases[i].view;
 }
 
 TEST(InterfaceLanguage, TheDevicesLanguageLeadsAndRightToLeftMirrorsTheLayout)

@@ -1,6 +1,7 @@
 #include "StartProblemWindow.h"
 
 #include "Application.h"
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/AppFiles.h"
 #include "platform/ItemAccessibility.h"
@@ -15,7 +16,7 @@ namespace {
 QString ChosenLanguage(const QString& dataPath)
 {
     const QSettings settings(Application::PreferencesPath(dataPath), QSettings::IniFormat);
-    return settings.value(LanguageController::kChosenLanguageKey).toString();
+    return settings.value(Settings::InterfaceLanguage.Name()).toString();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "AppDriver.h"
+#include "data/Settings.h"
 #include "engagement/SettingPopup.h"
 #include "language/LanguageController.h"
 #include "platform/AnsweringFileChooser.h"
@@ -145,13 +146,13 @@ const Step kSteps[] = {
      [](AppDriver& d, Application&) { d.Tap("buttonBack"); }},
     {"11-quick-off.png", "Quick results off: the choice is only recorded",
      [](AppDriver& d, Application& app) {
-         app.Preferences().SetInt(QStringLiteral("settingQuickResultOnOff"), 0);
+         app.Preferences().Set(Settings::QuickResult, 0);
          d.Tap(d.Find("wrapButtonExam").Child(1));
          Answer(d, app, false);
      }},
     {"12-mixed.png", "The mixed tests of a level, taken one after another",
      [](AppDriver& d, Application& app) {
-         app.Preferences().SetInt(QStringLiteral("settingQuickResultOnOff"), 1);
+         app.Preferences().Set(Settings::QuickResult, 1);
          d.Tap("buttonBack");
          d.Advance(0.2);
          d.Tap("buttonYes");
@@ -391,10 +392,10 @@ void Walk(const QString& outputDir, const QString& contentPath, const QString& d
     options.fileChooser = &chooser;
     QDir().mkpath(options.dataDir);
     Application app(options);
-    app.Preferences().SetInt(QStringLiteral("settingTheme"), look.theme);
-    app.Preferences().SetInt(QStringLiteral("settingTextSize"), look.textSize);
+    app.Preferences().Set(Settings::Theme, look.theme);
+    app.Preferences().Set(Settings::TextSize, look.textSize);
     // Whatever the machine's own language.
-    app.Preferences().SetString(LanguageController::kChosenLanguageKey, language);
+    app.Preferences().Set(Settings::InterfaceLanguage, language);
     app.Load();
     app.Window()->resize(kCanvasWidth, kCanvasHeight);
     AppDriver driver(app);

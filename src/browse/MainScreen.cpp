@@ -12,6 +12,11 @@ MainScreen::MainScreen(FrameLoop& loop) : routines(loop) {}
 std::vector<ViewWiring::Binding> MainScreen::ViewBindings()
 {
     return {{ScreenId::Main, &screen},
+            {"txtRandomTest_HomeScreen", &txtRandomTest},
+            {"txtFavorites_HomeScreen", &txtFavorites},
+            {"txtFavoriteDescription_HomeScreen", &txtFavoriteDescription},
+            {"txtMistakes_HomeScreen", &txtMistakes},
+            {"txtProgress_HomeScreen", &txtProgress},
             {"buttonTheory_HomeScreen", &buttonTheory},
             {"buttonTestRandom_HomeScreen", &buttonTestRandom},
             {"buttonFavorites_HomeScreen", &buttonFavorites},
@@ -23,6 +28,14 @@ std::vector<ViewWiring::Binding> MainScreen::ViewBindings()
 
 void MainScreen::OnCreate()
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&txtRandomTest, "testRandom"},
+         {&txtFavorites, "favorites"},
+         {&txtFavoriteDescription, "favoriteDescriptiton"},
+         {&txtMistakes, "mistakes"},
+         {&txtProgress, "progress"},
+         {&buttonTheory, "theory", Label::ControlName}});
     screen.OnBecameVisible([this] { OnLoadMainScreen(); });
     buttonTestRandom.OnTap([this] { ButtonTestRandom(); });
     buttonFavorites.OnTap([this] { ButtonFavorites(); });

@@ -32,5 +32,6 @@ public:
 
     View screen, buttonTheory, buttonTestRandom, buttonFavorites, buttonMistakes, buttonProgress,
         txtMistakesDescription, txtProgressDescription;
+    View txtRandomTest, txtFavorites, txtFavoriteDescription, txtMistakes, txtProgress;
     RoutineOwner routines;
 };

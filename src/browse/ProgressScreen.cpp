@@ -33,7 +33,9 @@ ProgressScreen::ProgressScreen(const Device& device) : device_(device) {}
 
 std::vector<ViewWiring::Binding> ProgressScreen::ViewBindings()
 {
-    return {{"wrapProgressLevels", &wrapProgressLevels},
+    return {{"txtChartTitle", &txtChartTitle},
+            {"txtLevelsTitle", &txtLevelsTitle},
+            {"wrapProgressLevels", &wrapProgressLevels},
             {"chartScores", &chartScores},
             {"txtChartWeek", &txtChartWeek},
             {"txtChartEmpty", &txtChartEmpty}};
@@ -46,6 +48,12 @@ void ProgressScreen::OnCreate()
     progress.id = ScreenId::Progress;
     progress.load = [this](Rebuild) { OnLoadProgressScreen(); };
     UIScreenController::uIScreenController->Declare(std::move(progress));
+}
+
+void ProgressScreen::OnViewsCreated(const char* /*part*/)
+{
+    LanguageController::languageController->KeepFilled(
+        {{&txtChartTitle, "chartTitle"}, {&txtLevelsTitle, "levelsTitle"}});
 }
 
 void ProgressScreen::OnLoadProgressScreen()

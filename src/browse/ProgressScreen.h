@@ -26,12 +26,14 @@ public:
     const char* Part() const override { return ScreenId::Progress; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     void OnCreate() override;
+    void OnViewsCreated(const char* part) override;
 
     void OnLoadProgressScreen();
     void ShowLevels();
     void ShowChart();
 
     View wrapProgressLevels, chartScores, txtChartWeek, txtChartEmpty;
+    View txtChartTitle, txtLevelsTitle;
 
 private:
     // The share of right answers of the days in the seven up to today, in words.

@@ -43,6 +43,10 @@ void TopicScreen::OnCreate()
 
 void TopicScreen::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&searchInputField, "searchTopicsPlaceholder", Label::ControlName},
+         {&buttonSearch, "clearSearch", Label::ControlName}});
     WireSearchField();
     buttonMixedEntry.OnTap([this] { ButtonMixed(); });
 }

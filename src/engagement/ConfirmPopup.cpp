@@ -48,8 +48,15 @@ ConfirmPopup::ConfirmPopup()
 
 std::vector<ViewWiring::Binding> ConfirmPopup::ViewBindings()
 {
-    return {
-        {"buttonYes", &buttonYes}, {"buttonYesShowAd", &buttonYesShowAd}, {"buttonNo", &buttonNo}};
+    return {{"txtConfirmTitle", &txtConfirmTitle},
+            {"txtConfirmContent", &txtConfirmContent},
+            {"txtYes", &txtYes},
+            {"txtNo", &txtNo},
+            {"txtYesShowAd", &txtYesShowAd},
+
+            {"buttonYes", &buttonYes},
+            {"buttonYesShowAd", &buttonYesShowAd},
+            {"buttonNo", &buttonNo}};
 }
 
 void ConfirmPopup::OnCreate()
@@ -62,6 +69,10 @@ void ConfirmPopup::OnCreate()
 
 void ConfirmPopup::OnViewsCreated(const char* /*part*/)
 {
+    LanguageController::languageController->KeepFilled(
+        {{&txtNo, "no"},
+         {&txtYes, "yes", LanguageController::Label::UpperCase},
+         {&txtYesShowAd, "yesShowAd"}});
     buttonYes.OnTap([this] { ButtonYES(); });
     buttonNo.OnTap([this] { ButtonNO(); });
     buttonYesShowAd.OnTap([this] { ButtonYESshowAd(); });
@@ -112,8 +123,7 @@ void ConfirmPopup::Open(const QString& type)
 void ConfirmPopup::Open(const QString& type, const QString& content)
 {
     Open(type);
-    View label = LanguageController::languageController->txtConfirmContent;
-    label.SetText(content);
+    txtConfirmContent.SetText(content);
 }
 
 void ConfirmPopup::Fill(Buttons buttons, const char* titleKey, bool upperTitle,
@@ -126,13 +136,10 @@ void ConfirmPopup::Fill(Buttons buttons, const char* titleKey, bool upperTitle,
     const auto text = [&](const char* key) {
         return *key ? language.GetText(QString::fromLatin1(key)) : QStringLiteral("");
     };
-    View title = language.txtConfirmTitle;
-    View content = language.txtConfirmContent;
     // A notice with one button is taken note of, not agreed to.
-    View yes = language.txtYes;
-    yes.SetText(text(buttons == Buttons::YesOnly ? "ok" : "yes").toUpper());
-    title.SetText(upperTitle ? text(titleKey).toUpper() : text(titleKey));
-    content.SetText(text(contentKey));
+    txtYes.SetText(text(buttons == Buttons::YesOnly ? "ok" : "yes").toUpper());
+    txtConfirmTitle.SetText(upperTitle ? text(titleKey).toUpper() : text(titleKey));
+    txtConfirmContent.SetText(text(contentKey));
 }
 
 void ConfirmPopup::OnLoadPopupScreen_ConfirmPopup()

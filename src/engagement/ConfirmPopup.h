@@ -55,6 +55,7 @@ public:
     void ClosePopupScreen();
 
     View buttonYes, buttonYesShowAd, buttonNo;
+    View txtConfirmTitle, txtConfirmContent, txtYes, txtNo, txtYesShowAd;
     QString typeConfirmPopup;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "ConfirmPopup.h"
 #include "RatePopup.h"
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/AppConfig.h"
 #include "platform/Device.h"
@@ -17,8 +18,6 @@
 GameServices* GameServices::gameServices = nullptr;
 
 namespace {
-const QString kCountForRate = QStringLiteral("countForRate");
-const QString kCheckRate = QStringLiteral("checkRate");
 const QString kReportTail = QStringLiteral("\n--------------------------\n-> Correct answer: ");
 const QString kMailAddress = QStringLiteral("ConfirmMailAddress");
 } // namespace
@@ -48,8 +47,9 @@ void GameServices::OnStart()
     timeScheduleNotificationRemind = config.Int(QStringLiteral("reminderSpacingSeconds"), 86400);
 
     PreferenceStore& preferences = *services_.preferences;
-    showRate = preferences.GetInt(kCountForRate, 0) >= preferences.GetInt(kCheckRate, 2);
-    preferences.SetInt(kCountForRate, preferences.GetInt(kCountForRate, 0) + 1);
+    const int starts = preferences.Get(Settings::RateStartCount);
+    showRate = starts >= preferences.Get(Settings::RateThreshold);
+    preferences.Set(Settings::RateStartCount, starts + 1);
     ScheduleNotification();
 }
 
@@ -160,8 +160,8 @@ void GameServices::ActionPopupRate(const QString& action)
         {"rate", {150, 1}}, {"later", {5, 1}}, {"never", {100, 1}}, {"quit", {0, 0}}};
     for (const auto& [name, values] : actions) {
         if (action == QLatin1String(name)) {
-            services_.preferences->SetInt(kCheckRate, values.first);
-            services_.preferences->SetInt(kCountForRate, values.second);
+            services_.preferences->Set(Settings::RateThreshold, values.first);
+            services_.preferences->Set(Settings::RateStartCount, values.second);
         }
     }
 }

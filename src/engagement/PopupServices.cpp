@@ -1,6 +1,7 @@
 #include "PopupServices.h"
 
 #include "ConfirmPopup.h"
+#include "data/Settings.h"
 #include "platform/AppConfig.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
@@ -20,7 +21,6 @@
 PopupServices* PopupServices::popupServices = nullptr;
 
 namespace {
-const QString kShownOn = QStringLiteral("tempDateCheckVersion");
 // A feed may name any number of adverts: only so many pictures are fetched and kept.
 constexpr int kMaxAdvertsFetched = 20;
 constexpr qint64 kMaxPictureBytes = 20 * 1024 * 1024;
@@ -179,11 +179,11 @@ Routine PopupServices::Process_Update()
 {
     co_await FrameLoop::Wait(timeStartToShow_Update);
     const QString today = services_.device->LocalNow().toString(QStringLiteral("yyyy-MM-dd"));
-    if (today == services_.preferences->GetString(kShownOn, QStringLiteral("")) ||
+    if (today == services_.preferences->Get(Settings::UpdateNoticeShownOn) ||
         version_Update == services_.device->ApplicationVersion())
         co_return;
     ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmUpdate"));
-    services_.preferences->SetString(kShownOn, today);
+    services_.preferences->Set(Settings::UpdateNoticeShownOn, today);
 }
 
 Routine PopupServices::Process_Ads()

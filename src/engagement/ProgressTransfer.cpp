@@ -4,6 +4,7 @@
 #include "SettingPopup.h"
 #include "data/DataService.h"
 #include "data/ProgressMerge.h"
+#include "data/Settings.h"
 #include "data/WriteProblem.h"
 #include "language/LanguageController.h"
 #include "platform/AppFiles.h"
@@ -118,16 +119,10 @@ void ProgressTransfer::OnCreate()
 
 void ProgressTransfer::OnViewsCreated(const char* /*part*/)
 {
-    FillLabels();
-    LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
+    LanguageController::languageController->KeepFilled(
+        {{&exportLabel, "exportProgress"}, {&importLabel, "importProgress"}});
     buttonExport.OnTap([this] { ExportButton_Setting(); });
     buttonImport.OnTap([this] { ImportButton_Setting(); });
-}
-
-void ProgressTransfer::FillLabels()
-{
-    exportLabel.SetText(LanguageController::Text("exportProgress"));
-    importLabel.SetText(LanguageController::Text("importProgress"));
 }
 
 void ProgressTransfer::ExportButton_Setting()
@@ -151,17 +146,18 @@ void ProgressTransfer::ImportButton_Setting()
                                             });
 }
 
-QMap<QString, QVariant> ProgressTransfer::Settings() const
+QMap<QString, QVariant> ProgressTransfer::CarriedSettings() const
 {
     const PreferenceStore& preferences = *services_.preferences;
     QMap<QString, QVariant> settings;
-    for (const MovingSetting& setting : kMovingSettings) {
-        const QString key = QLatin1String(setting.key);
+    for (const Setting* setting : Settings::kAll) {
         // One never set keeps its default on the other device too.
-        if (preferences.GetString(key, QString()).isNull())
+        if (!setting->IsCarried() || !preferences.IsSet(*setting))
             continue;
-        settings.insert(key, setting.isInt ? QVariant(preferences.GetInt(key, 0))
-                                           : QVariant(preferences.GetString(key, QString())));
+        const QString key = setting->Name();
+        settings.insert(key, setting->type == Setting::Type::Int
+                                 ? QVariant(preferences.GetInt(key, 0))
+                                 : QVariant(preferences.GetString(key, QString())));
     }
     return settings;
 }
@@ -172,7 +168,7 @@ void ProgressTransfer::ExportProgress(const QString& path)
     const QDateTime now = services_.device->LocalNow();
     file.appVersion = services_.device->ApplicationVersion();
     file.exported = now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs);
-    file.settings = Settings();
+    file.settings = CarriedSettings();
     QString problem;
     try {
         file.tables =
@@ -200,14 +196,14 @@ ProgressTransfer::ChangedSettings(const ProgressFile& file) const
 {
     const PreferenceStore& preferences = *services_.preferences;
     QMap<QString, QVariant> changed;
-    for (const MovingSetting& setting : kMovingSettings) {
-        const QString key = QLatin1String(setting.key);
+    for (const Setting* setting : Settings::kAll) {
+        const QString key = setting->Name();
         const auto value = file.settings.constFind(key);
-        if (value == file.settings.constEnd() ||
-            (key == LanguageController::kChosenLanguageKey && !KnowsLanguage(value->toString())))
+        if (!setting->IsCarried() || value == file.settings.constEnd() ||
+            (setting == &Settings::InterfaceLanguage && !KnowsLanguage(value->toString())))
             continue;
         const bool isInt = value->typeId() == QMetaType::Int;
-        if (isInt != setting.isInt)
+        if (isInt != (setting->type == Setting::Type::Int))
             return std::nullopt;
         const QString mine = preferences.GetString(key, QString());
         if (mine.isNull() ||
@@ -347,7 +343,7 @@ void ProgressTransfer::ImportProgress()
     }
     // Only once the tables are in: a failed import leaves the settings as they were too.
     WriteSettings(settings);
-    const auto language = settings.constFind(LanguageController::kChosenLanguageKey);
+    const auto language = settings.constFind(Settings::InterfaceLanguage.Name());
     if (language != settings.cend())
         LanguageController::languageController->ChooseLanguage(language->toString());
     RefreshAfterImport();

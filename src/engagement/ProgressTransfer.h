@@ -24,24 +24,6 @@ struct Services;
 class ProgressTransfer : public Controller
 {
 public:
-    // A setting that moves with the learner, and whether it is kept as an int or a text.
-    struct MovingSetting
-    {
-        const char* key;
-        bool isInt;
-    };
-    // The learner's choices. Counters and the days of the greeting and the prompts stay with
-    // the device they count on. A new choice kept in the preference store joins this list.
-    static constexpr MovingSetting kMovingSettings[] = {{"settingSoundOnOff", true},
-                                                        {"settingQuickResultOnOff", true},
-                                                        {"settingTheme", true},
-                                                        {"settingTextSize", true},
-                                                        {"randomTestLevelIDs", false},
-                                                        {"languageTranslateChooseKey", false},
-                                                        {"languageTranslateChooseName", false},
-                                                        {"languageTranslateChooseIndex", true},
-                                                        {"interfaceLanguage", false}};
-
     explicit ProgressTransfer(Services& services);
 
     static ProgressTransfer* progressTransfer;
@@ -65,11 +47,11 @@ public:
     View buttonExport, buttonImport, exportLabel, importLabel, loadingProgress;
 
 private:
-    void FillLabels();
     Routine AwaitReading(QString path);
     void OfferImport(const QString& path, ProgressReading::Read read);
-    QMap<QString, QVariant> Settings() const;
-    // The moving settings of the file that differ from the learner's; nothing when one has the
+    // The settings the backup carries, those the learner has set.
+    QMap<QString, QVariant> CarriedSettings() const;
+    // The carried settings of the file that differ from the learner's; nothing when one has the
     // wrong kind of value.
     std::optional<QMap<QString, QVariant>> ChangedSettings(const ProgressFile& file) const;
     // The exam of every exercise the answers name after the import, for their mastery rows;

@@ -19,9 +19,17 @@ RatePopup::RatePopup(Services& services) : routines(*services.loop), services_(s
 
 std::vector<ViewWiring::Binding> RatePopup::ViewBindings()
 {
-    return {{"buttonNotNow", &buttonNotNow},   {"buttonNever", &buttonNever},
-            {"buttonRateNow", &buttonRateNow}, {"imgHandCursor", &imgHandCursor},
-            {"starObject", &starObject},       {"handObject", &handObject}};
+    return {{"txtRate", &txtRate},
+            {"txtLater", &txtLater},
+            {"txtNever", &txtNever},
+            {"txtRateTitle", &txtRateTitle},
+            {"txtRateContent", &txtRateContent},
+            {"buttonNotNow", &buttonNotNow},
+            {"buttonNever", &buttonNever},
+            {"buttonRateNow", &buttonRateNow},
+            {"imgHandCursor", &imgHandCursor},
+            {"starObject", &starObject},
+            {"handObject", &handObject}};
 }
 
 void RatePopup::OnCreate()
@@ -34,6 +42,12 @@ void RatePopup::OnCreate()
 
 void RatePopup::OnViewsCreated(const char* /*part*/)
 {
+    LanguageController::languageController->KeepFilled(
+        {{&txtRate, "rate"},
+         {&txtLater, "later"},
+         {&txtNever, "never"},
+         {&txtRateTitle, "rateTitle", LanguageController::Label::UpperCase},
+         {&txtRateContent, "rateMessage"}});
     buttonNotNow.OnTap([this] { ButtonNotNow(); });
     buttonNever.OnTap([this] { ButtonNever(); });
     buttonRateNow.OnTap([this] { ButtonRateNow(); });

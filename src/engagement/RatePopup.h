@@ -32,6 +32,7 @@ public:
     void ShowHideRatePopup();
 
     View buttonNotNow, buttonNever, buttonRateNow, imgHandCursor, starObject, handObject;
+    View txtRate, txtLater, txtNever, txtRateTitle, txtRateContent;
     int countStarChoose = 0;
     RoutineOwner routines;
 

@@ -2,6 +2,7 @@
 
 #include "GameServices.h"
 #include "SoundController.h"
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
@@ -12,13 +13,6 @@
 
 SettingPopup* SettingPopup::settingPopup = nullptr;
 
-namespace {
-const char* const kSoundKey = "settingSoundOnOff";
-const char* const kQuickResultKey = "settingQuickResultOnOff";
-const QString kThemeKey = QStringLiteral("settingTheme");
-const QString kTextSizeKey = QStringLiteral("settingTextSize");
-} // namespace
-
 SettingPopup::SettingPopup(PreferenceStore& preferences, const Device& device)
     : preferences_(preferences), device_(device)
 {
@@ -26,7 +20,14 @@ SettingPopup::SettingPopup(PreferenceStore& preferences, const Device& device)
 
 std::vector<ViewWiring::Binding> SettingPopup::ViewBindings()
 {
-    return {{"buttonSoundIcon", &buttonSoundIcon},
+    return {{"txtRateUs", &txtRateUs},
+            {"txtShare", &txtShare},
+            {"txtMore", &txtMore},
+            {"txtAboutTitle", &txtAboutTitle},
+            {"txtAboutText", &txtAboutText},
+            {"txtSendFeedback", &txtSendFeedback},
+            {"buttonSettingBackdrop", &backdrop},
+            {"buttonSoundIcon", &buttonSoundIcon},
             {"buttonQuickResultIcon", &buttonQuickResultIcon},
             {"iconToggleON", &iconToggleON, ViewWiring::InFrame},
             {"iconToggleOFF", &iconToggleOFF, ViewWiring::InFrame},
@@ -63,11 +64,25 @@ void SettingPopup::OnCreate()
 
 void SettingPopup::OnViewsCreated(const char* /*part*/)
 {
-    FillLabels();
-    LanguageController::languageController->OnLanguageChanged([this] {
-        FillLabels();
-        ShowLook();
-    });
+    using Label = LanguageController::Label;
+    LanguageController& language = *LanguageController::languageController;
+    language.KeepFilled({{&soundLabel, "soundSetting"},
+                         {&quickResultLabel, "quickResultSetting"},
+                         {&themeLabel, "themeSetting"},
+                         {&themeChoices[0].label, "themeLight"},
+                         {&themeChoices[1].label, "themeDark"},
+                         {&themeChoices[2].label, "themeSystem"},
+                         {&textSizeLabel, "textSizeSetting"},
+                         {&txtRateUs, "rateUs"},
+                         {&txtShare, "share"},
+                         {&txtMore, "more"},
+                         {&txtAboutTitle, "about", Label::UpperCase},
+                         {&txtAboutText, "info"},
+                         {&txtSendFeedback, "sendFeedback"},
+                         {&backdrop, "close", Label::ControlName},
+                         {&buttonTextSmaller, "textSmaller", Label::ControlName},
+                         {&buttonTextLarger, "textLarger", Label::ControlName}});
+    language.OnLanguageChanged([this] { ShowLook(); });
     UpdateSoundButton_Setting();
     UpdateQuickResultButton_Setting();
     ShowLook();
@@ -83,17 +98,6 @@ void SettingPopup::OnViewsCreated(const char* /*part*/)
     buttonFeedback.OnTap([this] { FeedbackGameButton_Setting(); });
 }
 
-void SettingPopup::FillLabels()
-{
-    soundLabel.SetText(LanguageController::Text("soundSetting"));
-    quickResultLabel.SetText(LanguageController::Text("quickResultSetting"));
-    themeLabel.SetText(LanguageController::Text("themeSetting"));
-    themeChoices[0].label.SetText(LanguageController::Text("themeLight"));
-    themeChoices[1].label.SetText(LanguageController::Text("themeDark"));
-    themeChoices[2].label.SetText(LanguageController::Text("themeSystem"));
-    textSizeLabel.SetText(LanguageController::Text("textSizeSetting"));
-}
-
 void SettingPopup::OnQuickResultChanged(std::function<void()> listener)
 {
     quickResultListeners_.push_back(std::move(listener));
@@ -106,7 +110,7 @@ void SettingPopup::OnLookChanged(std::function<void()> listener)
 
 SettingPopup::Theme SettingPopup::ChosenTheme() const
 {
-    const int stored = preferences_.GetInt(kThemeKey, int(Theme::System));
+    const int stored = preferences_.Get(Settings::Theme);
     return stored == int(Theme::Light) || stored == int(Theme::Dark) ? Theme(stored)
                                                                      : Theme::System;
 }
@@ -114,7 +118,7 @@ SettingPopup::Theme SettingPopup::ChosenTheme() const
 int SettingPopup::TextSizePercent() const
 {
     // A stored size that is not a step (an edited file) reads as the nearest step.
-    const int stored = preferences_.GetInt(kTextSizeKey, 100);
+    const int stored = preferences_.Get(Settings::TextSize);
     return *std::min_element(std::begin(kTextSizes), std::end(kTextSizes), [stored](int a, int b) {
         return std::abs(a - stored) < std::abs(b - stored);
     });
@@ -127,7 +131,7 @@ bool SettingPopup::KeyboardHints() const
 
 void SettingPopup::ThemeButton_Setting(Theme theme)
 {
-    preferences_.SetInt(kThemeKey, int(theme));
+    preferences_.Set(Settings::Theme, int(theme));
     ApplyLook();
 }
 
@@ -136,7 +140,7 @@ void SettingPopup::TextSizeButton_Setting(int step)
     const int* at = std::find(std::begin(kTextSizes), std::end(kTextSizes), TextSizePercent());
     const int index =
         std::clamp(int(at - std::begin(kTextSizes)) + step, 0, int(std::size(kTextSizes)) - 1);
-    preferences_.SetInt(kTextSizeKey, kTextSizes[index]);
+    preferences_.Set(Settings::TextSize, kTextSizes[index]);
     ApplyLook();
 }
 
@@ -172,9 +176,10 @@ void SettingPopup::ShowLook()
     UpdateQuickResultButton_Setting();
 }
 
-void SettingPopup::ShowSwitch(View& button, View& icon, const View& label, const char* key)
+void SettingPopup::ShowSwitch(View& button, View& icon, const View& label,
+                              const IntSetting& setting)
 {
-    const bool on = preferences_.GetInt(QString::fromLatin1(key), 1) == 1;
+    const bool on = preferences_.Get(setting) == 1;
     icon.SetPicture(on ? iconToggleON.Picture() : iconToggleOFF.Picture());
     icon.SetColor(on ? iconToggleON.Color() : iconToggleOFF.Color());
     // The toggle's picture tells no screen reader the state: the row says it in words.
@@ -184,12 +189,12 @@ void SettingPopup::ShowSwitch(View& button, View& icon, const View& label, const
 
 void SettingPopup::UpdateSoundButton_Setting()
 {
-    ShowSwitch(buttonSound, buttonSoundIcon, soundLabel, kSoundKey);
+    ShowSwitch(buttonSound, buttonSoundIcon, soundLabel, Settings::Sound);
 }
 
 void SettingPopup::UpdateQuickResultButton_Setting()
 {
-    ShowSwitch(buttonQuickResult, buttonQuickResultIcon, quickResultLabel, kQuickResultKey);
+    ShowSwitch(buttonQuickResult, buttonQuickResultIcon, quickResultLabel, Settings::QuickResult);
 }
 
 void SettingPopup::SoundButton_Setting()
@@ -202,8 +207,7 @@ void SettingPopup::SoundButton_Setting()
 
 void SettingPopup::QuickResultButton_Setting()
 {
-    const QString key = QString::fromLatin1(kQuickResultKey);
-    preferences_.SetInt(key, preferences_.GetInt(key, 1) == 1 ? 0 : 1);
+    preferences_.Set(Settings::QuickResult, preferences_.Get(Settings::QuickResult) == 1 ? 0 : 1);
     UpdateQuickResultButton_Setting();
     for (const auto& listener : quickResultListeners_)
         listener();

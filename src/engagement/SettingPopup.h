@@ -8,6 +8,7 @@
 #include <vector>
 class Device;
 class PreferenceStore;
+struct IntSetting;
 
 // The settings: sound and quick results as switches, the look (light, dark or the system's
 // theme, and the text size), and the ways out to rating, sharing, more apps and feedback. The
@@ -15,7 +16,7 @@ class PreferenceStore;
 class SettingPopup : public Controller
 {
 public:
-    // The theme the learner picks, as stored under "settingTheme".
+    // The theme the learner picks, as the Theme setting stores it.
     enum class Theme
     {
         System = 0,
@@ -67,6 +68,7 @@ public:
     View buttonSoundIcon, buttonQuickResultIcon, iconToggleON, iconToggleOFF;
     View buttonSound, buttonQuickResult, buttonMore, buttonRate, buttonShare, buttonFeedback;
     View soundLabel, quickResultLabel;
+    View txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback, backdrop;
     View themeLabel, textSizeLabel, textSizeValue, buttonTextSmaller, buttonTextLarger;
     View iconRadioOn, iconRadioOff;
     struct ThemeChoice
@@ -78,8 +80,7 @@ public:
         {Theme::Light, {}, {}, {}}, {Theme::Dark, {}, {}, {}}, {Theme::System, {}, {}, {}}};
 
 private:
-    void FillLabels();
-    void ShowSwitch(View& button, View& icon, const View& label, const char* key);
+    void ShowSwitch(View& button, View& icon, const View& label, const IntSetting& setting);
     void ShowLook();
 
     std::vector<std::function<void()>> quickResultListeners_;

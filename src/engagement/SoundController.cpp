@@ -1,13 +1,10 @@
 #include "SoundController.h"
 
+#include "data/Settings.h"
 #include "platform/AudioPlayer.h"
 #include "platform/PreferenceStore.h"
 
 SoundController* SoundController::soundcontroller = nullptr;
-
-namespace {
-const QString kSoundKey = QStringLiteral("settingSoundOnOff");
-} // namespace
 
 SoundController::SoundController(AudioPlayer& player, PreferenceStore& preferences)
     : MusicSource(player), preferences_(preferences)
@@ -16,7 +13,7 @@ SoundController::SoundController(AudioPlayer& player, PreferenceStore& preferenc
 
 bool SoundController::IsSoundOn() const
 {
-    return preferences_.GetInt(kSoundKey, 1) == 1;
+    return preferences_.Get(Settings::Sound) == 1;
 }
 
 void SoundController::Play(const QString& clip)
@@ -44,5 +41,5 @@ void SoundController::PlaySoundResult()
 
 void SoundController::ChangeStatusSound()
 {
-    preferences_.SetInt(kSoundKey, IsSoundOn() ? 0 : 1);
+    preferences_.Set(Settings::Sound, IsSoundOn() ? 0 : 1);
 }

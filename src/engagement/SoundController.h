@@ -8,7 +8,7 @@
 class AudioPlayer;
 class PreferenceStore;
 
-// The four sounds of the app, played while the "settingSoundOnOff" preference is 1.
+// The four sounds of the app, played while the Sound setting is 1.
 class SoundController : public Controller
 {
 public:

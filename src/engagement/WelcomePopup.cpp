@@ -1,5 +1,6 @@
 #include "WelcomePopup.h"
 
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
@@ -10,7 +11,6 @@
 WelcomePopup* WelcomePopup::welcomePopup = nullptr;
 
 namespace {
-const QString kShownOnKey = QStringLiteral("checkOpenAppNewDay");
 // The panel rests off screen to the right.
 constexpr float kPanelHidden = 1080.0f;
 } // namespace
@@ -27,6 +27,8 @@ std::vector<ViewWiring::Binding> WelcomePopup::ViewBindings()
 
 void WelcomePopup::OnViewsCreated(const char* /*part*/)
 {
+    LanguageController::languageController->KeepFilled(
+        {{&buttonClose, "close", LanguageController::Label::ControlName}});
     buttonClose.OnTap([this] { HideWelcomePopup(); });
 }
 
@@ -66,7 +68,7 @@ void GameController::ShowWelcomePopup()
 {
     const QDateTime now = services_.device->LocalNow();
     const QString today = now.toString(QStringLiteral("dd/MM/yyyy"));
-    if (services_.preferences->GetString(kShownOnKey, QStringLiteral("")) == today) {
+    if (services_.preferences->Get(Settings::WelcomeShownOn) == today) {
         welcomePopup.SetActive(false);
         return;
     }
@@ -85,5 +87,5 @@ void GameController::ShowWelcomePopup()
     const int avatar = pick(avatarBookWelcome.size());
     WelcomePopup::welcomePopup->ProcessShowWelcomePopup(phrase < 0 ? QString() : phrases[phrase],
                                                         avatarBookWelcome[avatar]);
-    services_.preferences->SetString(kShownOnKey, today);
+    services_.preferences->Set(Settings::WelcomeShownOn, today);
 }

@@ -1,5 +1,6 @@
 #include "FavoritesFilterPopup.h"
 
+#include "language/LanguageController.h"
 #include "shell/GameController.h"
 #include "shell/SlidingPanel.h"
 #include "shell/UIScreenController.h"
@@ -15,7 +16,8 @@ FavoritesFilterPopup::FavoritesFilterPopup(FrameLoop& loop) : routines(loop) {}
 
 std::vector<ViewWiring::Binding> FavoritesFilterPopup::ViewBindings()
 {
-    return {{"WrapFilterContent", &WrapFilterContent},
+    return {{"buttonClose_FavoritesFilterPopup", &buttonClose},
+            {"WrapFilterContent", &WrapFilterContent},
             {"backgroundTransfarent_FavoritesFilter", &dimmedBackground},
             {"buttonBackdrop_FavoritesFilter", &backdrop}};
 }
@@ -30,6 +32,9 @@ void FavoritesFilterPopup::OnCreate()
 
 void FavoritesFilterPopup::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&buttonClose, "close", Label::ControlName}, {&backdrop, "close", Label::ControlName}});
     backdrop.OnTap([this] { ShowHideFavoritesFilterPopup(); });
 }
 

@@ -23,5 +23,6 @@ public:
     void ShowHideFavoritesFilterPopup();
 
     View WrapFilterContent, dimmedBackground, backdrop;
+    View buttonClose;
     RoutineOwner routines;
 };

@@ -17,6 +17,8 @@ FavoritesScreen::FavoritesScreen(FrameLoop& loop)
 std::vector<ViewWiring::Binding> FavoritesScreen::ViewBindings()
 {
     return {{ScreenId::Favorites, &screen, ViewWiring::InFrame},
+            {"txtEmptyFavorites_FavoritesScreen", &txtEmptyFavorites},
+            {"txtPullToRefresh_FavoriteScreen", &txtPullToRefresh},
             {"emptyText_Favorites", &emptyText},
             {"listSearchFilter", &listSearchFilter},
             {"filterBox", &filterBox},
@@ -54,6 +56,13 @@ void FavoritesScreen::OnCreate()
 
 void FavoritesScreen::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&txtEmptyFavorites, "emptyFavorites"},
+         {&txtPullToRefresh, "pullToRefresh"},
+         {&searchInputField, "searchFavoritesPlaceholder", Label::ControlName},
+         {&buttonSearch, "clearSearch", Label::ControlName},
+         {&clearAllButton, "deleteAll", Label::ControlName}});
     filterBox.OnTap([this] { FilterButtonClick(); });
     clearAllButton.OnTap([this] { ClearAllFavorites(); });
     WireSearchField();

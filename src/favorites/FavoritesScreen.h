@@ -34,4 +34,5 @@ public:
     View emptyText, listSearchFilter, filterBox, searchBox, clearAllButton, textFilterBox,
         textCountResults;
     View screen, listScroll;
+    View txtEmptyFavorites, txtPullToRefresh;
 };

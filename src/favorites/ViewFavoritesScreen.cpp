@@ -20,7 +20,9 @@ ViewFavoritesScreen::ViewFavoritesScreen(const AppConfig& config, FrameLoop& loo
 
 std::vector<ViewWiring::Binding> ViewFavoritesScreen::ViewBindings()
 {
-    return {{"bodyBackground_ViewFavoritesScreen", &bodyBackground},
+    return {{"txtPrev_ViewFavorites", &txtPrev},
+            {"txtNext_ViewFavorites", &txtNext},
+            {"bodyBackground_ViewFavoritesScreen", &bodyBackground},
             {"buttonNext_ViewFavorites", &buttonNext},
             {"buttonPrev_ViewFavorites", &buttonPrev},
             {"wrapExplanation_ViewFavorites", &wrapExplanation},
@@ -64,6 +66,9 @@ void ViewFavoritesScreen::OnCreate()
 
 void ViewFavoritesScreen::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&txtPrev, "prev"}, {&txtNext, "next"}, {&buttonReport, "report", Label::ControlName}});
     GameController& game = *GameController::gameController;
     // The option rows are the four rows of the viewer's list, in order.
     game.listButtonChoices_ViewFavoriteScreen.clear();

@@ -44,6 +44,7 @@ public:
     bool buttonBookmarkStatus = false;
     View TextPathExercise, TextQuestion, TextRequirement, TextExplanationTitle, TextExplanation,
         TextCountNumber;
+    View txtPrev, txtNext;
     RoutineOwner routines;
 
 private:

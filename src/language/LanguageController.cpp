@@ -1,5 +1,6 @@
 #include "LanguageController.h"
 
+#include "data/Settings.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
@@ -10,7 +11,6 @@
 #include <stdexcept>
 
 LanguageController* LanguageController::languageController = nullptr;
-const QString LanguageController::kChosenLanguageKey = QStringLiteral("interfaceLanguage");
 
 namespace {
 // The pack is a few kilobytes of texts a few elements deep; far larger or deeper is not a pack,
@@ -98,127 +98,19 @@ LanguageController::LanguageController(QString xml, PreferenceStore* preferences
 
 std::vector<ViewWiring::Binding> LanguageController::ViewBindings()
 {
-    std::vector<ViewWiring::Binding> bindings{
-        {"txtName_Header", &txtName_Header},
-        {"txtConfirmTitle", &txtConfirmTitle, "confirmPopup"},
-        {"txtConfirmContent", &txtConfirmContent, "confirmPopup"}};
-    for (const LabelRow& row : LabelRows())
-        bindings.push_back({row.name, row.label, row.part});
-    return bindings;
+    return {{"txtName_Header", &txtName_Header}, {"buttonBack", &buttonBack_},
+            {"buttonTheory", &buttonTheory_},    {"buttonTranslate", &buttonTranslate_},
+            {"buttonShare", &buttonShare_},      {"buttonSetting", &buttonSetting_}};
 }
 
-std::vector<LanguageController::LabelRow> LanguageController::LabelRows()
+void LanguageController::OnCreate()
 {
-    std::vector<LabelRow> rows{
-        {"testRandom", &txtRandomTest_HomeScreen, false, "txtRandomTest_HomeScreen"},
-        {"testRandomDescription", &txtRandomTestDescription_HomeScreen, false,
-         "txtRandomTestDescription_HomeScreen"},
-        {"favorites", &txtFavorites_HomeScreen, false, "txtFavorites_HomeScreen"},
-        {"favoriteDescriptiton", &txtFavoriteDescription_HomeScreen, false,
-         "txtFavoriteDescription_HomeScreen"},
-        {"emptyFavorites", &txtEmptyFavorites_FavoritesScreen, false,
-         "txtEmptyFavorites_FavoritesScreen", "favoritesScreen"},
-        {"next", &txtNext_TestScreen, false, "txtNext_TestScreen", "testScreen"},
-        {"prev", &txtPrev_TestScreen, false, "txtPrev_TestScreen", "testScreen"},
-        {"explanation", &txtExplanation_TestScreen, false, "txtExplanation_TestScreen",
-         "testScreen"},
-        {"correct", &txtCorrect_ResultScreen, false, "txtCorrect_ResultScreen", "testScreen"},
-        {"inCorrect", &txtInCorrect_ResultScreen, false, "txtInCorrect_ResultScreen", "testScreen"},
-        {"replay", &txtReplay_ResultScreen, false, "txtReplay_ResultScreen", "testScreen"},
-        {"nextExercise", &txtNextExercise_ResultScreen, false, "txtNextExercise_ResultScreen",
-         "testScreen"},
-        {"pullToRefresh", &txtPullToRefresh_FavoriteScreen, false,
-         "txtPullToRefresh_FavoriteScreen", "favoritesScreen"},
-        {"rateUs", &txtRateUs, false, "txtRateUs", "settingPopup"},
-        {"share", &txtShare, false, "txtShare", "settingPopup"},
-        {"more", &txtMore, false, "txtMore", "settingPopup"},
-        {"about", &txtAboutTitle, true, "txtAboutTitle", "settingPopup"},
-        {"info", &txtAboutText, false, "txtAboutText", "settingPopup"},
-        {"sendFeedback", &txtSendFeedback, false, "txtSendFeedback", "settingPopup"},
-        {"translate", &txtTranslate_TranslatePopup, false, "txtTranslate_TranslatePopup",
-         "translatePopup"},
-        {"no", &txtNo, false, "txtNo", "confirmPopup"},
-        {"yes", &txtYes, true, "txtYes", "confirmPopup"},
-        {"rate", &txtRate, false, "txtRate", "ratePopup"},
-        {"later", &txtLater, false, "txtLater", "ratePopup"},
-        {"never", &txtNever, false, "txtNever", "ratePopup"},
-        {"rateTitle", &txtRateTitle, true, "txtRateTitle", "ratePopup"},
-        {"rateMessage", &txtRateContent, false, "txtRateContent", "ratePopup"},
-        {"yesShowAd", &txtYesShowAd, false, "txtYesShowAd", "confirmPopup"},
-        {"theory", &txtTitle_TheoryPopup, false, "txtTitle_TheoryPopup", "theoryPopup"},
-        {"prev", &txtPrev_ViewFavorites, false, "txtPrev_ViewFavorites", "viewFavoritesScreen"},
-        {"next", &txtNext_ViewFavorites, false, "txtNext_ViewFavorites", "viewFavoritesScreen"},
-        {"mistakes", &txtMistakes_HomeScreen, false, "txtMistakes_HomeScreen"},
-        {"progress", &txtProgress_HomeScreen, false, "txtProgress_HomeScreen"},
-        {"practiseMistakes", &txtPractiseMistakes, false, "txtPractiseMistakes", "mistakesScreen"},
-        {"retryMistakes", &txtRetryMistakes_ExamScreen, false, "txtRetryMistakes_ExamScreen",
-         "examScreen"},
-        {"practiseTheseMistakes", &txtPractiseMistakes_Result, false, "txtPractiseMistakes_Result",
-         "testScreen"},
-        {"startTopicTest", &txtAction_InAppBrowser, false, "txtAction_InAppBrowser"},
-        {"chartTitle", &txtChartTitle, false, "txtChartTitle", "progressScreen"},
-        {"levelsTitle", &txtLevelsTitle, false, "txtLevelsTitle", "progressScreen"}};
-    for (const LabelRow& row : ControlNameRows())
-        rows.push_back(row);
-    return rows;
-}
-
-std::vector<LanguageController::LabelRow> LanguageController::ControlNameRows()
-{
-    struct Control
-    {
-        const char* key;
-        const char* name;
-        const char* part;
-    };
-    static constexpr Control kControls[] = {
-        {"back", "buttonBack", nullptr},
-        {"theory", "buttonTheory", nullptr},
-        {"translate", "buttonTranslate", nullptr},
-        {"share", "buttonShare", nullptr},
-        {"settings", "buttonSetting", nullptr},
-        {"theory", "buttonTheory_HomeScreen", nullptr},
-        {"searchTopicsPlaceholder", "searchInputField", "topicScreen"},
-        {"clearSearch", "buttonSearch_TopicScreen", "topicScreen"},
-        {"report", "buttonReport_TestScreen", "testScreen"},
-        {"requestExplanation", "buttonRequestExplanation_TestScreen", "testScreen"},
-        {"translate", "buttonTranslateQuestion", "testScreen"},
-        {"translate", "buttonTranslateRequirement", "testScreen"},
-        {"translate", "buttonTranslateOption1", "testScreen"},
-        {"translate", "buttonTranslateOption2", "testScreen"},
-        {"translate", "buttonTranslateOption3", "testScreen"},
-        {"translate", "buttonTranslateOption4", "testScreen"},
-        {"translate", "buttonTranslateExplanation", "testScreen"},
-        {"theory", "buttonTheory_Result", "testScreen"},
-        {"home", "buttonQuit_Result", "testScreen"},
-        {"searchFavoritesPlaceholder", "searchInputField_Favorites", "favoritesScreen"},
-        {"clearSearch", "buttonSearch_Favorites", "favoritesScreen"},
-        {"deleteAll", "clearAllButton", "favoritesScreen"},
-        {"report", "buttonReport_ViewFavorites", "viewFavoritesScreen"},
-        {"translate", "buttonTranslateQuestion_ViewFavorites", "viewFavoritesScreen"},
-        {"translate", "buttonTranslateRequirement_ViewFavorites", "viewFavoritesScreen"},
-        {"translate", "buttonTranslateOption1_ViewFavorites", "viewFavoritesScreen"},
-        {"translate", "buttonTranslateOption2_ViewFavorites", "viewFavoritesScreen"},
-        {"translate", "buttonTranslateOption3_ViewFavorites", "viewFavoritesScreen"},
-        {"translate", "buttonTranslateOption4_ViewFavorites", "viewFavoritesScreen"},
-        {"translate", "buttonTranslateExplanation_ViewFavorites", "viewFavoritesScreen"},
-        {"searchTheoryPlaceholder", "searchInputField_TheoryPopup", "theoryPopup"},
-        {"clearSearch", "buttonSearch_TheoryPopup", "theoryPopup"},
-        {"close", "buttonClose_TheoryPopup", "theoryPopup"},
-        {"close", "buttonClose_TranslatePopup", "translatePopup"},
-        {"close", "buttonClose_FavoritesFilterPopup", "favoritesFilterPopup"},
-        {"close", "buttonClose_WelcomePopup", "welcomePopup"},
-        {"close", "buttonSettingBackdrop", "settingPopup"},
-        {"close", "buttonBackdrop_RandomLevels", "randomLevelsPopup"},
-        {"close", "buttonBackdrop_FavoritesFilter", "favoritesFilterPopup"},
-        {"close", "buttonBackdrop_TranslatePopup", "translatePopup"},
-        {"textSmaller", "buttonTextSmaller_Setting", "settingPopup"},
-        {"textLarger", "buttonTextLarger_Setting", "settingPopup"}};
-    std::vector<LabelRow> rows;
-    for (const Control& control : kControls)
-        rows.push_back({control.key, &controlNames_[control.name], false, control.name,
-                        control.part, &View::SetLabel});
-    return rows;
+    SetLanguage();
+    KeepFilled({{&buttonBack_, "back", Label::ControlName},
+                {&buttonTheory_, "theory", Label::ControlName},
+                {&buttonTranslate_, "translate", Label::ControlName},
+                {&buttonShare_, "share", Label::ControlName},
+                {&buttonSetting_, "settings", Label::ControlName}});
 }
 
 bool LanguageController::SetLanguage()
@@ -382,7 +274,7 @@ QStringList LanguageController::MissingTexts(const QString& code) const
 int LanguageController::StartLanguage() const
 {
     if (preferences_) {
-        const QString chosen = preferences_->GetString(kChosenLanguageKey, QString());
+        const QString chosen = preferences_->Get(Settings::InterfaceLanguage);
         for (int i = 0; i < infos_.size(); ++i) {
             if (!chosen.isEmpty() && infos_[i].code == chosen)
                 return i;
@@ -458,7 +350,7 @@ bool LanguageController::ChooseLanguage(const QString& code)
             continue;
         languageID = i;
         if (preferences_)
-            preferences_->SetString(kChosenLanguageKey, code);
+            preferences_->Set(Settings::InterfaceLanguage, code);
         ApplyLanguage();
         for (const auto& listener : languageListeners_)
             listener();
@@ -497,26 +389,32 @@ void LanguageController::FillLabels()
 {
     tempAppName = GetText(QStringLiteral("appName"));
     txtName_Header.SetText(tempAppName);
-    // A label of a screen or popup not made yet gets its text when it is made.
-    for (const LabelRow& row : LabelRows()) {
-        if (!row.label->IsDeferred())
-            FillLabel(row);
+    for (const Label& label : keptLabels_)
+        FillLabel(label);
+}
+
+void LanguageController::FillLabel(const Label& label) const
+{
+    const QString text = GetText(QString::fromLatin1(label.key));
+    switch (label.fill) {
+    case Label::Text:
+        label.view->SetText(text);
+        break;
+    case Label::UpperCase:
+        label.view->SetText(text.toUpper());
+        break;
+    case Label::ControlName:
+        label.view->SetLabel(text);
+        break;
     }
 }
 
-void LanguageController::FillLabel(const LabelRow& row)
+void LanguageController::KeepFilled(std::vector<Label> labels)
 {
-    tempStr = GetText(QString::fromLatin1(row.key));
-    (row.label->*row.fill)(row.upperCase ? tempStr.toUpper() : tempStr);
-}
-
-void LanguageController::OnViewsCreated(const char* part)
-{
-    if (languages.isEmpty())
-        return; // no pack was read: the labels keep the skin's texts
-    for (const LabelRow& row : LabelRows()) {
-        if (row.part && std::strcmp(row.part, part) == 0)
-            FillLabel(row);
+    for (const Label& label : labels) {
+        if (!languages.isEmpty())
+            FillLabel(label);
+        keptLabels_.push_back(label);
     }
 }
 

@@ -11,8 +11,6 @@
 #include <QLocale>
 #include <QStringList>
 #include <functional>
-#include <map>
-#include <string>
 #include <vector>
 
 class Device;
@@ -57,9 +55,7 @@ public:
     const char* Name() const override { return "LanguageController"; }
     std::vector<ViewWiring::Binding> ViewBindings() override;
     // The pack is read when the controller is created, before any screen is shown.
-    void OnCreate() override { SetLanguage(); }
-    // The labels of a screen or popup just made get their texts.
-    void OnViewsCreated(const char* part) override;
+    void OnCreate() override;
     // Reads the pack and fills the labels. A broken pack is reported in the log; the labels then
     // keep the texts the skin was built with. Returns whether the pack was sound.
     bool SetLanguage();
@@ -95,7 +91,25 @@ public:
     // Makes `code` the current language at once and keeps the choice; false (and no change)
     // when the pack has no such language.
     bool ChooseLanguage(const QString& code);
-    // Runs after each change of language, once every label of the pack is refilled.
+    // A label a screen or popup keeps in the current language.
+    struct Label
+    {
+        enum Fill
+        {
+            Text,
+            UpperCase,
+            // A button's or field's name (View::SetLabel), for one that shows only a picture.
+            ControlName
+        };
+        View* view;
+        const char* key;
+        Fill fill = Text;
+    };
+    // Fills the labels now and again after each change of language, before the listeners run;
+    // while no pack is read they keep the skin's texts. A screen or popup made when first needed
+    // hands its labels over once its views are made.
+    void KeepFilled(std::vector<Label> labels);
+    // Runs after each change of language, once every kept label is refilled.
     void OnLanguageChanged(std::function<void()> listener);
     // The pack language a device locale ("pt_BR", "zh_Hans_CN", "de") stands for, or -1.
     int LanguageForLocale(const QString& locale) const;
@@ -107,22 +121,9 @@ public:
     // The CLDR plural category of `count` in language `code`: "zero", "one", "two", "few",
     // "many" or "other".
     static QString PluralCategory(const QString& code, int count);
-    // The preference that holds the learner's choice.
-    static const QString kChosenLanguageKey;
 
     QString languageXml;
-    View txtName_Header, txtRandomTest_HomeScreen, txtRandomTestDescription_HomeScreen,
-        txtFavorites_HomeScreen, txtFavoriteDescription_HomeScreen,
-        txtEmptyFavorites_FavoritesScreen, txtNext_TestScreen, txtPrev_TestScreen,
-        txtExplanation_TestScreen, txtCorrect_ResultScreen, txtInCorrect_ResultScreen,
-        txtReplay_ResultScreen, txtNextExercise_ResultScreen, txtPullToRefresh_FavoriteScreen,
-        txtRateUs, txtShare, txtMore, txtAboutTitle, txtAboutText, txtSendFeedback,
-        txtTranslate_TranslatePopup, txtNo, txtYes, txtRate, txtLater, txtNever, txtRateTitle,
-        txtRateContent, txtYesShowAd, txtTitle_TheoryPopup, txtPrev_ViewFavorites,
-        txtNext_ViewFavorites, txtMistakes_HomeScreen, txtProgress_HomeScreen, txtPractiseMistakes,
-        txtRetryMistakes_ExamScreen, txtChartTitle, txtLevelsTitle, txtPractiseMistakes_Result,
-        txtAction_InAppBrowser;
-    View txtConfirmTitle, txtConfirmContent;
+    View txtName_Header;
 
     QList<Dictionary> languages;
     Dictionary objDictionary;
@@ -132,7 +133,6 @@ public:
         listComplimentHightScore;
     QStringList listCongratulationGood, listCongratulationBad;
     int languageID = 0;
-    QString tempStr;
     QString tempAppName;
 
 private:
@@ -152,30 +152,17 @@ private:
         bool rightToLeft = false;
         PhraseLists phrases;
     };
-    struct LabelRow
-    {
-        const char* key;
-        View* label;
-        bool upperCase;
-        const char* name;
-        // The screen or popup made when first needed that holds the label; none: the frame.
-        const char* part = nullptr;
-        // What the text fills: a label's text, or a button's or field's name (View::SetLabel).
-        void (View::*fill)(const QString&) = &View::SetText;
-    };
     bool ReadPack();
     static PhraseLists ReadPhrases(const pugi::xml_node& scope);
     int StartLanguage() const;
     void ApplyLanguage();
     void FillLabels();
-    void FillLabel(const LabelRow& row);
-    std::vector<LabelRow> LabelRows();
-    // The rows of the buttons that show only a picture and of the search fields.
-    std::vector<LabelRow> ControlNameRows();
+    void FillLabel(const Label& label) const;
 
     QString packError_;
-    // The views that ControlNameRows names, by their view names.
-    std::map<std::string, View> controlNames_;
+    std::vector<Label> keptLabels_;
+    // The header's buttons, which show only a picture.
+    View buttonBack_, buttonTheory_, buttonTranslate_, buttonShare_, buttonSetting_;
     PreferenceStore* preferences_;
     const Device* device_;
     // Beside `languages`, index for index.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "LanguageController.h"
 #include "TranslatePopup.h"
 #include "shell/GameController.h"
 
 #include <QStringList>
+#include <vector>
 
 // Translate mode on the two screens that show a question: the small translate buttons beside
 // each text, and what their taps send. Both screens carry the same button fields.
@@ -33,7 +35,8 @@ void HideButtons(Screen& screen)
     screen.buttonTranslateStatus = false;
 }
 
-// Each button sends its text; `text(i)` gives the text of button i in the order above.
+// Each button is named for a screen reader in the interface language and sends its text;
+// `text(i)` gives the text of button i in the order above.
 template <class Screen, class TextOf>
 void WireButtons(Screen& screen, TextOf text)
 {
@@ -41,11 +44,14 @@ void WireButtons(Screen& screen, TextOf text)
                        &screen.buttonTranslateOption1,    &screen.buttonTranslateOption2,
                        &screen.buttonTranslateOption3,    &screen.buttonTranslateOption4,
                        &screen.buttonTranslateExplanation};
+    std::vector<LanguageController::Label> names;
     for (int i = 0; i < 7; ++i) {
+        names.push_back({buttons[i], "translate", LanguageController::Label::ControlName});
         buttons[i]->OnTap([&screen, text, i] {
             if (screen.buttonTranslateStatus)
                 TranslatePopup::translatePopup->Open(text(i));
         });
     }
+    LanguageController::languageController->KeepFilled(std::move(names));
 }
 } // namespace TranslateMode

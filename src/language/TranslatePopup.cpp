@@ -2,6 +2,7 @@
 
 #include "LanguageController.h"
 #include "Translate.h"
+#include "data/Settings.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
@@ -16,12 +17,6 @@
 TranslatePopup* TranslatePopup::translatePopup = nullptr;
 
 namespace {
-const QString kKey = QStringLiteral("languageTranslateChooseKey");
-const QString kName = QStringLiteral("languageTranslateChooseName");
-const QString kIndex = QStringLiteral("languageTranslateChooseIndex");
-// The code of the target stored as the default, which no pick of the learner has replaced.
-const QString kDefault = QStringLiteral("languageTranslateDefaultKey");
-constexpr int kEnglish = 12;
 constexpr float kPanelHidden = -1300.0f;
 
 QList<QPair<QString, QString>> Languages()
@@ -61,7 +56,8 @@ TranslatePopup::TranslatePopup(Services& services)
 
 std::vector<ViewWiring::Binding> TranslatePopup::ViewBindings()
 {
-    return {{"textTitlePopupTranslate", &textTitlePopupTranslate},
+    return {{"txtTranslate_TranslatePopup", &txtTranslate},
+            {"textTitlePopupTranslate", &textTitlePopupTranslate},
             {"textTranslateChooseLanguage", &textTranslateChooseLanguage},
             {"textButtonTranslate", &textButtonTranslate},
             {"textTranslateIn", &textTranslateIn},
@@ -92,11 +88,15 @@ void TranslatePopup::OnCreate()
 
 void TranslatePopup::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled({{&txtTranslate, "translate"},
+                                                        {&buttonClose, "close", Label::ControlName},
+                                                        {&backdrop, "close", Label::ControlName}});
     QStringList names;
     for (const auto& [name, code] : listLanguageCodes)
         names << name;
     dropdownListLanguage.SetOptions(names);
-    dropdownListLanguage.SetValue(services_.preferences->GetInt(kIndex, kEnglish));
+    dropdownListLanguage.SetValue(services_.preferences->Get(Settings::TranslateTargetIndex));
     dropdownListLanguage.OnValueChanged([this] { ProcessChooseLanguageItem(); });
     for (View* close : {&buttonClose, &backdrop})
         close->OnTap([this] { ShowHideTranslatePopup(); });
@@ -114,9 +114,9 @@ SlidingPanel TranslatePopup::Sliding()
 void TranslatePopup::Store(int index)
 {
     const auto& [name, code] = listLanguageCodes[index];
-    services_.preferences->SetString(kKey, code);
-    services_.preferences->SetString(kName, name);
-    services_.preferences->SetInt(kIndex, index);
+    services_.preferences->Set(Settings::TranslateTarget, code);
+    services_.preferences->Set(Settings::TranslateTargetName, name);
+    services_.preferences->Set(Settings::TranslateTargetIndex, index);
 }
 
 int TranslatePopup::DefaultTarget(bool withDevice) const
@@ -147,16 +147,20 @@ void TranslatePopup::StoreDefaultTarget()
 {
     const int target = DefaultTarget();
     if (target < 0 || !SaveChooseLanguage(listLanguageCodes[target].first)) {
-        services_.preferences->SetString(kKey, QStringLiteral("en"));
-        services_.preferences->SetInt(kIndex, kEnglish);
+        services_.preferences->Set(Settings::TranslateTarget,
+                                   QString::fromUtf8(Settings::TranslateTarget.defaultValue));
+        services_.preferences->Set(Settings::TranslateTargetIndex,
+                                   Settings::TranslateTargetIndex.defaultValue);
     }
 }
 
 void TranslatePopup::FollowDefaultTarget(bool atStart)
 {
     PreferenceStore& preferences = *services_.preferences;
-    const QString stored = preferences.GetString(kKey, QStringLiteral(""));
-    if (!stored.isEmpty() && stored != preferences.GetString(kDefault, QStringLiteral("")))
+    const QString stored = preferences.IsSet(Settings::TranslateTarget)
+                               ? preferences.Get(Settings::TranslateTarget)
+                               : QString();
+    if (!stored.isEmpty() && stored != preferences.Get(Settings::TranslateDefaultTarget))
         return; // the learner's own choice stays
     // From one start to the next only the interface language moves a stored default: the
     // device's language is read for a target never stored, or when the interface turns to one
@@ -166,9 +170,9 @@ void TranslatePopup::FollowDefaultTarget(bool atStart)
     const QString code = DefaultCode();
     if (stored != code)
         StoreDefaultTarget();
-    preferences.SetString(kDefault, code);
+    preferences.Set(Settings::TranslateDefaultTarget, code);
     if (!dropdownListLanguage.IsDeferred())
-        dropdownListLanguage.SetValue(preferences.GetInt(kIndex, kEnglish));
+        dropdownListLanguage.SetValue(preferences.Get(Settings::TranslateTargetIndex));
 }
 
 bool TranslatePopup::SaveChooseLanguage(const QString& languageName)
@@ -190,10 +194,10 @@ void TranslatePopup::ProcessChooseLanguageItem()
     const int index = dropdownListLanguage.Value();
     // The drop-down set to the stored target (the interface language moved it) changes nothing.
     if (index < 0 || index >= listLanguageCodes.size() ||
-        index == services_.preferences->GetInt(kIndex, kEnglish))
+        index == services_.preferences->Get(Settings::TranslateTargetIndex))
         return;
     Store(index);
-    services_.preferences->SetString(kDefault, QStringLiteral(""));
+    services_.preferences->Set(Settings::TranslateDefaultTarget, QStringLiteral(""));
     ProcessTranslate();
 }
 
@@ -229,9 +233,9 @@ void TranslatePopup::ProcessTranslate()
     GameController& game = *GameController::gameController;
     const QString text = Clean(game.textTranslateInput);
     game.ShowLoadingIcon(iconLoadingObject, iconLoadingTransform);
-    routineTranslate = translate_.ProcessTranslate(
-        services_.preferences->GetString(kKey, QStringLiteral("en")), text,
-        [this](const QString& result) { PrintTranslate(result); });
+    routineTranslate =
+        translate_.ProcessTranslate(services_.preferences->Get(Settings::TranslateTarget), text,
+                                    [this](const QString& result) { PrintTranslate(result); });
 }
 
 void TranslatePopup::PrintTranslate(const QString& strResult)

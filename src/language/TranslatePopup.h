@@ -39,6 +39,7 @@ public:
         textTranslateOut, iconLoadingTransform, iconLoadingObject, WrapTranslateContent,
         dimmedBackground, dropdownListLanguage;
     View buttonClose, buttonTranslate, backdrop, boxTranslateOut, iconTranslateError;
+    View txtTranslate;
     // Display name and language code, in the drop-down's order.
     QList<QPair<QString, QString>> listLanguageCodes;
     // The request under way; a newer one replaces it, so only the latest answer is shown.

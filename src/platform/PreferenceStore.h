@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Setting.h"
 #include "StorageProblem.h"
 
 #include <QString>
@@ -19,6 +20,22 @@ public:
     virtual void SetInt(const QString& key, int value) = 0;
     virtual QString GetString(const QString& key, const QString& defaultValue) const = 0;
     virtual void SetString(const QString& key, const QString& value) = 0;
+
+    int Get(const IntSetting& setting) const
+    {
+        return GetInt(setting.Name(), setting.defaultValue);
+    }
+    void Set(const IntSetting& setting, int value) { SetInt(setting.Name(), value); }
+    QString Get(const TextSetting& setting) const
+    {
+        return GetString(setting.Name(), QString::fromUtf8(setting.defaultValue));
+    }
+    void Set(const TextSetting& setting, const QString& value) { SetString(setting.Name(), value); }
+    // Whether the setting holds a value of its own rather than its default.
+    bool IsSet(const Setting& setting) const
+    {
+        return !GetString(setting.Name(), QString()).isNull();
+    }
 
     void SetFailureListener(FailureListener listener) { failureListener_ = std::move(listener); }
 

@@ -1,6 +1,7 @@
 #include "ExamScreen.h"
 
 #include "MistakesScreen.h"
+#include "language/LanguageController.h"
 #include "shell/GameController.h"
 #include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
@@ -11,12 +12,14 @@ ExamScreen::ExamScreen(FrameLoop& loop) : TestListScreen(loop) {}
 
 std::vector<ViewWiring::Binding> ExamScreen::ViewBindings()
 {
-    return {{"wrapRetryMistakes_ExamScreen", &wrapRetryMistakes, "examScreen"},
+    return {{"txtRetryMistakes_ExamScreen", &txtRetryMistakes, "examScreen"},
+            {"wrapRetryMistakes_ExamScreen", &wrapRetryMistakes, "examScreen"},
             {"buttonRetryMistakes_ExamScreen", &buttonRetryMistakes, "examScreen"}};
 }
 
 void ExamScreen::OnViewsCreated(const char* /*part*/)
 {
+    LanguageController::languageController->KeepFilled({{&txtRetryMistakes, "retryMistakes"}});
     buttonRetryMistakes.OnTap(
         [] { MistakesScreen::StartMistakesTest(GameController::gameController->tempTopicID); });
 }

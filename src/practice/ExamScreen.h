@@ -23,4 +23,5 @@ public:
     void ShowRetryMistakes();
 
     View wrapRetryMistakes, buttonRetryMistakes;
+    View txtRetryMistakes;
 };

@@ -21,7 +21,8 @@ QString OptionText(const Table_Exercise& exercise, OptionColumn column)
 
 std::vector<ViewWiring::Binding> MistakesScreen::ViewBindings()
 {
-    return {{"wrapMistakes", &wrapMistakes},
+    return {{"txtPractiseMistakes", &txtPractiseMistakes},
+            {"wrapMistakes", &wrapMistakes},
             {"templateMistakeTopic", &templateMistakeTopic},
             {"templateMistakeItem", &templateMistakeItem},
             {"txtMistakesCount", &txtMistakesCount},
@@ -42,6 +43,8 @@ void MistakesScreen::OnCreate()
 
 void MistakesScreen::OnViewsCreated(const char* /*part*/)
 {
+    LanguageController::languageController->KeepFilled(
+        {{&txtPractiseMistakes, "practiseMistakes"}});
     buttonPractiseMistakes.OnTap([this] { ButtonPractiseMistakes(); });
 }
 

@@ -37,6 +37,7 @@ public:
 
     View wrapMistakes, templateMistakeTopic, templateMistakeItem, txtMistakesCount,
         buttonPractiseMistakes, wrapPractiseMistakes, emptyText, txtEmptyMistakes;
+    View txtPractiseMistakes;
 
 private:
     void AddMistake(const Table_Exercise& exercise);

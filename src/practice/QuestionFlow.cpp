@@ -1,6 +1,7 @@
 #include "ButtonChoiceItem.h"
 #include "SentenceGap.h"
 #include "TestScreen.h"
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -30,7 +31,7 @@ bool GameController::CheckQuestionChoices(OptionColumn chosen) const
 
 bool GameController::CheckShowQuickResult() const
 {
-    return services_.preferences->GetInt(QStringLiteral("settingQuickResultOnOff"), 1) == 1;
+    return services_.preferences->Get(Settings::QuickResult) == 1;
 }
 
 void GameController::ProcessExerciseItem()
@@ -85,7 +86,7 @@ void GameController::ProcessExerciseItem()
     else
         ButtonBookmarkTestScreen_SetOff();
 
-    View nextLabel = language.txtNext_TestScreen;
+    View nextLabel = screen.txtNext;
     if (tempCurrentExerciseNumb == 0)
         nextLabel.SetText(language.GetText(QStringLiteral("next")));
     else if (tempCurrentExerciseNumb == tempCountExercise - 1)

@@ -22,7 +22,8 @@ RandomLevelsPopup::RandomLevelsPopup(FrameLoop& loop) : routines(loop) {}
 
 std::vector<ViewWiring::Binding> RandomLevelsPopup::ViewBindings()
 {
-    return {{"randomLevelsPopup", &randomLevelsPopupView, ViewWiring::InFrame},
+    return {{"txtRandomTestDescription_HomeScreen", &txtRandomTestDescription, ViewWiring::InFrame},
+            {"randomLevelsPopup", &randomLevelsPopupView, ViewWiring::InFrame},
             {"buttonRandomLevels_HomeScreen", &buttonRandomLevels, ViewWiring::InFrame},
             {"txtRandomLevels_HomeScreen", &txtRandomLevels, ViewWiring::InFrame},
             {"wrapRandomLevelsContent", &wrapRandomLevelsContent},
@@ -40,6 +41,8 @@ std::vector<ViewWiring::Binding> RandomLevelsPopup::ViewBindings()
 
 void RandomLevelsPopup::OnCreate()
 {
+    LanguageController::languageController->KeepFilled(
+        {{&txtRandomTestDescription, "testRandomDescription"}});
     buttonRandomLevels.OnTap([this] { ShowRandomLevelsPopup(); });
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     navigator.DeclarePopup({QStringLiteral("random levels popup"),
@@ -52,24 +55,20 @@ void RandomLevelsPopup::OnCreate()
 
 void RandomLevelsPopup::OnViewsCreated(const char* /*part*/)
 {
-    FillLabels();
-    LanguageController::languageController->OnLanguageChanged([this] { FillLabels(); });
+    LanguageController::languageController->KeepFilled(
+        {{&txtTitle, "randomLevelsTitle"},
+         {&txtHint, "randomLevelsHint"},
+         {&txtStart, "randomLevelsStart"},
+         {&backdrop, "close", LanguageController::Label::ControlName}});
     backdrop.OnTap([this] { HideRandomLevelsPopup(); });
     buttonStart.OnTap([this] { ButtonStartRandomLevels(); });
-}
-
-void RandomLevelsPopup::FillLabels()
-{
-    txtTitle.SetText(Text("randomLevelsTitle"));
-    txtHint.SetText(Text("randomLevelsHint"));
-    txtStart.SetText(Text("randomLevelsStart"));
 }
 
 void RandomLevelsPopup::UpdateRandomLevelsButton()
 {
     const GameController& game = *GameController::gameController;
     const QList<int> chosen = game.RandomTestLevelIDs();
-    View& description = LanguageController::languageController->txtRandomTestDescription_HomeScreen;
+    View& description = txtRandomTestDescription;
     if (chosen.isEmpty()) {
         txtRandomLevels.SetText(Text("randomLevelsButton").arg(Text("randomLevelsAll")));
         description.SetText(Text("testRandomDescription"));

@@ -38,13 +38,13 @@ public:
     View randomLevelsPopupView, buttonRandomLevels, txtRandomLevels;
     View wrapRandomLevelsContent, dimmedBackground, backdrop, txtTitle, txtHint, wrapListLevel,
         templateItemRandomLevel, buttonStart, txtStart, iconChecked, iconUnchecked;
+    View txtRandomTestDescription;
     bool randomLevelsPopupShowStatus = false;
     // The levels ticked while the sheet is open.
     QList<int> listLevelIDChecked;
     RoutineOwner routines;
 
 private:
-    void FillLabels();
     SlidingPanel Sliding();
     void BuildRows();
     void ShowCheck(const View& row, bool checked);

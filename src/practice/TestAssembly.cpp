@@ -1,6 +1,7 @@
 #include "TestScreen.h"
 #include "data/DataService.h"
 #include "data/ItemListData.h"
+#include "data/Settings.h"
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kRandomDrawAttempts = 5;
 // The LevelIDs random tests draw from, comma-separated; empty for the whole course, so levels
 // a new course adds are drawn from too.
-const char* const kRandomTestLevelsKey = "randomTestLevelIDs";
 
 QList<ExerciseOptionEntity> Options(const Table_Exercise& row)
 {
@@ -116,9 +116,8 @@ void GameController::LoadExercisesByExerciseIDs(const QList<int>& ids)
 
 QList<int> GameController::RandomTestLevelIDs() const
 {
-    const QStringList stored =
-        services_.preferences->GetString(QLatin1String(kRandomTestLevelsKey), QString())
-            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList stored = services_.preferences->Get(Settings::RandomTestLevels)
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
     QList<int> chosen;
     for (const LevelItemEntity& level : myListAllLevel) {
         if (stored.contains(QString::number(level.levelId)))
@@ -139,8 +138,7 @@ void GameController::SaveRandomTestLevelIDs(const QList<int>& levelIDs)
     }
     if (stored.size() == myListAllLevel.size())
         stored.clear();
-    services_.preferences->SetString(QLatin1String(kRandomTestLevelsKey),
-                                     stored.join(QLatin1Char(',')));
+    services_.preferences->Set(Settings::RandomTestLevels, stored.join(QLatin1Char(',')));
 }
 
 void GameController::ClearChosenOptions()

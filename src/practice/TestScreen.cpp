@@ -39,6 +39,14 @@ TestScreen::TestScreen(Services& services)
 std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
 {
     return {{ScreenId::Test, &screen, ViewWiring::InFrame},
+            {"txtNext_TestScreen", &txtNext},
+            {"txtPrev_TestScreen", &txtPrev},
+            {"txtExplanation_TestScreen", &txtExplanation},
+            {"txtCorrect_ResultScreen", &txtCorrect},
+            {"txtInCorrect_ResultScreen", &txtIncorrect},
+            {"txtReplay_ResultScreen", &txtReplay},
+            {"txtNextExercise_ResultScreen", &txtNextExercise},
+            {"txtPractiseMistakes_Result", &txtPractiseMistakes},
             {"bodyTestScreen", &bodyTestScreen},
             {"bodyBackground", &bodyBackground},
             {"bodyResultScreen", &bodyResultScreen},
@@ -149,6 +157,20 @@ void TestScreen::KeyChooseOption(int position)
 
 void TestScreen::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&txtNext, "next"},
+         {&txtPrev, "prev"},
+         {&txtExplanation, "explanation"},
+         {&txtCorrect, "correct"},
+         {&txtIncorrect, "inCorrect"},
+         {&txtReplay, "replay"},
+         {&txtNextExercise, "nextExercise"},
+         {&txtPractiseMistakes, "practiseTheseMistakes"},
+         {&buttonReport, "report", Label::ControlName},
+         {&buttonRequestExplanation, "requestExplanation", Label::ControlName},
+         {&buttonTheory_Result, "theory", Label::ControlName},
+         {&buttonQuit, "home", Label::ControlName}});
     GameController& game = *GameController::gameController;
     const View choices = screen.FindChild(QStringLiteral("wrapButtonChoices_TestScreen"));
     game.listButtonChoices.clear();

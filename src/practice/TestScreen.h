@@ -101,6 +101,8 @@ public:
     View TextTotal_Result, TextNumbTotal_Result, TextCorrect_Result, TextNumbCorrect_Result,
         TextIncorrect_Result, TextNumbIncorrect_Result, TextPercentScore_Result,
         TextCongratulation_Result, TextNotSaved_Result;
+    View txtNext, txtPrev, txtExplanation, txtCorrect, txtIncorrect, txtReplay, txtNextExercise,
+        txtPractiseMistakes;
     RoutineOwner routines;
     RunningTest runningTest;
 

@@ -81,8 +81,7 @@ void TestScreen::RelabelTestScreen()
             LanguageController::Text("testRandom"));
     if (game.tempCurrentExerciseNumb > 0 &&
         game.tempCurrentExerciseNumb == game.tempCountExercise - 1)
-        LanguageController::languageController->txtNext_TestScreen.SetText(
-            LanguageController::Text("finish"));
+        txtNext.SetText(LanguageController::Text("finish"));
     ShowCounts();
     if (bodyResultScreen.IsActive())
         FillResultLabels();

@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "data/DataService.h"
+#include "data/Settings.h"
 #include "data/UserDatabaseRepair.h"
 #include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
@@ -9,7 +10,6 @@
 GameController* GameController::gameController = nullptr;
 
 namespace {
-const QString kCountOpenApp = QStringLiteral("countOpenApp");
 // The full check of a course copied at this start waits for the first frames to be out.
 constexpr double kContentCheckDelay = 0.5;
 } // namespace
@@ -180,12 +180,12 @@ void GameController::ProcessUserDB()
 void GameController::CountOpenApp()
 {
     PreferenceStore& preferences = *services_.preferences;
-    preferences.SetInt(kCountOpenApp, preferences.GetInt(kCountOpenApp, 0) + 1);
+    preferences.Set(Settings::OpenCount, preferences.Get(Settings::OpenCount) + 1);
 }
 
 int GameController::CheckCountOpenApp() const
 {
-    return services_.preferences->GetInt(kCountOpenApp, 0);
+    return services_.preferences->Get(Settings::OpenCount);
 }
 
 Routine GameController::CheckNewContentCopy()

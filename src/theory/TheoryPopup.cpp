@@ -1,5 +1,6 @@
 #include "TheoryPopup.h"
 
+#include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
@@ -14,7 +15,9 @@ TheoryPopup::TheoryPopup(FrameLoop& loop)
 
 std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()
 {
-    return {{"WrapTheoryContent", &WrapTheoryContent},
+    return {{"txtTitle_TheoryPopup", &txtTitle},
+            {"txtAction_InAppBrowser", &txtBrowserAction, ViewWiring::InFrame},
+            {"WrapTheoryContent", &WrapTheoryContent},
             {"backgroundTransfarent_TheoryPopup", &dimmedBackground},
             {"textSearchResults_TheoryPopup", &textSearchResults},
             {"listSearchResult_TheoryPopup", &listSearchResult},
@@ -28,6 +31,7 @@ std::vector<ViewWiring::Binding> TheoryPopup::ViewBindings()
 
 void TheoryPopup::OnCreate()
 {
+    LanguageController::languageController->KeepFilled({{&txtBrowserAction, "startTopicTest"}});
     UIScreenController::uIScreenController->DeclarePopup(
         {QStringLiteral("theory popup"),
          [] { return GameController::gameController->theoryPopupShowStatus; },
@@ -37,6 +41,12 @@ void TheoryPopup::OnCreate()
 
 void TheoryPopup::OnViewsCreated(const char* /*part*/)
 {
+    using Label = LanguageController::Label;
+    LanguageController::languageController->KeepFilled(
+        {{&txtTitle, "theory"},
+         {&searchInputField, "searchTheoryPlaceholder", Label::ControlName},
+         {&buttonSearch, "clearSearch", Label::ControlName},
+         {&buttonClose, "close", Label::ControlName}});
     WireSearchField();
     buttonClose.OnTap([this] { ButtonCloseTheoryPopup(); });
 }

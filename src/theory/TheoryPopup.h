@@ -26,5 +26,6 @@ public:
 
     View WrapTheoryContent, dimmedBackground, textSearchResults, listSearchResult;
     View buttonClose;
+    View txtTitle, txtBrowserAction;
     RoutineOwner routines;
 };
