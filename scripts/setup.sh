@@ -17,6 +17,13 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The reference scheduler the memory model's test compares with, at the version its lock file
+# pins.
+if [ ! -d tests/reference/node_modules/ts-fsrs ] ||
+    [ tests/reference/package-lock.json -nt tests/reference/node_modules/ts-fsrs ]; then
+    npm ci --prefix tests/reference --no-audit --no-fund --loglevel=error
+fi
+
 build_type="${PRACTICE_BUILD_TYPE:-RelWithDebInfo}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 cmake --build build --parallel "$(nproc)" ${1:+--target "$@"}
