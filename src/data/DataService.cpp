@@ -3,6 +3,7 @@
 #include "ContentStamp.h"
 #include "DataError.h"
 #include "DatabaseConnection.h"
+#include "MemoryAfterAnswer.h"
 #include "RecordSql.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
@@ -337,30 +338,6 @@ constexpr std::pair<const char*, const char*> kLookupIndexes[] = {
     {"Table_Answer_UserDB", "TestRunID"},
     {"Table_TestRun_UserDB", "TestRunState"}};
 
-QDate DayOf(const QString& moment)
-{
-    return QDate::fromString(moment.left(10), Qt::ISODate);
-}
-
-// The exercise's memory state after the answer; time counts in local days, and a clock set back
-// counts as the same day.
-Table_Memory_UserDB MemoryAfter(const std::optional<Table_Memory_UserDB>& before,
-                                const Table_Answer_UserDB& answer, const MemoryModel& memory)
-{
-    const QDate day = DayOf(answer.AnswerMoment);
-    std::optional<MemoryModel::State> state;
-    int elapsed = 0;
-    if (before) {
-        state = MemoryModel::State{before->MemoryStability, before->MemoryDifficulty};
-        const QDate last = DayOf(before->MemoryLastReview);
-        if (last.isValid() && day.isValid())
-            elapsed = std::max(0, int(last.daysTo(day)));
-    }
-    const MemoryModel::State after = memory.Next(state, answer.AnswerRight, elapsed);
-    const int interval = memory.IntervalDays(state, answer.AnswerRight, elapsed);
-    return {answer.ExerciseID, after.stability, after.difficulty, answer.AnswerMoment,
-            day.addDays(interval).toString(Qt::ISODate)};
-}
 } // namespace
 
 template <class Record>
@@ -1039,7 +1016,7 @@ void DataService::UpdateMemory(const Table_Answer_UserDB& answer, const MemoryMo
 {
     const std::optional<Table_Memory_UserDB> before =
         First<Table_Memory_UserDB>("ExerciseID", answer.ExerciseID);
-    Insert(MemoryAfter(before, answer, memory), true);
+    Insert(MemoryAfterAnswer(before, answer, memory), true);
 }
 void DataService::UpdateMastery(int exerciseID, bool right, int examID)
 {
@@ -1115,7 +1092,7 @@ void DataService::RebuildMemory(const MemoryModel& memory)
             const auto found = states.constFind(answer.ExerciseID);
             const std::optional<Table_Memory_UserDB> before =
                 found == states.cend() ? std::nullopt : std::make_optional(*found);
-            states.insert(answer.ExerciseID, MemoryAfter(before, answer, memory));
+            states.insert(answer.ExerciseID, MemoryAfterAnswer(before, answer, memory));
         }
     }
     for (const Table_Memory_UserDB& state : std::as_const(states))
