@@ -1,6 +1,7 @@
 #include "BenchCourse.h"
 
 #include "AppHarness.h"
+#include "data/MemoryAfterAnswer.h"
 #include "data/RecordSql.h"
 #include "data/Table_Answer_UserDB.h"
 #include "data/Table_Exam_UserDB.h"
@@ -158,6 +159,9 @@ int BenchCourse::WriteAnswers(const QString& path, const CourseShape& shape, int
     constexpr int kPerTest = 10;
     const int exercises = std::max(1, std::min(shape.Exercises(), spread.exercises));
     QHash<int, Table_Mastery_UserDB> mastery;
+    // As the app keeps them, so that no start replays the answers.
+    QHash<int, Table_Memory_UserDB> memory;
+    const MemoryModel model;
     const QDate first(2025, 1, 1);
     for (int test = 0; test * kPerTest < answers; ++test) {
         const QString day =
@@ -187,6 +191,11 @@ int BenchCourse::WriteAnswers(const QString& path, const CourseShape& shape, int
             ++row.AnswerCount;
             row.WrongCount += answer.AnswerRight ? 0 : 1;
             row.RightInARow = answer.AnswerRight ? row.RightInARow + 1 : 0;
+            const auto state = memory.constFind(answer.ExerciseID);
+            memory.insert(answer.ExerciseID,
+                          MemoryAfterAnswer(state == memory.cend() ? std::nullopt
+                                                                   : std::make_optional(*state),
+                                            answer, model));
             ++run.TestRunCount;
             run.TestRunScore += answer.AnswerRight ? 1 : 0;
         }
@@ -197,6 +206,8 @@ int BenchCourse::WriteAnswers(const QString& path, const CourseShape& shape, int
         RecordSql::Insert(user, row);
         open += row.Mistaken() ? 1 : 0;
     }
+    for (const Table_Memory_UserDB& state : std::as_const(memory))
+        RecordSql::Insert(user, state);
     transaction.commit();
     return open;
 }

@@ -189,6 +189,20 @@ QByteArray Tables(AppHarness& app)
     return file.ToJson();
 }
 
+// The memory states, one line per exercise: the import makes them again from the answers.
+QStringList MemoryStates(AppHarness& app)
+{
+    QStringList states;
+    for (const Table_Memory_UserDB& state :
+         DataService(app.App().Files(), DataService::UserDatabase).GetDataAllMemory_UserDB())
+        states << QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(state.ExerciseID)
+                      .arg(state.MemoryStability, 0, 'g', 12)
+                      .arg(state.MemoryDifficulty, 0, 'g', 12)
+                      .arg(state.MemoryLastReview, state.MemoryDue);
+    return states;
+}
+
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
@@ -230,6 +244,7 @@ TEST(ProgressTransfer, ARoundTripBringsTheSameProgressToAnEmptyDataFolder)
     const QString path = files.filePath("progress.json");
     QStringList shown;
     QByteArray tables;
+    QStringList memory;
     {
         AppHarness first(course);
         first.Boot();
@@ -268,6 +283,7 @@ TEST(ProgressTransfer, ARoundTripBringsTheSameProgressToAnEmptyDataFolder)
         CloseSettings(first);
         shown = Shown(first);
         tables = Tables(first);
+        memory = MemoryStates(first);
     }
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(shown.contains("Exam 1 / 70% / 7 / 3")) << shown.join('\n').toStdString();
@@ -287,6 +303,8 @@ TEST(ProgressTransfer, ARoundTripBringsTheSameProgressToAnEmptyDataFolder)
     CloseSettings(second);
     EXPECT_EQ(Shown(second), shown);
     EXPECT_EQ(Tables(second), tables);
+    EXPECT_EQ(MemoryStates(second), memory);
+    EXPECT_EQ(memory.size(), 22);
     const auto favorites =
         DataService(second.App().Files(), DataService::UserDatabase).GetDataAllFavorites_UserDB();
     ASSERT_EQ(favorites.size(), 2);

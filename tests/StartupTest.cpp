@@ -38,7 +38,8 @@ TEST(Startup, FirstLaunchCopiesOnceCreatesTheUserTablesAndCountsLaunches)
     EXPECT_EQ(app.LogCount("Database not in Persistent path"), 2);
     EXPECT_EQ(Tables(app.DataFile("UserDB.db")),
               QStringList({"Table_Answer_UserDB", "Table_Exam_UserDB", "Table_Favorite_UserDB",
-                           "Table_Mastery_UserDB", "Table_Mixed_UserDB", "Table_TestRun_UserDB"}));
+                           "Table_Mastery_UserDB", "Table_Memory_UserDB", "Table_Mixed_UserDB",
+                           "Table_TestRun_UserDB"}));
     EXPECT_EQ(app.App().Preferences().GetInt("countOpenApp", 0), 1);
 
     app.ClearLog();

@@ -3,6 +3,7 @@
 #include "ContentStamp.h"
 #include "DataError.h"
 #include "DatabaseConnection.h"
+#include "MemoryAfterAnswer.h"
 #include "RecordSql.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
@@ -336,6 +337,7 @@ constexpr std::pair<const char*, const char*> kLookupIndexes[] = {
     {"Table_Mixed_UserDB", "LevelID"},
     {"Table_Answer_UserDB", "TestRunID"},
     {"Table_TestRun_UserDB", "TestRunState"}};
+
 } // namespace
 
 template <class Record>
@@ -363,6 +365,8 @@ template QString DataService::CreateIndexStatement<Table_Answer_UserDB>();
 template QString DataService::CreateIndexStatement<Table_TestRun_UserDB>();
 template QString DataService::CreateTableStatement<Table_Mastery_UserDB>();
 template QString DataService::CreateIndexStatement<Table_Mastery_UserDB>();
+template QString DataService::CreateTableStatement<Table_Memory_UserDB>();
+template QString DataService::CreateIndexStatement<Table_Memory_UserDB>();
 
 DataService::DataService(const AppFiles& files, const QString& DatabaseName)
     : files_(files), path_(PathOf(files, DatabaseName))
@@ -596,11 +600,10 @@ void DataService::AddMissingColumns()
     ForEachField<Record>([&](const auto& field) {
         if (present.contains(QLatin1String(field.name)))
             return;
-        constexpr bool isText = std::is_same_v<RecordSql::FieldValue<decltype(field)>, QString>;
         _connection->Database().exec(
             Utf8(QStringLiteral("alter table %1 add column %2 %3")
                      .arg(RecordSql::Table<Record>(), RecordSql::Quoted(field.name),
-                          isText ? QStringLiteral("varchar") : QStringLiteral("integer"))));
+                          RecordSql::ColumnType<decltype(field)>(QStringLiteral("varchar")))));
     });
 }
 
@@ -793,6 +796,10 @@ std::optional<Table_Mastery_UserDB> DataService::TestDataMastery_UserDB()
 {
     return First<Table_Mastery_UserDB>(nullptr, 0);
 }
+std::optional<Table_Memory_UserDB> DataService::TestDataMemory_UserDB()
+{
+    return First<Table_Memory_UserDB>(nullptr, 0);
+}
 void DataService::CreateDB_Exam_UserDB()
 {
     Create<Table_Exam_UserDB>();
@@ -816,6 +823,10 @@ void DataService::CreateDB_TestRun_UserDB()
 void DataService::CreateDB_Mastery_UserDB()
 {
     Create<Table_Mastery_UserDB>();
+}
+void DataService::CreateDB_Memory_UserDB()
+{
+    Create<Table_Memory_UserDB>();
 }
 
 // A table is created only when it is really missing. Any other failure of its probe (a busy or
@@ -855,6 +866,9 @@ void DataService::CreateMissingTables_UserDB()
     EnsureTable(
         QStringLiteral("Table_Mastery_UserDB"), [this] { TestDataMastery_UserDB(); },
         [this] { CreateDB_Mastery_UserDB(); });
+    EnsureTable(
+        QStringLiteral("Table_Memory_UserDB"), [this] { TestDataMemory_UserDB(); },
+        [this] { CreateDB_Memory_UserDB(); });
     // A table left without its new columns fails only the reads and writes of them, which say
     // so; the start goes on.
     try {
@@ -864,6 +878,7 @@ void DataService::CreateMissingTables_UserDB()
         AddMissingColumns<Table_Answer_UserDB>();
         AddMissingColumns<Table_TestRun_UserDB>();
         AddMissingColumns<Table_Mastery_UserDB>();
+        AddMissingColumns<Table_Memory_UserDB>();
     } catch (const std::exception& error) {
         DebugLog::Write(QStringLiteral("Could not add the new columns of the user tables: %1")
                             .arg(QString::fromUtf8(error.what())));
@@ -983,7 +998,8 @@ std::optional<Table_TestRun_UserDB> DataService::GetDataRunningTest_UserDB()
         return std::nullopt;
     return RecordSql::Read<Table_TestRun_UserDB>(*query);
 }
-void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID)
+void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID,
+                                      const MemoryModel& memory)
 {
     SQLite::Transaction transaction(_connection->Database());
     {
@@ -992,8 +1008,15 @@ void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int exa
         RecordSql::Bind(*insert, answer, false);
         insert->exec();
         UpdateMastery(answer.ExerciseID, answer.AnswerRight, examID);
+        UpdateMemory(answer, memory);
     }
     transaction.commit();
+}
+void DataService::UpdateMemory(const Table_Answer_UserDB& answer, const MemoryModel& memory)
+{
+    const std::optional<Table_Memory_UserDB> before =
+        First<Table_Memory_UserDB>("ExerciseID", answer.ExerciseID);
+    Insert(MemoryAfterAnswer(before, answer, memory), true);
 }
 void DataService::UpdateMastery(int exerciseID, bool right, int examID)
 {
@@ -1037,6 +1060,47 @@ void DataService::RebuildMastery(const QHash<int, int>& examOfExercise)
                           examOfExercise.value(exercise));
         }
     }
+}
+bool DataService::AnswersWithoutMemory_UserDB()
+{
+    return _connection->Database()
+               .execAndGet("select exists(select 1 from \"Table_Answer_UserDB\") and not "
+                           "exists(select 1 from \"Table_Memory_UserDB\")")
+               .getInt() != 0;
+}
+void DataService::RebuildMemory_UserDB(const MemoryModel& memory)
+{
+    SQLite::Transaction transaction(_connection->Database());
+    RebuildMemory(memory);
+    transaction.commit();
+}
+// The states are worked out in memory and written once each: a replay of many answers to the
+// same exercises reads nothing back.
+void DataService::RebuildMemory(const MemoryModel& memory)
+{
+    _connection->Database().exec("delete from \"Table_Memory_UserDB\"");
+    QHash<int, Table_Memory_UserDB> states;
+    {
+        DatabaseConnection::Prepared answers =
+            _connection->Prepare("select \"ExerciseID\", \"AnswerRight\", \"AnswerMoment\" from "
+                                 "\"Table_Answer_UserDB\" order by \"AnswerID\"");
+        while (answers->executeStep()) {
+            Table_Answer_UserDB answer;
+            answer.ExerciseID = answers->getColumn(0).getInt();
+            answer.AnswerRight = answers->getColumn(1).getInt() != 0;
+            answer.AnswerMoment = QString::fromUtf8(answers->getColumn(2).getText());
+            const auto found = states.constFind(answer.ExerciseID);
+            const std::optional<Table_Memory_UserDB> before =
+                found == states.cend() ? std::nullopt : std::make_optional(*found);
+            states.insert(answer.ExerciseID, MemoryAfterAnswer(before, answer, memory));
+        }
+    }
+    for (const Table_Memory_UserDB& state : std::as_const(states))
+        Insert(state);
+}
+QList<Table_Memory_UserDB> DataService::GetDataAllMemory_UserDB()
+{
+    return Rows<Table_Memory_UserDB>(nullptr, 0);
 }
 void DataService::FinishTestRun_UserDB(int testRunID, const QString& ended)
 {
@@ -1096,7 +1160,7 @@ UserTables DataService::GetDataAllUserTables_UserDB()
 }
 ProgressMerge DataService::ImportUserTables_UserDB(const UserTables& file,
                                                    const QHash<int, int>& examOfExercise,
-                                                   const QDateTime& now)
+                                                   const QDateTime& now, const MemoryModel& memory)
 {
     // Taken for writing from the start, so no other writer comes between the read and the writes.
     SQLite::Transaction transaction(_connection->Database(),
@@ -1115,6 +1179,7 @@ ProgressMerge DataService::ImportUserTables_UserDB(const UserTables& file,
         for (const Table_Answer_UserDB& answer : merge.answers)
             Insert(answer);
         RebuildMastery(examOfExercise);
+        RebuildMemory(memory);
     }
     transaction.commit();
     return merge;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemoryModel.h"
 #include "ProgressMerge.h"
 #include "RecordShape.h"
 #include "ScoreOfDay.h"
@@ -116,6 +117,7 @@ public:
     std::optional<Table_Answer_UserDB> TestDataAnswer_UserDB();
     std::optional<Table_TestRun_UserDB> TestDataTestRun_UserDB();
     std::optional<Table_Mastery_UserDB> TestDataMastery_UserDB();
+    std::optional<Table_Memory_UserDB> TestDataMemory_UserDB();
     // Drop and create empty, with the key's unique index. A table that holds rows is never
     // dropped: that raises an error instead.
     void CreateDB_Exam_UserDB();
@@ -124,6 +126,7 @@ public:
     void CreateDB_Answer_UserDB();
     void CreateDB_TestRun_UserDB();
     void CreateDB_Mastery_UserDB();
+    void CreateDB_Memory_UserDB();
     bool TableExists(const QString& table);
     // The indexes of the columns other than the keys that queries filter by, on the user tables
     // that exist. Files made before an index was added get it here; an existing one is kept.
@@ -164,8 +167,10 @@ public:
     // The latest pass still running, if any.
     std::optional<Table_TestRun_UserDB> GetDataRunningTest_UserDB();
     // Stores one answer (its AnswerID is given by the database) and brings the exercise's
-    // mastery row up to date, with the exam `examID` the exercise is in, in one transaction.
-    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID);
+    // mastery row up to date, with the exam `examID` the exercise is in, and its memory state,
+    // due as `memory` schedules it, in one transaction.
+    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID,
+                             const MemoryModel& memory = MemoryModel());
     // The answers of one pass, in the order given.
     QList<Table_Answer_UserDB> GetDataAnswersByTestRunID_UserDB(int testRunID);
     // One row per exercise ever answered.
@@ -176,6 +181,12 @@ public:
     // The mastery rows made again from every answer in order, each exercise counted in its exam
     // of `examOfExercise` (0 for one the course lacks), in one transaction.
     void RebuildMastery_UserDB(const QHash<int, int>& examOfExercise);
+    // One memory state per exercise ever answered.
+    QList<Table_Memory_UserDB> GetDataAllMemory_UserDB();
+    // Answers kept without any memory state (by a version that had none).
+    bool AnswersWithoutMemory_UserDB();
+    // The memory states made again by replaying every answer in order, in one transaction.
+    void RebuildMemory_UserDB(const MemoryModel& memory);
     // The finished passes per local day of their end, oldest day first.
     QList<ScoreOfDay> GetDataScoresByDay_UserDB();
     // Runs `writes` in one transaction: all of them are kept or none is, even when the app is
@@ -187,11 +198,12 @@ public:
     UserTables GetDataAllUserTables_UserDB();
     // Merges the rows of a progress file (ProgressMerge) in one transaction: the learner's rows
     // are read and the merge worked out inside it, so what is written agrees with them, and when
-    // answers come in the mastery rows are made again from all of them, as RebuildMastery_UserDB
-    // does. On any failure nothing is written. Returns what changed.
+    // answers come in the mastery rows and memory states are made again from all of them, as
+    // RebuildMastery_UserDB and RebuildMemory_UserDB do. On any failure nothing is written.
+    // Returns what changed.
     ProgressMerge ImportUserTables_UserDB(const UserTables& file,
                                           const QHash<int, int>& examOfExercise,
-                                          const QDateTime& now);
+                                          const QDateTime& now, const MemoryModel& memory);
 
     // The statements that create a user table and its key index.
     template <class Record>
@@ -222,12 +234,15 @@ private:
     void Insert(const Record& record, bool orReplace = false);
     UserTables ReadAllUserTables();
     void RebuildMastery(const QHash<int, int>& examOfExercise);
+    void RebuildMemory(const MemoryModel& memory);
     template <class Record>
     void Create();
     template <class Record>
     void AddMissingColumns();
     // The mastery row of the exercise after one more answer.
     void UpdateMastery(int exerciseID, bool right, int examID);
+    // The memory state of the answer's exercise after it.
+    void UpdateMemory(const Table_Answer_UserDB& answer, const MemoryModel& memory);
 
     const AppFiles& files_;
     QString path_;

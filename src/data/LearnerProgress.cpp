@@ -6,9 +6,11 @@
 
 LearnerProgress::LearnerProgress(const AppFiles& files) : files_(files) {}
 
-void LearnerProgress::CatchUp(const AppFiles& files)
+void LearnerProgress::CatchUp(const AppFiles& files, const MemoryModel& memory)
 {
     DataService user(files, DataService::UserDatabase);
+    if (user.AnswersWithoutMemory_UserDB())
+        user.RebuildMemory_UserDB(memory);
     const QList<int> ids = user.GetDataExercisesWithoutMastery_UserDB();
     if (ids.isEmpty())
         return;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 class AppFiles;
+class MemoryModel;
 
 // How far the learner is, from the mastery rows of the user database over the course: per topic
 // and per level, how many exercises there are, how many were answered (seen) and how many are
@@ -35,8 +36,9 @@ public:
 
     explicit LearnerProgress(const AppFiles& files);
 
-    // Answers kept by a version without mastery rows get theirs, made from those answers.
-    static void CatchUp(const AppFiles& files);
+    // Answers kept by a version without mastery rows or memory states get them, made from
+    // those answers.
+    static void CatchUp(const AppFiles& files, const MemoryModel& memory);
 
     void Read();
     Count OfTopic(int topicID) const;

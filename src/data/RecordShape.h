@@ -7,6 +7,7 @@
 #include "Table_Favorite_UserDB.h"
 #include "Table_Level.h"
 #include "Table_Mastery_UserDB.h"
+#include "Table_Memory_UserDB.h"
 #include "Table_Mixed.h"
 #include "Table_Mixed_UserDB.h"
 #include "Table_Settings.h"
@@ -188,6 +189,17 @@ struct RecordShape<Table_Mastery_UserDB>
     static constexpr std::tuple fields{
         PRACTICE_FIELD(M, ExerciseID), PRACTICE_FIELD(M, ExamID), PRACTICE_FIELD(M, AnswerCount),
         PRACTICE_FIELD(M, WrongCount), PRACTICE_FIELD(M, RightInARow)};
+};
+
+template <>
+struct RecordShape<Table_Memory_UserDB>
+{
+    using M = Table_Memory_UserDB;
+    static constexpr const char* table = "Table_Memory_UserDB";
+    static constexpr std::tuple fields{
+        PRACTICE_FIELD(M, ExerciseID), PRACTICE_FIELD(M, MemoryStability),
+        PRACTICE_FIELD(M, MemoryDifficulty), PRACTICE_FIELD(M, MemoryLastReview),
+        PRACTICE_FIELD(M, MemoryDue)};
 };
 
 #undef PRACTICE_FIELD

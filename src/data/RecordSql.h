@@ -42,17 +42,28 @@ QString Select(const char* column)
     return sql;
 }
 
-// "create table if not exists" with "integer" for int and bool and `textType` for strings; the
-// first column is the key when `firstIsKey`.
+// The column type of a field: `textType` for strings, "real" for doubles, else "integer".
+template <class Field>
+QString ColumnType(const QString& textType)
+{
+    if constexpr (std::is_same_v<FieldValue<Field>, QString>)
+        return textType;
+    else if constexpr (std::is_same_v<FieldValue<Field>, double>)
+        return QStringLiteral("real");
+    else
+        return QStringLiteral("integer");
+}
+
+// "create table if not exists" with the fields' column types; the first column is the key when
+// `firstIsKey`.
 template <class Record>
 QString CreateTableStatement(const QString& textType, bool firstIsKey)
 {
     QStringList declarations;
     bool first = true;
     ForEachField<Record>([&](const auto& field) {
-        constexpr bool isText = std::is_same_v<FieldValue<decltype(field)>, QString>;
         QString declaration = Quoted(field.name) + QLatin1Char(' ') +
-                              (isText ? textType : QStringLiteral("integer")) + QLatin1Char(' ');
+                              ColumnType<decltype(field)>(textType) + QLatin1Char(' ');
         if (std::exchange(first, false) && firstIsKey)
             declaration += QStringLiteral("primary key not null ");
         declarations << declaration;
@@ -74,6 +85,8 @@ Record Read(SQLite::Statement& query)
                 column.isNull() ? QString() : QString::fromUtf8(column.getText());
         else if constexpr (std::is_same_v<Value, bool>)
             record.*field.member = column.getInt() != 0;
+        else if constexpr (std::is_same_v<Value, double>)
+            record.*field.member = column.getDouble();
         else
             record.*field.member = column.getInt();
     });
@@ -115,6 +128,8 @@ void Bind(SQLite::Statement& statement, const Record& record, bool withKey = tru
                 statement.bind(index);
             else
                 statement.bind(index, value.toStdString());
+        } else if constexpr (std::is_same_v<FieldValue<decltype(field)>, double>) {
+            statement.bind(index, value);
         } else {
             statement.bind(index, int(value));
         }

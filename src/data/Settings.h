@@ -24,6 +24,8 @@ inline constexpr TextSetting TranslateTargetName{"languageTranslateChooseName", 
 inline constexpr IntSetting TranslateTargetIndex{"languageTranslateChooseIndex", 12, Carried};
 // The code of the interface language the learner chose; none follows the device.
 inline constexpr TextSetting InterfaceLanguage{"interfaceLanguage", "", Carried};
+// The recall probability, in percent, at which a question comes back for review.
+inline constexpr IntSetting DesiredRetention{"settingDesiredRetention", 90, Carried};
 // The translation target stored as the default, which no pick of the learner has replaced.
 inline constexpr TextSetting TranslateDefaultTarget{"languageTranslateDefaultKey", "",
                                                     StaysOnDevice};
@@ -44,6 +46,7 @@ inline constexpr const Setting* kAll[] = {&Sound,
                                           &TranslateTargetName,
                                           &TranslateTargetIndex,
                                           &InterfaceLanguage,
+                                          &DesiredRetention,
                                           &TranslateDefaultTarget,
                                           &OpenCount,
                                           &RateStartCount,

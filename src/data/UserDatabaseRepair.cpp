@@ -265,7 +265,8 @@ QString UserDatabaseRepair::Problem() const
         for (const QString& problem :
              {ShapeProblem<Table_Exam_UserDB>(db), ShapeProblem<Table_Mixed_UserDB>(db),
               ShapeProblem<Table_Favorite_UserDB>(db), ShapeProblem<Table_Answer_UserDB>(db),
-              ShapeProblem<Table_TestRun_UserDB>(db), ShapeProblem<Table_Mastery_UserDB>(db)})
+              ShapeProblem<Table_TestRun_UserDB>(db), ShapeProblem<Table_Mastery_UserDB>(db),
+              ShapeProblem<Table_Memory_UserDB>(db)})
             if (!problem.isEmpty())
                 return problem;
     } catch (const SQLite::Exception& error) {
@@ -294,6 +295,7 @@ UserDatabaseRepair::Kept UserDatabaseRepair::WriteRescued(const QString& target)
     kept.answers = Carry<Table_Answer_UserDB>(source, repaired);
     Carry<Table_TestRun_UserDB>(source, repaired);
     Carry<Table_Mastery_UserDB>(source, repaired);
+    Carry<Table_Memory_UserDB>(source, repaired);
     transaction.commit();
     return kept;
 }

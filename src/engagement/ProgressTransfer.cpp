@@ -3,6 +3,7 @@
 #include "ConfirmPopup.h"
 #include "SettingPopup.h"
 #include "data/DataService.h"
+#include "data/DesiredRetention.h"
 #include "data/ProgressMerge.h"
 #include "data/Settings.h"
 #include "data/WriteProblem.h"
@@ -324,7 +325,8 @@ void ProgressTransfer::ImportProgress()
     try {
         merge = DataService(*services_.files, DataService::UserDatabase)
                     .ImportUserTables_UserDB(file.tables, ExamOfEveryExercise(file),
-                                             services_.device->LocalNow());
+                                             services_.device->LocalNow(),
+                                             MemoryModelOf(*services_.preferences));
         DebugLog::Write(QStringLiteral("Imported progress: %1 answers, %2 scores and %3 favorites "
                                        "added; %4 scores and %5 favorites newer")
                             .arg(merge.addedAnswers)

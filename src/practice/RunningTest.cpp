@@ -1,6 +1,7 @@
 #include "RunningTest.h"
 
 #include "data/DataService.h"
+#include "data/DesiredRetention.h"
 #include "data/WriteProblem.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
@@ -89,7 +90,7 @@ void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool r
     answer.AnswerMoment = Now();
     try {
         DataService(*services_.files, DataService::UserDatabase)
-            .InsertAnswer_UserDB(answer, examID);
+            .InsertAnswer_UserDB(answer, examID, MemoryModelOf(*services_.preferences));
     } catch (const std::exception& error) {
         Failed(error, "The answer could not be kept");
     }

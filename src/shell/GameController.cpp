@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "data/DataService.h"
+#include "data/DesiredRetention.h"
 #include "data/Settings.h"
 #include "data/UserDatabaseRepair.h"
 #include "platform/DebugLog.h"
@@ -168,7 +169,7 @@ void GameController::ProcessUserDB()
     DataService(*services_.files, DataService::UserDatabase).CreateMissingTables_UserDB();
     // Without them the lists only show less progress, so a failure here must not stop the start.
     try {
-        LearnerProgress::CatchUp(*services_.files);
+        LearnerProgress::CatchUp(*services_.files, MemoryModelOf(*services_.preferences));
     } catch (const std::exception& error) {
         DebugLog::Write(QStringLiteral("Could not count the kept answers: %1")
                             .arg(QString::fromUtf8(error.what())));
