@@ -185,8 +185,11 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<ExamScreen>(loop));
     controllers_.push_back(std::make_unique<MixedScreen>(loop));
     controllers_.push_back(std::make_unique<TestScreen>(services_));
-    controllers_.push_back(std::make_unique<FavoritesScreen>(loop));
-    controllers_.push_back(std::make_unique<ViewFavoritesScreen>(*config_, loop));
+    auto favoritesFilter = std::make_unique<FavoritesFilterPopup>(*game_, loop);
+    auto favoriteViewer = std::make_unique<ViewFavoritesScreen>(*game_, *config_, loop);
+    controllers_.push_back(
+        std::make_unique<FavoritesScreen>(*game_, *favoritesFilter, *favoriteViewer, loop));
+    controllers_.push_back(std::move(favoriteViewer));
     controllers_.push_back(std::make_unique<MistakesScreen>());
     controllers_.push_back(std::make_unique<ProgressScreen>(*services_.device));
     controllers_.push_back(std::make_unique<ConfirmPopup>());
@@ -196,9 +199,11 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<LanguageSetting>());
     controllers_.push_back(std::make_unique<ProgressTransfer>(services_));
     controllers_.push_back(std::make_unique<SoundController>(*services_.audio, *preferences_));
-    controllers_.push_back(std::make_unique<TheoryPopup>(loop));
+    auto theory = std::make_unique<TheoryPopup>(*game_, loop);
+    game_->UseTheoryPanel(*theory);
+    controllers_.push_back(std::move(theory));
     controllers_.push_back(std::make_unique<TranslatePopup>(services_));
-    controllers_.push_back(std::make_unique<FavoritesFilterPopup>(loop));
+    controllers_.push_back(std::move(favoritesFilter));
     controllers_.push_back(std::make_unique<RandomLevelsPopup>(loop));
     controllers_.push_back(std::make_unique<RatePopup>(services_));
     controllers_.push_back(std::make_unique<AdsController>(services_));

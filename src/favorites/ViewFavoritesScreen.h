@@ -1,23 +1,20 @@
 #pragma once
 
 #include "data/FavoriteEntity.h"
-#include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 #include "shell/ScreenId.h"
 
 class AppConfig;
+class GameController;
 
 // One favorite at a time, with its right option marked and its explanation; pages through the
 // loaded favorites.
 class ViewFavoritesScreen : public Controller
 {
 public:
-    ViewFavoritesScreen(const AppConfig& config, FrameLoop& loop);
-
-    static ViewFavoritesScreen* viewFavoritesScreen;
-    InstanceSlot<ViewFavoritesScreen> slot_{viewFavoritesScreen, this};
+    ViewFavoritesScreen(GameController& game, const AppConfig& config, FrameLoop& loop);
 
     const char* Name() const override { return "ViewFavoritesScreen"; }
     const char* Part() const override { return ScreenId::ViewFavorites; }
@@ -26,6 +23,8 @@ public:
     void OnViewsCreated(const char* part) override;
 
     void OnLoadViewFavoritesScreen();
+    // Shows the favorite at a place of the loaded list.
+    void Show(int favoriteNumb);
     void ButtonNextClick();
     void ButtonPrevClick();
     void ButtonBookmarkClick();
@@ -50,6 +49,11 @@ public:
 private:
     void Page(int step);
     const FavoriteEntity& CurrentFavorite() const;
+    // The bookmark button's look and name for a bookmarked or removed favorite.
+    void ShowBookmarked(bool bookmarked);
+    // The option rows are hidden for a frame so their list lays them out anew.
+    void ReactivateChoices();
 
+    GameController& game_;
     const AppConfig& config_;
 };

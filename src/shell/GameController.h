@@ -29,6 +29,7 @@ class DataService;
 struct Services;
 class SearchField;
 class ButtonTopicItem;
+class TheoryPanel;
 
 // The central controller: every view the logic touches and the working state that screens hand
 // to one another. One instance, in the static slot gameController. Its routines are defined in
@@ -127,6 +128,8 @@ public:
     static void ShowMastery(View wrap, View bar, View label, const LearnerProgress::Count& count);
 
     // --- Theory ---------------------------------------------------------------------------------
+    // The theory panel, handed in once the graph is built.
+    void UseTheoryPanel(TheoryPanel& panel) { theoryPanel_ = &panel; }
     void ShowHideTheoryPopup();
     // The notes of a topic, ending with a button that starts a test on it unless `offerTest` is
     // false (a test is under way).
@@ -209,25 +212,11 @@ public:
     // False when the course no longer holds the exercise or where it came from.
     bool InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb);
     void LoadAllFavorites();
-    void ShowFavoritesFilter(int topicIDFilter, const QString& topicNameFilter);
-    void DestroyListFavoritesItem();
-    void DestroyItemTopicFilter();
-    void DestroyListSearchFavoritesItem();
     // Both return whether the change was stored; the list is marked only then.
     bool ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
     bool ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
-    void ProcessDeleteAllFavorite();
+    // Empties the stored favorites.
     void DeleteAllFavorite();
-    void ProcessFilterButtonClick();
-    void ProcessItemFilterFavorites(int topicIDFilter, const QString& topicNameFilter);
-    void ProcessSearchFavorites(const QString& txtInputSearch);
-    void ProcessViewFavoritesItem(int favoriteNumb);
-    void ReActiveWrapButtonChoices();
-    void ProcessNextViewFavoritesItem();
-    void ProcessPrevViewFavoritesItem();
-    void ButtonBookmarkViewFavoritesScreen_SetOn();
-    void ButtonBookmarkViewFavoritesScreen_SetOff();
-    void ProcessButtonBookmark_ViewFavoritesScreen();
 
     // --- Language -------------------------------------------------------------------------------
     // True when the text exists and has at least one character.
@@ -332,6 +321,7 @@ public:
     RoutineOwner routines;
 
 private:
+    TheoryPanel* theoryPanel_ = nullptr;
     // The full check of a course copied at this start, once its first frames are out.
     Routine CheckNewContentCopy();
     Routine RotateLoadingIcon(View iconRotate);
@@ -345,11 +335,6 @@ private:
     // Runs one write of the favorites, which returns whether it stored the change. When it did
     // not, or it failed, the learner is told and false comes back: the caller changes nothing.
     bool StoreFavoriteChange(const std::function<bool()>& write);
-    // The favorites list rebuilt from myListFavorites, with the topics of the filter.
-    void RebuildFavoritesList();
-    void AddFavoritesItem(View list, int number, int favoriteNumb);
-    void AddTopicFilter(int topicID, const QString& topicName, const QString& levelName);
-    void SelectTopicFilter(int topicID);
     void ProcessLoadListExamItem();
     // The row of the exam list a test on its topic starts with; -1 for an empty list.
     int FirstExamToTake() const;

@@ -26,10 +26,14 @@ class GameController;
 class SearchField
 {
 public:
-    using ProcessSearch = void (GameController::*)(const QString& txtInputSearch);
+    using ProcessSearch = std::function<void(const QString& txtInputSearch)>;
+    using GameSearch = void (GameController::*)(const QString& txtInputSearch);
 
     // `listSearchResult` and `textSearchResults` are the owner's views, wired with it.
     SearchField(FrameLoop& loop, ProcessSearch processSearch, View& listSearchResult,
+                View& textSearchResults);
+    // A search that is still the application controller's.
+    SearchField(FrameLoop& loop, GameSearch processSearch, View& listSearchResult,
                 View& textSearchResults);
     SearchField(const SearchField&) = delete;
     SearchField& operator=(const SearchField&) = delete;
