@@ -12,6 +12,8 @@
 #include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
+#include <QSet>
+
 FavoritesScreen::FavoritesScreen(GameController& game, FavoritesFilterPopup& filter,
                                  ViewFavoritesScreen& viewer, FrameLoop& loop)
     : SearchField(
@@ -215,8 +217,7 @@ void FavoritesScreen::ShowFilter(int topicID, const QString& topicName)
         SelectTopic(-1);
         listSearchFilter.SetActive(false);
         textFilterBox.SetText(LanguageController::Text("allTopic"));
-        textCountResults.SetText(
-            LanguageController::Count(game_.countAllFavorites, "favoriteCount"));
+        textCountResults.SetText(LanguageController::Count(shownCount_, "favoriteCount"));
         return;
     }
     game_.wrapButtonFavoritesSearchFilter.DestroyChildren();
@@ -236,26 +237,25 @@ void FavoritesScreen::ShowFilter(int topicID, const QString& topicName)
 void FavoritesScreen::RebuildList()
 {
     game_.wrapButtonFavorites.DestroyChildren();
-    game_.listTopicIDFilter.clear();
     game_.wrapListTopicFavoritesFilter.DestroyChildren();
     listSearchFilter.SetActive(false);
     textFilterBox.SetText(LanguageController::Text("allTopic"));
     AddTopic(-1, LanguageController::Text("allTopic"), QString());
     const QList<FavoriteEntity>& favorites = game_.myListFavorites;
+    QSet<int> filterTopics;
     for (int i = 0; i < favorites.size(); ++i) {
         AddItem(game_.wrapButtonFavorites, i + 1, i);
         const FavoriteEntity& favorite = favorites[i];
-        if (!game_.listTopicIDFilter.contains(favorite.topicId)) {
-            game_.listTopicIDFilter.append(favorite.topicId);
+        if (!filterTopics.contains(favorite.topicId)) {
+            filterTopics.insert(favorite.topicId);
             AddTopic(favorite.topicId, favorite.topicName, favorite.levelName);
         }
     }
-    game_.countAllFavorites = int(favorites.size());
-    textCountResults.SetText(
-        game_.countAllFavorites > 0
-            ? LanguageController::Count(game_.countAllFavorites, "favoriteCount")
-            : QStringLiteral(""));
-    emptyText.SetActive(game_.countAllFavorites == 0);
+    shownCount_ = int(favorites.size());
+    textCountResults.SetText(shownCount_ > 0
+                                 ? LanguageController::Count(shownCount_, "favoriteCount")
+                                 : QStringLiteral(""));
+    emptyText.SetActive(shownCount_ == 0);
 }
 
 void FavoritesScreen::Search(const QString& txtInputSearch)
@@ -271,6 +271,5 @@ void FavoritesScreen::Search(const QString& txtInputSearch)
         return k;
     });
     if (!searched)
-        textCountResults.SetText(
-            LanguageController::Count(game_.countAllFavorites, "favoriteCount"));
+        textCountResults.SetText(LanguageController::Count(shownCount_, "favoriteCount"));
 }

@@ -54,4 +54,6 @@ private:
     GameController& game_;
     FavoritesFilterPopup& filter_;
     ViewFavoritesScreen& viewer_;
+    // How many favorites the list held when it was last built.
+    int shownCount_ = 0;
 };

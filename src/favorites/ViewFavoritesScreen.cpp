@@ -110,7 +110,7 @@ void ViewFavoritesScreen::Page(int step)
 {
     if (buttonTranslateStatus)
         Header::header->SetTranslateMode(ScreenId::ViewFavorites, false);
-    Show(game_.tempCurrentFavoriteNumb + step);
+    Show(shown_ + step);
 }
 
 void ViewFavoritesScreen::ButtonNextClick()
@@ -127,7 +127,7 @@ void ViewFavoritesScreen::ButtonBookmarkClick()
 {
     const bool bookmarked = buttonBookmarkStatus;
     const int exerciseID = game_.tempCurrentExerciseID;
-    const int favoriteNumb = game_.tempCurrentFavoriteNumb;
+    const int favoriteNumb = shown_;
     const bool stored =
         bookmarked ? game_.ProcessRemoveFavoriteItem_Favoritescreen(exerciseID, favoriteNumb)
                    : game_.ProcessInsertFavoriteItem_Favoritescreen(exerciseID, favoriteNumb);
@@ -151,7 +151,7 @@ void ViewFavoritesScreen::HideAllButtonTranslate()
 
 const FavoriteEntity& ViewFavoritesScreen::CurrentFavorite() const
 {
-    return game_.myListFavorites[game_.tempCurrentFavoriteNumb];
+    return game_.myListFavorites[shown_];
 }
 
 QString ViewFavoritesScreen::TranslatableText(int button) const
@@ -166,7 +166,7 @@ void ViewFavoritesScreen::Show(int favoriteNumb)
 {
     const FavoriteEntity& favorite = game_.myListFavorites[favoriteNumb];
     const int count = int(game_.myListFavorites.size());
-    game_.tempCurrentFavoriteNumb = favoriteNumb;
+    shown_ = favoriteNumb;
     game_.tempCurrentExerciseID = favorite.exerciseId;
     TextPathExercise.SetText(favorite.path);
     TextCountNumber.SetText(QString::number(favoriteNumb + 1) + QLatin1Char('/') +

@@ -56,4 +56,6 @@ private:
 
     GameController& game_;
     const AppConfig& config_;
+    // The place in the loaded favorites of the one shown.
+    int shown_ = 0;
 };

@@ -136,7 +136,6 @@ void GameController::OnStart()
     tempCurrentExerciseNumb = 0;
     tempCountExercise = 0;
     tempCurrentExerciseID = 0;
-    countAllFavorites = 0;
     tempExerciseTopicOrMixed = true;
     countExercisesRandomTest = 10;
     countExercisesInExam = 10;

@@ -285,12 +285,10 @@ public:
     int tempCountExercise = 0;
     int tempCurrentExerciseID = 0;
     int tempCurrentExerciseNumb = 0;
-    int tempCurrentFavoriteNumb = 0;
     int countExercisesRandomTest = 0;
     int countExercisesInExam = 0;
     int countExercisesMixedTest = 0;
     int currentMixedNumb = 0;
-    int countAllFavorites = 0;
     // The kind of the test on the test screen; none before the first.
     std::optional<TestKind> testKind;
     QString tempLevelName;
@@ -311,7 +309,6 @@ public:
     QList<int> listMixedID;
     QList<int> listLevelIdInListTopicIDSearch;
     QList<int> listTopicIDSearch;
-    QList<int> listTopicIDFilter;
     QList<int> listAllExerciseID;
     QList<int> listRandomExerciseID;
     QList<View> avatarBookWelcome;

@@ -21,7 +21,8 @@ class GameController;
 //     ...
 //     void TopicScreen::OnCreate() { WireSearchField(); ... }
 //
-// and its search routine fills the results through Run. The search after the typing pause is the
+// or hands its own search, `[this](const QString& text) { Search(text); }`, and its search
+// routine fills the results through Run. The search after the typing pause is the
 // box's own routine: it stops with the box.
 class SearchField
 {
