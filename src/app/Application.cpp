@@ -17,6 +17,7 @@
 #include "engagement/SoundController.h"
 #include "engagement/WelcomePopup.h"
 #include "favorites/FavoritesFilterPopup.h"
+#include "favorites/FavoritesList.h"
 #include "favorites/FavoritesScreen.h"
 #include "favorites/ViewFavoritesScreen.h"
 #include "language/LanguageController.h"
@@ -170,7 +171,8 @@ void Application::CreateControllers()
     // owners come here (the browser, then settings, confirm, theory, translate, the favorites
     // filter, the random levels, rating).
     FrameLoop& loop = *loop_;
-    auto game = std::make_unique<GameController>(services_);
+    favorites_ = std::make_unique<FavoritesList>(*files_);
+    auto game = std::make_unique<GameController>(services_, *favorites_);
     game_ = game.get();
     controllers_.push_back(std::move(game));
     const std::optional<QByteArray> pack = files_->ReadPackageAsset(QStringLiteral("language.xml"));
@@ -186,9 +188,10 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<MixedScreen>(loop));
     controllers_.push_back(std::make_unique<TestScreen>(services_));
     auto favoritesFilter = std::make_unique<FavoritesFilterPopup>(*game_, loop);
-    auto favoriteViewer = std::make_unique<ViewFavoritesScreen>(*game_, *config_, loop);
-    controllers_.push_back(
-        std::make_unique<FavoritesScreen>(*game_, *favoritesFilter, *favoriteViewer, loop));
+    auto favoriteViewer =
+        std::make_unique<ViewFavoritesScreen>(*game_, *favorites_, *config_, loop);
+    controllers_.push_back(std::make_unique<FavoritesScreen>(*game_, *favorites_, *favoritesFilter,
+                                                             *favoriteViewer, loop));
     controllers_.push_back(std::move(favoriteViewer));
     controllers_.push_back(std::make_unique<MistakesScreen>());
     controllers_.push_back(std::make_unique<ProgressScreen>(*services_.device));

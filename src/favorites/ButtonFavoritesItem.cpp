@@ -38,5 +38,5 @@ void ButtonFavoritesItem::ClickButtonBookmark()
             ? game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb)
             : game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
     if (stored)
-        game.favoritesNeedReload = true;
+        game.Favorites().MarkForReload();
 }

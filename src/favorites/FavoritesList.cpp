@@ -1,7 +1,8 @@
+#include "FavoritesList.h"
+
 #include "ButtonFavoritesItem.h"
 #include "data/DataService.h"
 #include "platform/DebugLog.h"
-#include "platform/Services.h"
 #include "shell/GameController.h"
 
 namespace {
@@ -43,57 +44,31 @@ void ForEachItemOf(int exerciseID, const std::function<void(ButtonFavoritesItem&
         }
     }
 }
+} // namespace
 
-// The stored list and every item shown of one favorite take its new bookmark state.
-void MarkFavorite(QList<FavoriteEntity>& favorites, int exerciseID, bool bookmarked)
+FavoritesList::FavoritesList(AppFiles& files) : files_(files) {}
+
+void FavoritesList::MarkBookmarked(int exerciseID, bool bookmarked)
 {
-    for (FavoriteEntity& favorite : favorites) {
+    for (FavoriteEntity& favorite : entries) {
         if (favorite.exerciseId == exerciseID)
             favorite.bookmarked = bookmarked;
     }
     ForEachItemOf(exerciseID,
                   [bookmarked](ButtonFavoritesItem& item) { item.ShowBookmarked(bookmarked); });
 }
-} // namespace
 
-void GameController::LoadAllFavorites()
+void FavoritesList::Load()
 {
-    myListFavorites.clear();
-    DataService userDB(*services_.files, DataService::UserDatabase);
+    entries.clear();
+    DataService userDB(files_, DataService::UserDatabase);
     try {
         for (const Table_Favorite_UserDB& row : userDB.GetDataAllFavorites_UserDB())
-            myListFavorites.append(Entity(row));
+            entries.append(Entity(row));
     } catch (const std::exception& error) {
         // An unreadable table is started anew; a table that still holds rows is never dropped.
         DebugLog::Write(QStringLiteral("Could not read the favorites: %1").arg(error.what()));
         if (!userDB.TableExists(QStringLiteral("Table_Favorite_UserDB")))
             userDB.CreateDB_Favorites_UserDB();
     }
-}
-
-bool GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
-{
-    (void)favoritesNumb;
-    if (!StoreFavoriteChange([&] {
-            DeleteFavorite(favoritesID);
-            return true;
-        }))
-        return false;
-    MarkFavorite(myListFavorites, favoritesID, false);
-    return true;
-}
-
-bool GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
-{
-    if (!StoreFavoriteChange(
-            [&] { return InsertFavorite_Favoritescreen(favoritesID, favoritesNumb); }))
-        return false;
-    MarkFavorite(myListFavorites, favoritesID, true);
-    return true;
-}
-
-void GameController::DeleteAllFavorite()
-{
-    DataService userDB(*services_.files, DataService::UserDatabase);
-    userDB.DeleteAllFavorite_UserDB();
 }

@@ -2,6 +2,7 @@
 
 #include "ButtonFavoritesItem.h"
 #include "FavoritesFilterPopup.h"
+#include "FavoritesList.h"
 #include "ItemTopicFilter.h"
 #include "ViewFavoritesScreen.h"
 #include "engagement/ConfirmPopup.h"
@@ -14,11 +15,12 @@
 
 #include <QSet>
 
-FavoritesScreen::FavoritesScreen(GameController& game, FavoritesFilterPopup& filter,
-                                 ViewFavoritesScreen& viewer, FrameLoop& loop)
+FavoritesScreen::FavoritesScreen(GameController& game, FavoritesList& favorites,
+                                 FavoritesFilterPopup& filter, ViewFavoritesScreen& viewer,
+                                 FrameLoop& loop)
     : SearchField(
           loop, [this](const QString& text) { Search(text); }, listSearchFilter, textCountResults),
-      game_(game), filter_(filter), viewer_(viewer)
+      game_(game), favorites_(favorites), filter_(filter), viewer_(viewer)
 {
 }
 
@@ -48,7 +50,7 @@ void FavoritesScreen::OnCreate()
     // Before the navigator pushes the screen: the list is fresh once the learner arrives on it.
     screen.OnBecameVisible([this, &navigator] {
         if (!navigator.stack_ScreensShowing.contains(QLatin1String(ScreenId::Favorites)))
-            game_.favoritesNeedReload = false;
+            favorites_.needsReload = false;
     });
     ScreenDeclaration favorites;
     favorites.id = ScreenId::Favorites;
@@ -91,7 +93,7 @@ void FavoritesScreen::Load(Rebuild rebuild)
     language.txtName_Header.SetText(language.GetText(QStringLiteral("favorites")));
     if (rebuild == Rebuild::No)
         return;
-    game_.LoadAllFavorites();
+    favorites_.Load();
     ShowFilter(-1, QStringLiteral("-1"));
     game_.HideLoadingIcon(game_.loadingPopup);
     game_.favoritesFilterPopup.SetActive(false);
@@ -106,14 +108,14 @@ void FavoritesScreen::ResetButtonHeader()
 
 void FavoritesScreen::OnRefreshFavoritesScreen()
 {
-    game_.LoadAllFavorites();
+    favorites_.Load();
     ShowFilter(-1, QStringLiteral("-1"));
     game_.favoritesFilterPopup.SetActive(false);
 }
 
 void FavoritesScreen::ClearAllFavorites()
 {
-    if (game_.myListFavorites.isEmpty()) {
+    if (favorites_.entries.isEmpty()) {
         game_.ShowAlertPopup(LanguageController::Text("emptyFavorites"));
         return;
     }
@@ -129,7 +131,7 @@ void FavoritesScreen::DeleteAll()
 
 void FavoritesScreen::FilterButtonClick()
 {
-    if (game_.myListFavorites.isEmpty()) {
+    if (favorites_.entries.isEmpty()) {
         game_.ShowAlertPopup(LanguageController::Text("emptyFavorites"));
         return;
     }
@@ -162,7 +164,7 @@ void FavoritesScreen::SearchFieldNotChoose()
 
 void FavoritesScreen::AddItem(View list, int number, int favoriteNumb)
 {
-    const FavoriteEntity& favorite = game_.myListFavorites[favoriteNumb];
+    const FavoriteEntity& favorite = favorites_.entries[favoriteNumb];
     ButtonFavoritesItem& item =
         game_.templateItemFavorites.Instantiate(list).Attached<ButtonFavoritesItem>();
     item.txtButtonFavoritesNumb.SetText(QString::number(number));
@@ -223,7 +225,7 @@ void FavoritesScreen::ShowFilter(int topicID, const QString& topicName)
     game_.wrapButtonFavoritesSearchFilter.DestroyChildren();
     listSearchFilter.SetActive(true);
     int k = 0;
-    const QList<FavoriteEntity>& favorites = game_.myListFavorites;
+    const QList<FavoriteEntity>& favorites = favorites_.entries;
     for (int i = 0; i < favorites.size(); ++i) {
         if (favorites[i].topicId == topicID)
             AddItem(game_.wrapButtonFavoritesSearchFilter, ++k, i);
@@ -241,7 +243,7 @@ void FavoritesScreen::RebuildList()
     listSearchFilter.SetActive(false);
     textFilterBox.SetText(LanguageController::Text("allTopic"));
     AddTopic(-1, LanguageController::Text("allTopic"), QString());
-    const QList<FavoriteEntity>& favorites = game_.myListFavorites;
+    const QList<FavoriteEntity>& favorites = favorites_.entries;
     QSet<int> filterTopics;
     for (int i = 0; i < favorites.size(); ++i) {
         AddItem(game_.wrapButtonFavorites, i + 1, i);
@@ -263,7 +265,7 @@ void FavoritesScreen::Search(const QString& txtInputSearch)
     game_.wrapButtonFavoritesSearchFilter.DestroyChildren();
     const bool searched = Run(txtInputSearch, [this](const QString& query) {
         int k = 0;
-        const QList<FavoriteEntity>& favorites = game_.myListFavorites;
+        const QList<FavoriteEntity>& favorites = favorites_.entries;
         for (int i = 0; i < favorites.size(); ++i) {
             if (GameController::MatchesSearch(query, favorites[i].question))
                 AddItem(game_.wrapButtonFavoritesSearchFilter, ++k, i);

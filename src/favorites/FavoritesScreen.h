@@ -7,6 +7,7 @@
 #include "shell/SearchField.h"
 
 class FavoritesFilterPopup;
+class FavoritesList;
 class GameController;
 class ViewFavoritesScreen;
 
@@ -15,8 +16,8 @@ class ViewFavoritesScreen;
 class FavoritesScreen : public Controller, public SearchField
 {
 public:
-    FavoritesScreen(GameController& game, FavoritesFilterPopup& filter, ViewFavoritesScreen& viewer,
-                    FrameLoop& loop);
+    FavoritesScreen(GameController& game, FavoritesList& favorites, FavoritesFilterPopup& filter,
+                    ViewFavoritesScreen& viewer, FrameLoop& loop);
 
     const char* Name() const override { return "FavoritesScreen"; }
     const char* Part() const override { return ScreenId::Favorites; }
@@ -52,6 +53,7 @@ private:
     void DeleteAll();
 
     GameController& game_;
+    FavoritesList& favorites_;
     FavoritesFilterPopup& filter_;
     ViewFavoritesScreen& viewer_;
     // How many favorites the list held when it was last built.

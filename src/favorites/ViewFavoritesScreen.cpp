@@ -1,5 +1,6 @@
 #include "ViewFavoritesScreen.h"
 
+#include "FavoritesList.h"
 #include "engagement/GameServices.h"
 #include "language/LanguageController.h"
 #include "language/Translate.h"
@@ -25,9 +26,9 @@ void ResetRow(const GameController& game, ButtonChoiceItem& row)
 }
 } // namespace
 
-ViewFavoritesScreen::ViewFavoritesScreen(GameController& game, const AppConfig& config,
-                                         FrameLoop& loop)
-    : routines(loop), game_(game), config_(config)
+ViewFavoritesScreen::ViewFavoritesScreen(GameController& game, FavoritesList& favorites,
+                                         const AppConfig& config, FrameLoop& loop)
+    : routines(loop), game_(game), favorites_(favorites), config_(config)
 {
 }
 
@@ -134,7 +135,7 @@ void ViewFavoritesScreen::ButtonBookmarkClick()
     if (!stored)
         return;
     ShowBookmarked(!bookmarked);
-    game_.favoritesNeedReload = true;
+    favorites_.MarkForReload();
 }
 
 void ViewFavoritesScreen::ShowAllButtonTranslate()
@@ -151,7 +152,7 @@ void ViewFavoritesScreen::HideAllButtonTranslate()
 
 const FavoriteEntity& ViewFavoritesScreen::CurrentFavorite() const
 {
-    return game_.myListFavorites[shown_];
+    return favorites_.entries[shown_];
 }
 
 QString ViewFavoritesScreen::TranslatableText(int button) const
@@ -164,8 +165,8 @@ QString ViewFavoritesScreen::TranslatableText(int button) const
 
 void ViewFavoritesScreen::Show(int favoriteNumb)
 {
-    const FavoriteEntity& favorite = game_.myListFavorites[favoriteNumb];
-    const int count = int(game_.myListFavorites.size());
+    const FavoriteEntity& favorite = favorites_.entries[favoriteNumb];
+    const int count = favorites_.Count();
     shown_ = favoriteNumb;
     game_.tempCurrentExerciseID = favorite.exerciseId;
     TextPathExercise.SetText(favorite.path);

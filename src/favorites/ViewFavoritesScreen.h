@@ -7,6 +7,7 @@
 #include "shell/ScreenId.h"
 
 class AppConfig;
+class FavoritesList;
 class GameController;
 
 // One favorite at a time, with its right option marked and its explanation; pages through the
@@ -14,7 +15,8 @@ class GameController;
 class ViewFavoritesScreen : public Controller
 {
 public:
-    ViewFavoritesScreen(GameController& game, const AppConfig& config, FrameLoop& loop);
+    ViewFavoritesScreen(GameController& game, FavoritesList& favorites, const AppConfig& config,
+                        FrameLoop& loop);
 
     const char* Name() const override { return "ViewFavoritesScreen"; }
     const char* Part() const override { return ScreenId::ViewFavorites; }
@@ -55,6 +57,7 @@ private:
     void ReactivateChoices();
 
     GameController& game_;
+    FavoritesList& favorites_;
     const AppConfig& config_;
     // The place in the loaded favorites of the one shown.
     int shown_ = 0;

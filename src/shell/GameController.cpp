@@ -14,8 +14,9 @@ namespace {
 constexpr double kContentCheckDelay = 0.5;
 } // namespace
 
-GameController::GameController(Services& services)
-    : learnerProgress(*services.files), routines(*services.loop), services_(services)
+GameController::GameController(Services& services, FavoritesState& favorites)
+    : learnerProgress(*services.files), routines(*services.loop), services_(services),
+      favorites_(favorites)
 {
     if (services_.preferences)
         services_.preferences->SetFailureListener(

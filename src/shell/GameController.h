@@ -4,7 +4,6 @@
 #include "data/ContentCopyCheck.h"
 #include "data/ContentEncoding.h"
 #include "data/ExerciseEntity.h"
-#include "data/FavoriteEntity.h"
 #include "data/ItemListData.h"
 #include "data/LearnerProgress.h"
 #include "data/LevelItemEntity.h"
@@ -16,6 +15,7 @@
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "shell/Controller.h"
+#include "shell/FavoritesState.h"
 #include "shell/Rebuild.h"
 
 #include <QList>
@@ -38,7 +38,7 @@ class TheoryPanel;
 class GameController : public Controller
 {
 public:
-    explicit GameController(Services& services);
+    GameController(Services& services, FavoritesState& favorites);
     ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
@@ -211,7 +211,7 @@ public:
     void ProcessButtonBookmark_ResultScreen(int questionResultItemNumb);
     // False when the course no longer holds the exercise or where it came from.
     bool InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb);
-    void LoadAllFavorites();
+    FavoritesState& Favorites() { return favorites_; }
     // Both return whether the change was stored; the list is marked only then.
     bool ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
     bool ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
@@ -266,7 +266,6 @@ public:
     bool theoryPopupShowStatus = false;
     bool welcomePopupShowStatus = false;
     bool loadedDataTheoryPopupStatus = false;
-    bool favoritesNeedReload = true;
     bool favoriteFilterPopupShowStatus = false;
     bool tempExerciseTopicOrMixed = false;
     bool anyTopicHasTheory = false;
@@ -303,7 +302,6 @@ public:
     QList<LevelItemEntity> myListAllLevel;
     QList<ButtonTopicItemEntity> myListAllTopic;
     LearnerProgress learnerProgress;
-    QList<FavoriteEntity> myListFavorites;
     QList<ExerciseEntity> myListExercise;
     QList<int> listExamID;
     QList<int> listMixedID;
@@ -345,4 +343,5 @@ private:
     std::optional<ContentCopyCheck> contentCheck_;
 
     Services& services_;
+    FavoritesState& favorites_;
 };
