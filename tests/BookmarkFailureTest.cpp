@@ -1,5 +1,6 @@
 #include "PracticeFixtures.h"
 #include "data/DataService.h"
+#include "favorites/FavoritesList.h"
 #include "shell/GameController.h"
 
 #include <SQLiteCpp/Database.h>
@@ -36,7 +37,7 @@ struct Toggle
     std::function<void(AppHarness&)> open;
     std::function<View(AppHarness&)> button;
     std::function<View(AppHarness&)> icon;
-    std::function<bool(GameController&)> state;
+    std::function<bool(Application&)> state;
 };
 
 void OpenTest(AppHarness& app)
@@ -61,14 +62,14 @@ View ListItem(AppHarness& app)
     return app.Find("wrapButtonFavorites").Child(0);
 }
 
-bool ExerciseBookmarked(GameController& game)
+bool ExerciseBookmarked(Application& application)
 {
-    return game.myListExercise[0].bookmarked;
+    return application.Game().myListExercise[0].bookmarked;
 }
 
-bool FavoriteListed(GameController& game)
+bool FavoriteListed(Application& application)
 {
-    return game.myListFavorites[0].bookmarked;
+    return application.Favorites().entries[0].bookmarked;
 }
 
 const Toggle kToggles[] = {
@@ -145,12 +146,12 @@ TEST_P(BookmarkFailure, ChangesNothingAndSaysSoUntilTheWriteGoesThrough)
         app.Boot();
     }
     toggle.open(app);
-    GameController& game = app.App().Game();
-    if (toggle.state(game) != bookmarked)
+    Application& application = app.App();
+    if (toggle.state(application) != bookmarked)
         app.Tap(toggle.button(app));
-    ASSERT_EQ(toggle.state(game), bookmarked);
+    ASSERT_EQ(toggle.state(application), bookmarked);
     const QString icon = toggle.icon(app).Picture();
-    game.favoritesNeedReload = false;
+    application.Favorites().needsReload = false;
 
     {
         WriteLock lock(app.DataFile("UserDB.db"));
@@ -158,18 +159,18 @@ TEST_P(BookmarkFailure, ChangesNothingAndSaysSoUntilTheWriteGoesThrough)
     }
     EXPECT_EQ(app.Text("txtAlertPopup"), kFailed);
     EXPECT_EQ(toggle.icon(app).Picture(), icon);
-    EXPECT_EQ(toggle.state(game), bookmarked);
+    EXPECT_EQ(toggle.state(application), bookmarked);
     EXPECT_EQ(Stored(), bookmarked);
-    EXPECT_FALSE(game.favoritesNeedReload);
+    EXPECT_FALSE(application.Favorites().needsReload);
 
     app.Advance(1.5);
     app.Tap(toggle.button(app));
     EXPECT_EQ(app.Text("txtAlertPopup"),
               bookmarked ? "Removed from favorites" : "Added to favorites");
     EXPECT_NE(toggle.icon(app).Picture(), icon);
-    EXPECT_EQ(toggle.state(game), !bookmarked);
+    EXPECT_EQ(toggle.state(application), !bookmarked);
     EXPECT_EQ(Stored(), !bookmarked);
-    EXPECT_TRUE(game.favoritesNeedReload);
+    EXPECT_TRUE(application.Favorites().needsReload);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryToggle, BookmarkFailure, ::testing::ValuesIn(Cases()),
@@ -201,5 +202,5 @@ TEST(BookmarkFailureOfTheCourse, AFavoriteTheCourseNoLongerHasStaysRemoved)
     app.Tap(button);
     EXPECT_EQ(app.Text("txtAlertPopup"), kFailed);
     EXPECT_EQ(icon.Picture(), "icon:bookmark_border");
-    EXPECT_FALSE(app.App().Game().myListFavorites[0].bookmarked);
+    EXPECT_FALSE(app.App().Favorites().entries[0].bookmarked);
 }

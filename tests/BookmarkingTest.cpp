@@ -1,5 +1,6 @@
 #include "PracticeFixtures.h"
 #include "data/DataService.h"
+#include "favorites/FavoritesList.h"
 #include "practice/TestScreen.h"
 #include "shell/GameController.h"
 #include "shell/Palette.h"
@@ -52,13 +53,13 @@ TEST_F(Bookmarking, TheTestScreenToggleStoresASnapshotAndRemovesIt)
     EXPECT_EQ(app.Find("buttonBookmarkIcon_TestScreen").Picture(), "icon:bookmark");
     EXPECT_TRUE(Game().myListExercise[0].bookmarked);
 
-    Game().favoritesNeedReload = false;
+    app.App().Favorites().needsReload = false;
     app.Tap("buttonBookmark_TestScreen");
     EXPECT_FALSE(Stored(1));
     EXPECT_EQ(app.Text("txtAlertPopup"), "Removed from favorites");
     EXPECT_EQ(app.Find("buttonBookmarkIcon_TestScreen").Picture(), "icon:bookmark_border");
     EXPECT_FALSE(Game().myListExercise[0].bookmarked);
-    EXPECT_TRUE(Game().favoritesNeedReload);
+    EXPECT_TRUE(app.App().Favorites().needsReload);
 }
 
 TEST_F(Bookmarking, TheResultScreenToggleUsesEmptyTextsForMissingOptions)

@@ -1,5 +1,6 @@
 #include "AppHarness.h"
 #include "data/DataService.h"
+#include "favorites/FavoritesList.h"
 #include "favorites/ViewFavoritesScreen.h"
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
@@ -95,7 +96,7 @@ TEST_F(Favorites, TheListIsNewestFirstWithItsTopics)
     EXPECT_EQ(app.Text("textCountResults"), "5 favorites");
     EXPECT_FALSE(app.IsActive("emptyText_Favorites"));
     EXPECT_EQ(Filters(), QStringList({"All topics", "Topic two", "Topic one"}));
-    EXPECT_TRUE(app.App().Game().myListFavorites[0].bookmarked);
+    EXPECT_TRUE(app.App().Favorites().entries[0].bookmarked);
 }
 
 TEST_F(Favorites, AListOfManyMakesItemsOnlyForTheRowsInView)

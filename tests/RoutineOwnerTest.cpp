@@ -1,5 +1,6 @@
 #include "platform/RoutineOwner.h"
 
+#include "favorites/FavoritesList.h"
 #include "platform/PackageAppFiles.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -84,7 +85,8 @@ TEST(RoutineOwner, AControllerOrScreenGoingMidAnimationLeavesNothingOfItRunning)
     Services services;
     services.loop = &loop;
     services.files = &files;
-    auto game = std::make_unique<GameController>(services);
+    FavoritesList favorites(files);
+    auto game = std::make_unique<GameController>(services, favorites);
     auto screen = std::make_unique<RoutineOwner>(loop);
     bool delayedRan = false;
     game->ShowLoadingIcon(View(), View());

@@ -17,6 +17,7 @@
 #include "engagement/SoundController.h"
 #include "engagement/WelcomePopup.h"
 #include "favorites/FavoritesFilterPopup.h"
+#include "favorites/FavoritesList.h"
 #include "favorites/FavoritesScreen.h"
 #include "favorites/ViewFavoritesScreen.h"
 #include "language/LanguageController.h"
@@ -170,7 +171,8 @@ void Application::CreateControllers()
     // owners come here (the browser, then settings, confirm, theory, translate, the favorites
     // filter, the random levels, rating).
     FrameLoop& loop = *loop_;
-    auto game = std::make_unique<GameController>(services_);
+    favorites_ = std::make_unique<FavoritesList>(*files_);
+    auto game = std::make_unique<GameController>(services_, *favorites_);
     game_ = game.get();
     controllers_.push_back(std::move(game));
     const std::optional<QByteArray> pack = files_->ReadPackageAsset(QStringLiteral("language.xml"));
@@ -185,8 +187,12 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<ExamScreen>(loop));
     controllers_.push_back(std::make_unique<MixedScreen>(loop));
     controllers_.push_back(std::make_unique<TestScreen>(services_));
-    controllers_.push_back(std::make_unique<FavoritesScreen>(loop));
-    controllers_.push_back(std::make_unique<ViewFavoritesScreen>(*config_, loop));
+    auto favoritesFilter = std::make_unique<FavoritesFilterPopup>(*game_, loop);
+    auto favoriteViewer =
+        std::make_unique<ViewFavoritesScreen>(*game_, *favorites_, *config_, loop);
+    controllers_.push_back(std::make_unique<FavoritesScreen>(*game_, *favorites_, *favoritesFilter,
+                                                             *favoriteViewer, loop));
+    controllers_.push_back(std::move(favoriteViewer));
     controllers_.push_back(std::make_unique<MistakesScreen>());
     controllers_.push_back(std::make_unique<ProgressScreen>(*services_.device));
     controllers_.push_back(std::make_unique<ConfirmPopup>());
@@ -196,9 +202,11 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<LanguageSetting>());
     controllers_.push_back(std::make_unique<ProgressTransfer>(services_));
     controllers_.push_back(std::make_unique<SoundController>(*services_.audio, *preferences_));
-    controllers_.push_back(std::make_unique<TheoryPopup>(loop));
+    auto theory = std::make_unique<TheoryPopup>(*game_, loop);
+    game_->UseTheoryPanel(*theory);
+    controllers_.push_back(std::move(theory));
     controllers_.push_back(std::make_unique<TranslatePopup>(services_));
-    controllers_.push_back(std::make_unique<FavoritesFilterPopup>(loop));
+    controllers_.push_back(std::move(favoritesFilter));
     controllers_.push_back(std::make_unique<RandomLevelsPopup>(loop));
     controllers_.push_back(std::make_unique<RatePopup>(services_));
     controllers_.push_back(std::make_unique<AdsController>(services_));

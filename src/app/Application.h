@@ -28,6 +28,7 @@ class SkinFileChooser;
 class Launcher;
 class LoggingNotifier;
 class Notifier;
+class FavoritesList;
 class GameController;
 class HttpClient;
 class NetworkHttpClient;
@@ -76,6 +77,7 @@ public:
     const AppFiles& Files() const;
     InAppBrowser& Browser() const;
     GameController& Game() { return *game_; }
+    FavoritesList& Favorites() { return *favorites_; }
     // The screens and popups made when first needed.
     SkinParts& Parts() { return *parts_; }
     QString DataDir() const { return options_.dataDir; }
@@ -110,6 +112,8 @@ private:
     std::unique_ptr<SkinParts> parts_;
     // What the controllers are handed; filled once the skin and configuration are loaded.
     Services services_;
+    // Outlives the controllers that are handed it.
+    std::unique_ptr<FavoritesList> favorites_;
     std::vector<std::unique_ptr<Controller>> controllers_;
     GameController* game_ = nullptr;
 };

@@ -100,13 +100,13 @@ void MainScreen::ButtonTestRandom()
 void MainScreen::ButtonFavorites()
 {
     GameController& game = *GameController::gameController;
-    if (!game.favoritesNeedReload) {
+    if (!game.Favorites().NeedsReload()) {
         UIScreenController::uIScreenController->OpenScreen(ScreenId::Favorites, Rebuild::No);
         return;
     }
     // The favorites grow one at a time: as many as at the last visit is the size to expect.
     game.RunLoadingStep(
-        game.myListFavorites.size() > GameController::kRowsPerFrame, 0.01,
+        game.Favorites().Count() > GameController::kRowsPerFrame, 0.01,
         [] {
             UIScreenController::uIScreenController->OpenScreen(ScreenId::Favorites, Rebuild::Yes);
         },

@@ -388,7 +388,7 @@ void ProgressTransfer::RefreshAfterImport()
     GameController& game = *GameController::gameController;
     for (int* built : {&game.topicListLevelID, &game.mixedListLevelID, &game.examListTopicID})
         *built = -1;
-    game.favoritesNeedReload = true;
+    game.Favorites().MarkForReload();
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     const QString top = navigator.TopScreen();
     if (top != QLatin1String(ScreenId::Test) && top != QLatin1String(ScreenId::ViewFavorites))

@@ -169,7 +169,7 @@ void GameController::ProcessButtonBookmark_TestScreen()
     else
         ButtonBookmarkTestScreen_SetOff();
     exercise.bookmarked = bookmark;
-    favoritesNeedReload = true;
+    favorites_.MarkForReload();
 }
 
 void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNumb)
@@ -191,7 +191,7 @@ void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNu
                                                 : iconNotBookmark.Picture());
     item.buttonBookmark.SetLabel(BookmarkLabel(bookmark));
     exercise.bookmarked = bookmark;
-    favoritesNeedReload = true;
+    favorites_.MarkForReload();
 }
 
 bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)
@@ -233,4 +233,31 @@ bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favorite
                     Path(examName, topicName, levelName),
                     GetDateTime()});
     return true;
+}
+
+bool GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
+{
+    (void)favoritesNumb;
+    if (!StoreFavoriteChange([&] {
+            DeleteFavorite(favoritesID);
+            return true;
+        }))
+        return false;
+    favorites_.MarkBookmarked(favoritesID, false);
+    return true;
+}
+
+bool GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
+{
+    if (!StoreFavoriteChange(
+            [&] { return InsertFavorite_Favoritescreen(favoritesID, favoritesNumb); }))
+        return false;
+    favorites_.MarkBookmarked(favoritesID, true);
+    return true;
+}
+
+void GameController::DeleteAllFavorite()
+{
+    DataService userDB(*services_.files, DataService::UserDatabase);
+    userDB.DeleteAllFavorite_UserDB();
 }

@@ -2,10 +2,6 @@
 
 #include "platform/ViewWiring.h"
 #include "shell/GameController.h"
-#include "shell/ScreenId.h"
-#include "shell/UIScreenController.h"
-
-ButtonFavoritesItem* ButtonFavoritesItem::buttonFavoritesItem = nullptr;
 
 ButtonFavoritesItem::ButtonFavoritesItem(View item) : btnFavoritesItem(item)
 {
@@ -31,10 +27,7 @@ void ButtonFavoritesItem::ShowBookmarked(bool bookmarked)
 
 void ButtonFavoritesItem::ClickButtonFavoritesItem()
 {
-    GameController& game = *GameController::gameController;
-    UIScreenController::uIScreenController->OpenScreen(ScreenId::ViewFavorites, Rebuild::No);
-    game.tempCurrentExerciseID = buttonFavoritesID;
-    game.ProcessViewFavoritesItem(buttonFavoritesNumb);
+    open(buttonFavoritesNumb);
 }
 
 void ButtonFavoritesItem::ClickButtonBookmark()
@@ -45,5 +38,5 @@ void ButtonFavoritesItem::ClickButtonBookmark()
             ? game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb)
             : game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
     if (stored)
-        game.favoritesNeedReload = true;
+        game.Favorites().MarkForReload();
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/InstanceSlot.h"
 #include "platform/View.h"
+
+#include <functional>
 
 // One favorite in the list (or among the filter and search results).
 class ButtonFavoritesItem
 {
 public:
     explicit ButtonFavoritesItem(View item);
-
-    static ButtonFavoritesItem* buttonFavoritesItem;
-    InstanceSlot<ButtonFavoritesItem> slot_{buttonFavoritesItem, this};
 
     void ClickButtonFavoritesItem();
     void ClickButtonBookmark();
@@ -23,4 +21,6 @@ public:
     int buttonFavoritesID = 0;
     int buttonFavoritesNumb = 0;
     bool buttonBookmarkStatus = false;
+    // Opens the favorite at a place of the loaded list; the list that makes the row sets it.
+    std::function<void(int favoriteNumb)> open;
 };

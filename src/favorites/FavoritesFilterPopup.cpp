@@ -5,14 +5,15 @@
 #include "shell/SlidingPanel.h"
 #include "shell/UIScreenController.h"
 
-FavoritesFilterPopup* FavoritesFilterPopup::favoritesFilterPopup = nullptr;
-
 namespace {
 // The panel waits above the screen and slides down.
 constexpr float kPanelHidden = -1000.0f;
 } // namespace
 
-FavoritesFilterPopup::FavoritesFilterPopup(FrameLoop& loop) : routines(loop) {}
+FavoritesFilterPopup::FavoritesFilterPopup(GameController& game, FrameLoop& loop)
+    : routines(loop), game_(game)
+{
+}
 
 std::vector<ViewWiring::Binding> FavoritesFilterPopup::ViewBindings()
 {
@@ -26,7 +27,7 @@ void FavoritesFilterPopup::OnCreate()
 {
     UIScreenController::uIScreenController->DeclarePopup(
         {QStringLiteral("favorites filter popup"),
-         [] { return GameController::gameController->favoriteFilterPopupShowStatus; },
+         [this] { return game_.favoriteFilterPopupShowStatus; },
          [this] { ShowHideFavoritesFilterPopup(); }});
 }
 
@@ -40,17 +41,16 @@ void FavoritesFilterPopup::OnViewsCreated(const char* /*part*/)
 
 void FavoritesFilterPopup::ShowHideFavoritesFilterPopup()
 {
-    GameController& game = *GameController::gameController;
     const SlidingPanel sliding{routines,
-                               game.favoritesFilterPopup,
+                               game_.favoritesFilterPopup,
                                WrapFilterContent,
                                dimmedBackground,
                                false,
                                kPanelHidden,
-                               &game.favoriteFilterPopupShowStatus,
+                               &game_.favoriteFilterPopupShowStatus,
                                "DelayHideFilterPopup"};
     // The panel is not put back before opening: it slides from wherever it is.
-    if (!game.favoriteFilterPopupShowStatus) {
+    if (!game_.favoriteFilterPopupShowStatus) {
         sliding.Show();
         sliding.SlideIn();
         return;

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
+
+class GameController;
 
 // The topics that have favorites, to narrow the list to one of them.
 class FavoritesFilterPopup : public Controller
 {
 public:
-    explicit FavoritesFilterPopup(FrameLoop& loop);
-
-    static FavoritesFilterPopup* favoritesFilterPopup;
-    InstanceSlot<FavoritesFilterPopup> slot_{favoritesFilterPopup, this};
+    FavoritesFilterPopup(GameController& game, FrameLoop& loop);
 
     const char* Name() const override { return "FavoritesFilterPopup"; }
     const char* Part() const override { return "favoritesFilterPopup"; }
@@ -25,4 +23,7 @@ public:
     View WrapFilterContent, dimmedBackground, backdrop;
     View buttonClose;
     RoutineOwner routines;
+
+private:
+    GameController& game_;
 };

@@ -4,8 +4,6 @@
 #include "shell/GameController.h"
 #include "shell/Palette.h"
 
-ItemTopicFilter* ItemTopicFilter::itemTopicFilter = nullptr;
-
 ItemTopicFilter::ItemTopicFilter(View item)
 {
     ViewWiring::Bind(item, QStringLiteral("ItemTopicFilter"),
@@ -17,7 +15,7 @@ ItemTopicFilter::ItemTopicFilter(View item)
 
 void ItemTopicFilter::ClickItemFilter()
 {
-    GameController::gameController->ProcessItemFilterFavorites(topicID, topicName);
+    choose(topicID, topicName);
 }
 
 void ItemTopicFilter::ShowSelected(bool selected, bool resetLevel)

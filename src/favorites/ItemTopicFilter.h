@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/InstanceSlot.h"
 #include "platform/View.h"
+
+#include <functional>
 
 // One topic of the favorites filter; topicID -1 stands for all topics.
 class ItemTopicFilter
 {
 public:
     explicit ItemTopicFilter(View item);
-
-    static ItemTopicFilter* itemTopicFilter;
-    InstanceSlot<ItemTopicFilter> slot_{itemTopicFilter, this};
 
     void ClickItemFilter();
     // The selected look, or the unselected one (greying the level name when `resetLevel`).
@@ -19,4 +17,6 @@ public:
     int topicID = 0;
     QString topicName;
     View txtTopicName, txtLevelName, backgroundButton;
+    // Narrows the list to the row's topic; the list that makes the row sets it.
+    std::function<void(int topicID, const QString& topicName)> choose;
 };

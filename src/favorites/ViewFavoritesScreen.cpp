@@ -1,5 +1,6 @@
 #include "ViewFavoritesScreen.h"
 
+#include "FavoritesList.h"
 #include "engagement/GameServices.h"
 #include "language/LanguageController.h"
 #include "language/Translate.h"
@@ -11,10 +12,23 @@
 #include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
-ViewFavoritesScreen* ViewFavoritesScreen::viewFavoritesScreen = nullptr;
+namespace {
+void ResetRow(const GameController& game, ButtonChoiceItem& row)
+{
+    row.iconTrueFalse_Text.SetActive(true);
+    const Palette& palette = Palette::Current();
+    row.iconTrueFalse_Text.SetColor(palette.textMuted);
+    row.iconTrueFalse_Image.SetPicture(game.iconCircle.Picture());
+    row.buttonChoiceText_Object.SetPicture(game.bgButtonChoice.Picture());
+    row.buttonChoiceText_Object.SetColor(palette.surface);
+    row.txtButtonChoiceName.SetColor(palette.text);
+    row.btnChoiceItem.SetActive(false);
+}
+} // namespace
 
-ViewFavoritesScreen::ViewFavoritesScreen(const AppConfig& config, FrameLoop& loop)
-    : routines(loop), config_(config)
+ViewFavoritesScreen::ViewFavoritesScreen(GameController& game, FavoritesList& favorites,
+                                         const AppConfig& config, FrameLoop& loop)
+    : routines(loop), game_(game), favorites_(favorites), config_(config)
 {
 }
 
@@ -69,14 +83,13 @@ void ViewFavoritesScreen::OnViewsCreated(const char* /*part*/)
     using Label = LanguageController::Label;
     LanguageController::languageController->KeepFilled(
         {{&txtPrev, "prev"}, {&txtNext, "next"}, {&buttonReport, "report", Label::ControlName}});
-    GameController& game = *GameController::gameController;
     // The option rows are the four rows of the viewer's list, in order.
-    game.listButtonChoices_ViewFavoriteScreen.clear();
+    game_.listButtonChoices_ViewFavoriteScreen.clear();
     View* rows[] = {&buttonOption1, &buttonOption2, &buttonOption3, &buttonOption4};
     for (int i = 0; i < wrapButtonChoices.ChildCount() && i < 4; ++i) {
         *rows[i] = wrapButtonChoices.Child(i);
         rows[i]->Attached<ButtonChoiceItem>();
-        game.listButtonChoices_ViewFavoriteScreen.append(*rows[i]);
+        game_.listButtonChoices_ViewFavoriteScreen.append(*rows[i]);
     }
     buttonNext.OnTap([this] { ButtonNextClick(); });
     buttonPrev.OnTap([this] { ButtonPrevClick(); });
@@ -98,11 +111,7 @@ void ViewFavoritesScreen::Page(int step)
 {
     if (buttonTranslateStatus)
         Header::header->SetTranslateMode(ScreenId::ViewFavorites, false);
-    GameController& game = *GameController::gameController;
-    if (step > 0)
-        game.ProcessNextViewFavoritesItem();
-    else
-        game.ProcessPrevViewFavoritesItem();
+    Show(shown_ + step);
 }
 
 void ViewFavoritesScreen::ButtonNextClick()
@@ -117,7 +126,16 @@ void ViewFavoritesScreen::ButtonPrevClick()
 
 void ViewFavoritesScreen::ButtonBookmarkClick()
 {
-    GameController::gameController->ProcessButtonBookmark_ViewFavoritesScreen();
+    const bool bookmarked = buttonBookmarkStatus;
+    const int exerciseID = game_.tempCurrentExerciseID;
+    const int favoriteNumb = shown_;
+    const bool stored =
+        bookmarked ? game_.ProcessRemoveFavoriteItem_Favoritescreen(exerciseID, favoriteNumb)
+                   : game_.ProcessInsertFavoriteItem_Favoritescreen(exerciseID, favoriteNumb);
+    if (!stored)
+        return;
+    ShowBookmarked(!bookmarked);
+    favorites_.MarkForReload();
 }
 
 void ViewFavoritesScreen::ShowAllButtonTranslate()
@@ -134,8 +152,7 @@ void ViewFavoritesScreen::HideAllButtonTranslate()
 
 const FavoriteEntity& ViewFavoritesScreen::CurrentFavorite() const
 {
-    const GameController& game = *GameController::gameController;
-    return game.myListFavorites[game.tempCurrentFavoriteNumb];
+    return favorites_.entries[shown_];
 }
 
 QString ViewFavoritesScreen::TranslatableText(int button) const
@@ -144,4 +161,86 @@ QString ViewFavoritesScreen::TranslatableText(int button) const
     const QString* texts[] = {&f.question, &f.requirement, &f.option1,    &f.option2,
                               &f.option3,  &f.option4,     &f.explanation};
     return *texts[button];
+}
+
+void ViewFavoritesScreen::Show(int favoriteNumb)
+{
+    const FavoriteEntity& favorite = favorites_.entries[favoriteNumb];
+    const int count = favorites_.Count();
+    shown_ = favoriteNumb;
+    game_.tempCurrentExerciseID = favorite.exerciseId;
+    TextPathExercise.SetText(favorite.path);
+    TextCountNumber.SetText(QString::number(favoriteNumb + 1) + QLatin1Char('/') +
+                            QString::number(count));
+
+    TextRequirement.SetText(favorite.requirement);
+    TextQuestion.SetText(favorite.question);
+    game_.tempExerciseStringFeedback = favorite.requirement.isEmpty()
+                                           ? favorite.question
+                                           : QStringLiteral("[") + favorite.requirement +
+                                                 QStringLiteral("] \n") + favorite.question;
+
+    const QString* options[] = {&favorite.option1, &favorite.option2, &favorite.option3,
+                                &favorite.option4};
+    for (int i = 0; i < game_.listButtonChoices_ViewFavoriteScreen.size(); ++i) {
+        View rowView = game_.listButtonChoices_ViewFavoriteScreen[i];
+        ButtonChoiceItem& row = rowView.Attached<ButtonChoiceItem>();
+        ResetRow(game_, row);
+        row.column = OptionColumn::FromIndex(i);
+        const bool present = i < 4 && !options[i]->isEmpty();
+        rowView.SetActive(present);
+        row.txtButtonChoiceName.SetText(present ? *options[i] : QStringLiteral(""));
+        if (!present)
+            continue;
+        row.buttonChoiceName = *options[i];
+        row.iconTrueFalse_Text.SetText(GameController::DetectChoicesNumb(i));
+        row.ShowReading(false, std::nullopt);
+        game_.tempExerciseStringFeedback += QStringLiteral("\n ") +
+                                            GameController::DetectChoicesNumb(i) +
+                                            QStringLiteral(": ") + *options[i];
+    }
+    const int answer = favorite.answer - 1;
+    if (answer >= 0 && answer < game_.listButtonChoices_ViewFavoriteScreen.size()) {
+        ButtonChoiceItem& right =
+            game_.listButtonChoices_ViewFavoriteScreen[answer].Attached<ButtonChoiceItem>();
+        right.iconTrueFalse_Image.SetPicture(game_.iconTrue.Picture());
+        right.iconTrueFalse_Text.SetActive(false);
+        right.buttonChoiceText_Object.SetPicture(game_.bgButtonChoice_Choose.Picture());
+        right.buttonChoiceText_Object.SetColor(Palette::Current().accent);
+        right.txtButtonChoiceName.SetColor(Palette::Current().textOnAccent);
+        right.ShowReading(false, true);
+    }
+    game_.tempExerciseStringFeedback +=
+        QStringLiteral("\n") +
+        LanguageController::languageController->GetText(QStringLiteral("answer")) +
+        QStringLiteral(": ") + GameController::DetectChoicesNumb(answer);
+
+    const bool explained = !favorite.explanation.isEmpty();
+    wrapExplanation.SetActive(true);
+    for (View* part : {&iconExplanation, &textExplanationTitle, &explanation})
+        part->SetActive(explained);
+    if (explained)
+        TextExplanation.SetText(favorite.explanation);
+
+    HideAllButtonTranslate();
+    ShowBookmarked(favorite.bookmarked);
+    buttonPrev.SetInteractable(favoriteNumb > 0);
+    buttonNext.SetInteractable(favoriteNumb + 1 < count);
+    ReactivateChoices();
+}
+
+void ViewFavoritesScreen::ReactivateChoices()
+{
+    View choices = wrapButtonChoices;
+    choices.SetActive(false);
+    routines.StartManaged(AfterDelay(0.001, [choices]() mutable { choices.SetActive(true); }),
+                          QStringLiteral("ReActiveWrapButtonChoices"));
+}
+
+void ViewFavoritesScreen::ShowBookmarked(bool bookmarked)
+{
+    buttonBookmarkStatus = bookmarked;
+    buttonBookmarkIcon.SetPicture(bookmarked ? game_.iconBookmark.Picture()
+                                             : game_.iconNotBookmark.Picture());
+    buttonBookmark.SetLabel(GameController::BookmarkLabel(bookmarked));
 }

@@ -1,23 +1,22 @@
 #pragma once
 
 #include "data/FavoriteEntity.h"
-#include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 #include "shell/ScreenId.h"
 
 class AppConfig;
+class FavoritesList;
+class GameController;
 
 // One favorite at a time, with its right option marked and its explanation; pages through the
 // loaded favorites.
 class ViewFavoritesScreen : public Controller
 {
 public:
-    ViewFavoritesScreen(const AppConfig& config, FrameLoop& loop);
-
-    static ViewFavoritesScreen* viewFavoritesScreen;
-    InstanceSlot<ViewFavoritesScreen> slot_{viewFavoritesScreen, this};
+    ViewFavoritesScreen(GameController& game, FavoritesList& favorites, const AppConfig& config,
+                        FrameLoop& loop);
 
     const char* Name() const override { return "ViewFavoritesScreen"; }
     const char* Part() const override { return ScreenId::ViewFavorites; }
@@ -26,6 +25,8 @@ public:
     void OnViewsCreated(const char* part) override;
 
     void OnLoadViewFavoritesScreen();
+    // Shows the favorite at a place of the loaded list.
+    void Show(int favoriteNumb);
     void ButtonNextClick();
     void ButtonPrevClick();
     void ButtonBookmarkClick();
@@ -50,6 +51,14 @@ public:
 private:
     void Page(int step);
     const FavoriteEntity& CurrentFavorite() const;
+    // The bookmark button's look and name for a bookmarked or removed favorite.
+    void ShowBookmarked(bool bookmarked);
+    // The option rows are hidden for a frame so their list lays them out anew.
+    void ReactivateChoices();
 
+    GameController& game_;
+    FavoritesList& favorites_;
     const AppConfig& config_;
+    // The place in the loaded favorites of the one shown.
+    int shown_ = 0;
 };

@@ -15,8 +15,9 @@ namespace {
 constexpr double kContentCheckDelay = 0.5;
 } // namespace
 
-GameController::GameController(Services& services)
-    : learnerProgress(*services.files), routines(*services.loop), services_(services)
+GameController::GameController(Services& services, FavoritesState& favorites)
+    : learnerProgress(*services.files), routines(*services.loop), services_(services),
+      favorites_(favorites)
 {
     if (services_.preferences)
         services_.preferences->SetFailureListener(
@@ -137,7 +138,6 @@ void GameController::OnStart()
     tempCurrentExerciseNumb = 0;
     tempCountExercise = 0;
     tempCurrentExerciseID = 0;
-    countAllFavorites = 0;
     tempExerciseTopicOrMixed = true;
     countExercisesRandomTest = 10;
     countExercisesInExam = 10;

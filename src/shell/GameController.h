@@ -4,7 +4,6 @@
 #include "data/ContentCopyCheck.h"
 #include "data/ContentEncoding.h"
 #include "data/ExerciseEntity.h"
-#include "data/FavoriteEntity.h"
 #include "data/ItemListData.h"
 #include "data/LearnerProgress.h"
 #include "data/LevelItemEntity.h"
@@ -16,6 +15,7 @@
 #include "platform/View.h"
 #include "platform/ViewWiring.h"
 #include "shell/Controller.h"
+#include "shell/FavoritesState.h"
 #include "shell/Rebuild.h"
 
 #include <QList>
@@ -29,6 +29,7 @@ class DataService;
 struct Services;
 class SearchField;
 class ButtonTopicItem;
+class TheoryPanel;
 
 // The central controller: every view the logic touches and the working state that screens hand
 // to one another. One instance, in the static slot gameController. Its routines are defined in
@@ -37,7 +38,7 @@ class ButtonTopicItem;
 class GameController : public Controller
 {
 public:
-    explicit GameController(Services& services);
+    GameController(Services& services, FavoritesState& favorites);
     ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
@@ -127,6 +128,8 @@ public:
     static void ShowMastery(View wrap, View bar, View label, const LearnerProgress::Count& count);
 
     // --- Theory ---------------------------------------------------------------------------------
+    // The theory panel, handed in once the graph is built.
+    void UseTheoryPanel(TheoryPanel& panel) { theoryPanel_ = &panel; }
     void ShowHideTheoryPopup();
     // The notes of a topic, ending with a button that starts a test on it unless `offerTest` is
     // false (a test is under way).
@@ -208,26 +211,12 @@ public:
     void ProcessButtonBookmark_ResultScreen(int questionResultItemNumb);
     // False when the course no longer holds the exercise or where it came from.
     bool InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb);
-    void LoadAllFavorites();
-    void ShowFavoritesFilter(int topicIDFilter, const QString& topicNameFilter);
-    void DestroyListFavoritesItem();
-    void DestroyItemTopicFilter();
-    void DestroyListSearchFavoritesItem();
+    FavoritesState& Favorites() { return favorites_; }
     // Both return whether the change was stored; the list is marked only then.
     bool ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
     bool ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
-    void ProcessDeleteAllFavorite();
+    // Empties the stored favorites.
     void DeleteAllFavorite();
-    void ProcessFilterButtonClick();
-    void ProcessItemFilterFavorites(int topicIDFilter, const QString& topicNameFilter);
-    void ProcessSearchFavorites(const QString& txtInputSearch);
-    void ProcessViewFavoritesItem(int favoriteNumb);
-    void ReActiveWrapButtonChoices();
-    void ProcessNextViewFavoritesItem();
-    void ProcessPrevViewFavoritesItem();
-    void ButtonBookmarkViewFavoritesScreen_SetOn();
-    void ButtonBookmarkViewFavoritesScreen_SetOff();
-    void ProcessButtonBookmark_ViewFavoritesScreen();
 
     // --- Language -------------------------------------------------------------------------------
     // True when the text exists and has at least one character.
@@ -277,7 +266,6 @@ public:
     bool theoryPopupShowStatus = false;
     bool welcomePopupShowStatus = false;
     bool loadedDataTheoryPopupStatus = false;
-    bool favoritesNeedReload = true;
     bool favoriteFilterPopupShowStatus = false;
     bool tempExerciseTopicOrMixed = false;
     bool anyTopicHasTheory = false;
@@ -296,12 +284,10 @@ public:
     int tempCountExercise = 0;
     int tempCurrentExerciseID = 0;
     int tempCurrentExerciseNumb = 0;
-    int tempCurrentFavoriteNumb = 0;
     int countExercisesRandomTest = 0;
     int countExercisesInExam = 0;
     int countExercisesMixedTest = 0;
     int currentMixedNumb = 0;
-    int countAllFavorites = 0;
     // The kind of the test on the test screen; none before the first.
     std::optional<TestKind> testKind;
     QString tempLevelName;
@@ -316,13 +302,11 @@ public:
     QList<LevelItemEntity> myListAllLevel;
     QList<ButtonTopicItemEntity> myListAllTopic;
     LearnerProgress learnerProgress;
-    QList<FavoriteEntity> myListFavorites;
     QList<ExerciseEntity> myListExercise;
     QList<int> listExamID;
     QList<int> listMixedID;
     QList<int> listLevelIdInListTopicIDSearch;
     QList<int> listTopicIDSearch;
-    QList<int> listTopicIDFilter;
     QList<int> listAllExerciseID;
     QList<int> listRandomExerciseID;
     QList<View> avatarBookWelcome;
@@ -332,6 +316,7 @@ public:
     RoutineOwner routines;
 
 private:
+    TheoryPanel* theoryPanel_ = nullptr;
     // The full check of a course copied at this start, once its first frames are out.
     Routine CheckNewContentCopy();
     Routine RotateLoadingIcon(View iconRotate);
@@ -345,11 +330,6 @@ private:
     // Runs one write of the favorites, which returns whether it stored the change. When it did
     // not, or it failed, the learner is told and false comes back: the caller changes nothing.
     bool StoreFavoriteChange(const std::function<bool()>& write);
-    // The favorites list rebuilt from myListFavorites, with the topics of the filter.
-    void RebuildFavoritesList();
-    void AddFavoritesItem(View list, int number, int favoriteNumb);
-    void AddTopicFilter(int topicID, const QString& topicName, const QString& levelName);
-    void SelectTopicFilter(int topicID);
     void ProcessLoadListExamItem();
     // The row of the exam list a test on its topic starts with; -1 for an empty list.
     int FirstExamToTake() const;
@@ -363,4 +343,5 @@ private:
     std::optional<ContentCopyCheck> contentCheck_;
 
     Services& services_;
+    FavoritesState& favorites_;
 };

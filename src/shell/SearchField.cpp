@@ -6,8 +6,19 @@
 
 SearchField::SearchField(FrameLoop& loop, ProcessSearch processSearch, View& listSearchResult,
                          View& textSearchResults)
-    : processSearch_(processSearch), routines_(loop), listSearchResult_(listSearchResult),
-      textSearchResults_(textSearchResults)
+    : processSearch_(std::move(processSearch)), routines_(loop),
+      listSearchResult_(listSearchResult), textSearchResults_(textSearchResults)
+{
+}
+
+SearchField::SearchField(FrameLoop& loop, GameSearch processSearch, View& listSearchResult,
+                         View& textSearchResults)
+    : SearchField(
+          loop,
+          [processSearch](const QString& text) {
+              (GameController::gameController->*processSearch)(text);
+          },
+          listSearchResult, textSearchResults)
 {
 }
 
@@ -15,9 +26,7 @@ void SearchField::InputTextToSearch()
 {
     routines_.Stop(pendingSearch_);
     pendingSearch_ = routines_.Start(
-        AfterDelay(
-            kTypingPause,
-            [this] { (GameController::gameController->*processSearch_)(searchInputField.Text()); }),
+        AfterDelay(kTypingPause, [this] { processSearch_(searchInputField.Text()); }),
         QStringLiteral("SearchAfterTypingPause"));
 }
 
@@ -28,7 +37,7 @@ void SearchField::ButtonClearSearch()
     if (searchInputField.IsDeferred() || searchInputField.Text().isEmpty())
         return;
     searchInputField.SetText(QStringLiteral(""));
-    (GameController::gameController->*processSearch_)(QStringLiteral(""));
+    processSearch_(QStringLiteral(""));
 }
 
 bool SearchField::Run(const QString& txtInputSearch,

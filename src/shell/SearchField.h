@@ -21,15 +21,20 @@ class GameController;
 //     ...
 //     void TopicScreen::OnCreate() { WireSearchField(); ... }
 //
-// and its search routine fills the results through Run. The search after the typing pause is the
+// or hands its own search, `[this](const QString& text) { Search(text); }`, and its search
+// routine fills the results through Run. The search after the typing pause is the
 // box's own routine: it stops with the box.
 class SearchField
 {
 public:
-    using ProcessSearch = void (GameController::*)(const QString& txtInputSearch);
+    using ProcessSearch = std::function<void(const QString& txtInputSearch)>;
+    using GameSearch = void (GameController::*)(const QString& txtInputSearch);
 
     // `listSearchResult` and `textSearchResults` are the owner's views, wired with it.
     SearchField(FrameLoop& loop, ProcessSearch processSearch, View& listSearchResult,
+                View& textSearchResults);
+    // A search that is still the application controller's.
+    SearchField(FrameLoop& loop, GameSearch processSearch, View& listSearchResult,
                 View& textSearchResults);
     SearchField(const SearchField&) = delete;
     SearchField& operator=(const SearchField&) = delete;

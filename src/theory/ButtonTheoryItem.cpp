@@ -1,9 +1,6 @@
 #include "ButtonTheoryItem.h"
 
 #include "platform/ViewWiring.h"
-#include "shell/GameController.h"
-
-ButtonTheoryItem* ButtonTheoryItem::buttonTheoryItem = nullptr;
 
 ButtonTheoryItem::ButtonTheoryItem(View item) : btnTheoryItem(item)
 {
@@ -15,5 +12,5 @@ ButtonTheoryItem::ButtonTheoryItem(View item) : btnTheoryItem(item)
 
 void ButtonTheoryItem::ClickButtonTheoryItem()
 {
-    GameController::gameController->ShowTheoryTopic(buttonTheoryID);
+    open(buttonTheoryID);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/InstanceSlot.h"
 #include "platform/View.h"
+
+#include <functional>
 
 // One topic with theory notes in the theory popup; a tap opens its page.
 class ButtonTheoryItem
@@ -9,12 +10,11 @@ class ButtonTheoryItem
 public:
     explicit ButtonTheoryItem(View item);
 
-    static ButtonTheoryItem* buttonTheoryItem;
-    InstanceSlot<ButtonTheoryItem> slot_{buttonTheoryItem, this};
-
     void ClickButtonTheoryItem();
 
     View btnTheoryItem, txtButtonTheoryNumb, txtButtonTheoryName;
     QString buttonTheoryName;
     int buttonTheoryID = 0;
+    // Opens a topic's page; the list that makes the row sets it.
+    std::function<void(int topicID)> open;
 };

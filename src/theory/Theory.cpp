@@ -1,5 +1,4 @@
 #include "ButtonTheoryItem.h"
-#include "TheoryPopup.h"
 #include "data/DataService.h"
 #include "data/ItemCategoryNameSearch.h"
 #include "language/LanguageController.h"
@@ -8,12 +7,7 @@
 #include "shell/GameController.h"
 #include "shell/Palette.h"
 #include "shell/SearchField.h"
-#include "shell/SlidingPanel.h"
-
-namespace {
-// The panel waits off screen to the left and slides in.
-constexpr float kPanelHidden = -900.0f;
-} // namespace
+#include "shell/TheoryPanel.h"
 
 void GameController::ShowTheoryTopic(int topicID, bool offerTest)
 {
@@ -37,23 +31,7 @@ void GameController::ShowTheoryTopic(int topicID, bool offerTest)
 
 void GameController::ShowHideTheoryPopup()
 {
-    TheoryPopup& popup = *TheoryPopup::theoryPopup;
-    const SlidingPanel sliding{
-        popup.routines, theoryPopup,  popup.WrapTheoryContent, popup.dimmedBackground,
-        true,           kPanelHidden, &theoryPopupShowStatus,  "DelayHideTheoryPopup"};
-    if (!theoryPopupShowStatus) {
-        sliding.Show();
-        popup.iconLoadingObject.SetActive(false);
-        if (!loadedDataTheoryPopupStatus) {
-            ShowLoadingIcon(loadingPopup, iconLoadingTransform);
-            LoadListTheoryItem();
-            loadedDataTheoryPopupStatus = true;
-            HideLoadingIcon(loadingPopup);
-        }
-        sliding.SlideIn();
-        return;
-    }
-    sliding.SlideOut();
+    theoryPanel_->ShowOrHide();
 }
 
 void GameController::DestroyListTheoryItem()
@@ -74,8 +52,8 @@ void GameController::AddLevelHeader(View list, const QString& levelName)
 
 void GameController::AddTheoryEntry(View list, int number, const ButtonTopicItemEntity& topic)
 {
-    templateItemTheory.Instantiate(list).Attached<ButtonTheoryItem>();
-    ButtonTheoryItem& entry = *ButtonTheoryItem::buttonTheoryItem;
+    ButtonTheoryItem& entry = templateItemTheory.Instantiate(list).Attached<ButtonTheoryItem>();
+    entry.open = [this](int topicID) { ShowTheoryTopic(topicID); };
     entry.txtButtonTheoryNumb.SetText(QString::number(number));
     entry.txtButtonTheoryName.SetText(topic.topicName);
     entry.buttonTheoryName = topic.topicName;
@@ -99,7 +77,7 @@ void GameController::ProcessSearchTheory(const QString& txtInputSearch)
 {
     DestroyListSearchTheoryItem();
     int k = 0;
-    SearchTopicsByLevel(*TheoryPopup::theoryPopup, txtInputSearch, wrapButtonTheorySearch, true,
+    SearchTopicsByLevel(theoryPanel_->Search(), txtInputSearch, wrapButtonTheorySearch, true,
                         [&](const ButtonTopicItemEntity& topic) {
                             AddTheoryEntry(wrapButtonTheorySearch, ++k, topic);
                         });

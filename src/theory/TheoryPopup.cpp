@@ -3,13 +3,17 @@
 #include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "shell/GameController.h"
+#include "shell/SlidingPanel.h"
 #include "shell/UIScreenController.h"
 
-TheoryPopup* TheoryPopup::theoryPopup = nullptr;
+namespace {
+// The panel waits off screen to the left and slides in.
+constexpr float kPanelHidden = -900.0f;
+} // namespace
 
-TheoryPopup::TheoryPopup(FrameLoop& loop)
+TheoryPopup::TheoryPopup(GameController& game, FrameLoop& loop)
     : SearchField(loop, &GameController::ProcessSearchTheory, listSearchResult, textSearchResults),
-      routines(loop)
+      routines(loop), game_(game)
 {
 }
 
@@ -34,7 +38,7 @@ void TheoryPopup::OnCreate()
     LanguageController::languageController->KeepFilled({{&txtBrowserAction, "startTopicTest"}});
     UIScreenController::uIScreenController->DeclarePopup(
         {QStringLiteral("theory popup"),
-         [] { return GameController::gameController->theoryPopupShowStatus; },
+         [this] { return game_.theoryPopupShowStatus; },
          [this] { ButtonCloseTheoryPopup(); },
          {{KeyCommand::Find, [this] { OpenSearch(); }}}});
 }
@@ -51,8 +55,33 @@ void TheoryPopup::OnViewsCreated(const char* /*part*/)
     buttonClose.OnTap([this] { ButtonCloseTheoryPopup(); });
 }
 
+void TheoryPopup::ShowOrHide()
+{
+    const SlidingPanel sliding{routines,
+                               game_.theoryPopup,
+                               WrapTheoryContent,
+                               dimmedBackground,
+                               true,
+                               kPanelHidden,
+                               &game_.theoryPopupShowStatus,
+                               "DelayHideTheoryPopup"};
+    if (!game_.theoryPopupShowStatus) {
+        sliding.Show();
+        iconLoadingObject.SetActive(false);
+        if (!game_.loadedDataTheoryPopupStatus) {
+            game_.ShowLoadingIcon(game_.loadingPopup, game_.iconLoadingTransform);
+            game_.LoadListTheoryItem();
+            game_.loadedDataTheoryPopupStatus = true;
+            game_.HideLoadingIcon(game_.loadingPopup);
+        }
+        sliding.SlideIn();
+        return;
+    }
+    sliding.SlideOut();
+}
+
 void TheoryPopup::ButtonCloseTheoryPopup()
 {
-    GameController::gameController->ShowHideTheoryPopup();
+    ShowOrHide();
     ButtonClearSearch();
 }

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "platform/InstanceSlot.h"
 #include "platform/RoutineOwner.h"
 #include "platform/View.h"
 #include "shell/Controller.h"
 #include "shell/SearchField.h"
+#include "shell/TheoryPanel.h"
+
+class GameController;
 
 // The panel listing every topic with theory notes, grouped by level, with a search; its search
 // box gives InputTextToSearch and ButtonClearSearch.
-class TheoryPopup : public Controller, public SearchField
+class TheoryPopup : public Controller, public SearchField, public TheoryPanel
 {
 public:
-    explicit TheoryPopup(FrameLoop& loop);
-
-    static TheoryPopup* theoryPopup;
-    InstanceSlot<TheoryPopup> slot_{theoryPopup, this};
+    TheoryPopup(GameController& game, FrameLoop& loop);
 
     const char* Name() const override { return "TheoryPopup"; }
     const char* Part() const override { return "theoryPopup"; }
@@ -22,10 +21,15 @@ public:
     void OnCreate() override;
     void OnViewsCreated(const char* part) override;
 
+    void ShowOrHide() override;
+    SearchField& Search() override { return *this; }
     void ButtonCloseTheoryPopup();
 
     View WrapTheoryContent, dimmedBackground, textSearchResults, listSearchResult;
     View buttonClose;
     View txtTitle, txtBrowserAction;
     RoutineOwner routines;
+
+private:
+    GameController& game_;
 };
