@@ -983,30 +983,36 @@ std::optional<Table_TestRun_UserDB> DataService::GetDataRunningTest_UserDB()
         return std::nullopt;
     return RecordSql::Read<Table_TestRun_UserDB>(*query);
 }
-void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID)
+Table_Mastery_UserDB DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID)
 {
     SQLite::Transaction transaction(_connection->Database());
+    Table_Mastery_UserDB mastery;
     {
         DatabaseConnection::Prepared insert =
             _connection->Prepare(Utf8(RecordSql::InsertStatement<Table_Answer_UserDB>(false)));
         RecordSql::Bind(*insert, answer, false);
         insert->exec();
-        UpdateMastery(answer.ExerciseID, answer.AnswerRight, examID);
+        mastery = UpdateMastery(answer.ExerciseID, answer.AnswerRight, examID);
     }
     transaction.commit();
+    return mastery;
 }
-void DataService::UpdateMastery(int exerciseID, bool right, int examID)
+Table_Mastery_UserDB DataService::UpdateMastery(int exerciseID, bool right, int examID)
 {
+    _connection->NoteMasteryWrite();
     DatabaseConnection::Prepared mastery = _connection->Prepare(
         "insert into \"Table_Mastery_UserDB\"(\"ExerciseID\", \"ExamID\", \"AnswerCount\", "
         "\"WrongCount\", \"RightInARow\") values (?1, ?3, 1, 1 - ?2, ?2) on "
         "conflict(\"ExerciseID\") do update set \"ExamID\" = ?3, \"AnswerCount\" = "
         "\"AnswerCount\" + 1, \"WrongCount\" = \"WrongCount\" + 1 - ?2, \"RightInARow\" = "
-        "(\"RightInARow\" + 1) * ?2");
+        "(\"RightInARow\" + 1) * ?2 returning \"ExerciseID\", \"ExamID\", \"AnswerCount\", "
+        "\"WrongCount\", \"RightInARow\"");
     mastery->bind(1, exerciseID);
     mastery->bind(2, right ? 1 : 0);
     mastery->bind(3, examID);
-    mastery->exec();
+    if (!mastery->executeStep())
+        throw std::runtime_error("the mastery row was not written");
+    return RecordSql::Read<Table_Mastery_UserDB>(*mastery);
 }
 QList<int> DataService::GetDataExercisesWithoutMastery_UserDB()
 {
@@ -1026,6 +1032,7 @@ void DataService::RebuildMastery_UserDB(const QHash<int, int>& examOfExercise)
 }
 void DataService::RebuildMastery(const QHash<int, int>& examOfExercise)
 {
+    _connection->NoteMasteryWrite();
     _connection->Database().exec("delete from \"Table_Mastery_UserDB\"");
     {
         DatabaseConnection::Prepared answers =
@@ -1062,6 +1069,13 @@ QList<Table_Answer_UserDB> DataService::GetDataAnswersByTestRunID_UserDB(int tes
 QList<Table_Mastery_UserDB> DataService::GetDataAllMastery_UserDB()
 {
     return Rows<Table_Mastery_UserDB>(nullptr, 0);
+}
+MasteryStamp DataService::GetMasteryStamp_UserDB()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare("pragma data_version");
+    if (!query->executeStep())
+        throw std::runtime_error("the database tells no data version");
+    return {_connection->MasteryRevision(), query->getColumn(0).getInt64()};
 }
 QList<ScoreOfDay> DataService::GetDataScoresByDay_UserDB()
 {

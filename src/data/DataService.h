@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MasteryStamp.h"
 #include "ProgressMerge.h"
 #include "RecordShape.h"
 #include "ScoreOfDay.h"
@@ -165,11 +166,14 @@ public:
     std::optional<Table_TestRun_UserDB> GetDataRunningTest_UserDB();
     // Stores one answer (its AnswerID is given by the database) and brings the exercise's
     // mastery row up to date, with the exam `examID` the exercise is in, in one transaction.
-    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID);
+    // Returns the exercise's mastery row as the answer left it.
+    Table_Mastery_UserDB InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID);
     // The answers of one pass, in the order given.
     QList<Table_Answer_UserDB> GetDataAnswersByTestRunID_UserDB(int testRunID);
     // One row per exercise ever answered.
     QList<Table_Mastery_UserDB> GetDataAllMastery_UserDB();
+    // The state of the mastery rows now: equal stamps, equal rows.
+    MasteryStamp GetMasteryStamp_UserDB();
     // Answers kept without their mastery rows (by a version that had none): the ExerciseIDs
     // answered, none when every answer has its row.
     QList<int> GetDataExercisesWithoutMastery_UserDB();
@@ -227,7 +231,7 @@ private:
     template <class Record>
     void AddMissingColumns();
     // The mastery row of the exercise after one more answer.
-    void UpdateMastery(int exerciseID, bool right, int examID);
+    Table_Mastery_UserDB UpdateMastery(int exerciseID, bool right, int examID);
 
     const AppFiles& files_;
     QString path_;

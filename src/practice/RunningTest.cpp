@@ -1,6 +1,7 @@
 #include "RunningTest.h"
 
 #include "data/DataService.h"
+#include "data/LearnerProgress.h"
 #include "data/WriteProblem.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
@@ -77,7 +78,8 @@ void RunningTest::Continue(const Interrupted& interrupted)
     failureTold_ = false;
 }
 
-void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool right)
+void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool right,
+                         LearnerProgress& progress)
 {
     Table_Answer_UserDB answer;
     answer.ExerciseID = exerciseID;
@@ -88,8 +90,8 @@ void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool r
     answer.AnswerRight = right;
     answer.AnswerMoment = Now();
     try {
-        DataService(*services_.files, DataService::UserDatabase)
-            .InsertAnswer_UserDB(answer, examID);
+        DataService user(*services_.files, DataService::UserDatabase);
+        progress.KeepAnswer(user, answer, examID);
     } catch (const std::exception& error) {
         Failed(error, "The answer could not be kept");
     }
