@@ -731,6 +731,17 @@ QHash<int, Table_Exercise> DataService::GetDataExercisesByExerciseIDs(const QLis
 {
     return RowsByKeys<Table_Exercise>(ids);
 }
+QSet<int> DataService::GetDataPresentExerciseIDs(const QList<int>& ids)
+{
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select \"ExerciseID\" from \"Table_Exercise\" where \"ExerciseID\" "
+                             "in (select value from json_each(?))");
+    query->bind(1, JsonArray(ids));
+    QSet<int> present;
+    while (query->executeStep())
+        present.insert(query->getColumn(0).getInt());
+    return present;
+}
 QHash<int, int> DataService::CountExercisesOfEveryExam()
 {
     DatabaseConnection::Prepared query = _connection->Prepare(

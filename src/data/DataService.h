@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -102,6 +103,8 @@ public:
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
     // The exercises of these ids that the course has, by ExerciseID.
     QHash<int, Table_Exercise> GetDataExercisesByExerciseIDs(const QList<int>& ids);
+    // Those of `ids` the course holds, without reading their rows.
+    QSet<int> GetDataPresentExerciseIDs(const QList<int>& ids);
     // The number of exercises of every exam that has some, by ExamID, from the index alone.
     QHash<int, int> CountExercisesOfEveryExam();
     // The option columns each exercise has, by ExerciseID: bit n - 1 set for option column n.
