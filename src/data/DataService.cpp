@@ -716,6 +716,35 @@ QList<int> DataService::GetDataAllExerciseIDs()
         _connection->Prepare("select rowid, \"ExerciseID\" from \"Table_Exercise\"");
     return IdsInTableOrder(*query);
 }
+ExerciseTableShape DataService::GetDataExerciseTableShape()
+{
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select (select count(*) from \"Table_Exercise\"), coalesce((select "
+                             "min(rowid) from \"Table_Exercise\"), 0), coalesce((select max(rowid) "
+                             "from \"Table_Exercise\"), 0)");
+    query->executeStep();
+    return {query->getColumn(0).getInt64(), query->getColumn(1).getInt64(),
+            query->getColumn(2).getInt64()};
+}
+int DataService::CountDistinctExerciseIDs(int enough)
+{
+    // Walks the id index only as far as `enough` distinct ids.
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select count(*) from (select distinct \"ExerciseID\" from "
+                             "\"Table_Exercise\" limit ?)");
+    query->bind(1, enough);
+    query->executeStep();
+    return query->getColumn(0).getInt();
+}
+int DataService::GetDataExerciseIDAtRowID(qint64 rowID)
+{
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select \"ExerciseID\" from \"Table_Exercise\" where rowid = ?");
+    query->bind(1, static_cast<int64_t>(rowID));
+    if (!query->executeStep())
+        throw std::runtime_error("the course has no exercise row " + std::to_string(rowID));
+    return query->getColumn(0).getInt();
+}
 QList<int> DataService::GetDataExerciseIDsByLevelIDs(const QList<int>& ids)
 {
     // Level, then its topics, then their exams: each step searches the index of the column it

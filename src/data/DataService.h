@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExerciseTableShape.h"
 #include "MasteryStamp.h"
 #include "ProgressMerge.h"
 #include "RecordShape.h"
@@ -98,6 +99,11 @@ public:
     QList<Table_Exercise> GetDataAllExercises();
     // The ExerciseID of every row of Table_Exercise in table order, without the other columns.
     QList<int> GetDataAllExerciseIDs();
+    ExerciseTableShape GetDataExerciseTableShape();
+    // How many distinct ExerciseIDs the course holds, counted up to `enough` at the most.
+    int CountDistinctExerciseIDs(int enough);
+    // The ExerciseID of the row of Table_Exercise with this rowid.
+    int GetDataExerciseIDAtRowID(qint64 rowID);
     // The ExerciseID of every exercise of the exams of these levels, in table order.
     QList<int> GetDataExerciseIDsByLevelIDs(const QList<int>& ids);
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
