@@ -84,8 +84,14 @@ void MistakesScreen::OnLoadMistakesScreen()
 void MistakesScreen::ShowNextPageNearTheEnd()
 {
     // Vertical 0 is the end of the list.
-    if (shown_ < listed_.size() && scrollMistakes.NormalizedVertical() < 0.25f)
+    if (shown_ >= listed_.size() || scrollMistakes.NormalizedVertical() >= 0.25f)
+        return;
+    try {
         ShowNextPage();
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("More mistakes could not be shown: %1")
+                            .arg(QString::fromUtf8(error.what())));
+    }
 }
 
 void MistakesScreen::ShowNextPage()
