@@ -113,3 +113,31 @@ TEST(DataAccess, ARandomDrawReadsOnlyTheDrawnExercises)
     EXPECT_EQ(app.Text("TextQuestion"), "Q30");
     EXPECT_EQ(RowsReturned(recorder.On("Data.db", "\"ExerciseQuestion\"")), 3);
 }
+
+// A draw from the whole course finds the exercises drawn by their place in the table: it reads
+// neither the ids of every exercise nor every exam, on a course of any size.
+TEST(DataAccess, ARandomDrawOnTheWholeCourseReadsOnlyTheRowsItDraws)
+{
+    QString exams;
+    for (int exam = 1; exam <= 6; ++exam) {
+        exams += QStringLiteral("exam:\nid: %1\n").arg(exam);
+        for (int n = 0; n < 10; ++n) {
+            const int id = 100 - (exam - 1) * 10 - n;
+            exams +=
+                QStringLiteral("question: Q%1\nid: %1\nA: right\nB: wrong\nanswer: A\n").arg(id);
+        }
+    }
+    AppHarness app(
+        FixtureCourse::FromText({{"01.level", "level: L\nid: 1\ntopic: T\nid: 1\n" + exams}}));
+    StatementRecorder recorder;
+    app.Boot();
+    GameController& game = app.App().Game();
+    game.countExercisesRandomTest = 3;
+    app.Device().randomQueue = {0, 59, 30};
+    recorder.statements.clear();
+    app.Tap("buttonTestRandom_HomeScreen");
+    ASSERT_TRUE(app.IsActive("testScreen"));
+    EXPECT_EQ(game.listRandomExerciseID, QList<int>({100, 41, 70}));
+    EXPECT_EQ(app.Text("TextQuestion"), "Q100");
+    EXPECT_LE(RowsReturned(recorder.On("Data.db", "")), 12);
+}

@@ -386,3 +386,25 @@ TEST_F(DataFolder, AReplacedOrRemovedFileIsReadThroughANewConnection)
     DataService user(*files, "UserDB.db");
     EXPECT_FALSE(user.TableExists("Table_Exam_UserDB"));
 }
+
+// Row n of the exercises in table order is found at rowid first + n, as a random draw on the
+// whole course reads it; a course's distinct ids are counted up to what is asked.
+TEST(DataService, ExerciseRowsAreFoundByTheirPlaceInTheTable)
+{
+    QString text = QStringLiteral("level: L\nid: 1\ntopic: T\nexam:\n");
+    for (int id : {30, 10, 20, 40, 5})
+        text += QStringLiteral("question: Q\nid: %1\nA: a\nB: b\nanswer: A\n").arg(id);
+    const auto course = FixtureCourse::FromText({{"01.level", text}});
+    QTemporaryDir dir;
+    PackageAppFiles files(dir.path());
+    files.OverrideAsset("Data.db", course->DatabasePath());
+    DataService data(files, "Data.db");
+    const ExerciseTableShape shape = data.GetDataExerciseTableShape();
+    ASSERT_TRUE(shape.Contiguous());
+    EXPECT_EQ(shape.rows, 5);
+    const QList<int> inTableOrder = data.GetDataAllExerciseIDs();
+    for (int n = 0; n < shape.rows; ++n)
+        EXPECT_EQ(data.GetDataExerciseIDAtRowID(shape.firstRowID + n), inTableOrder[n]) << n;
+    EXPECT_EQ(data.CountDistinctExerciseIDs(3), 3);
+    EXPECT_EQ(data.CountDistinctExerciseIDs(20), 5);
+}

@@ -1,4 +1,6 @@
 #include "PracticeFixtures.h"
+#include "StatementRecorder.h"
+#include "data/DataService.h"
 
 #include <QSet>
 #include <SQLiteCpp/Database.h>
@@ -245,4 +247,87 @@ TEST_F(LearnerRecord, AMistakeRightOnceIsMasteredNowhereAndSaysHowFarItIs)
     app.PressBack();
     app.Advance(0.2);
     EXPECT_EQ(app.Find("wrapButtonTopic").Child(1).FindChild("txtMastery").Text(), "29% mastered");
+}
+
+// An answer kept counts on the bars at once, without the learner's rows being read again for
+// the next list.
+TEST(LearnerCounts, AnAnswerKeptCountsWithoutTheRowsReadAgain)
+{
+    AppHarness app(FixtureCourse::FromText({{"01.level", Course()}}));
+    StatementRecorder recorder;
+    app.Boot();
+    app.Frames(1);
+    OpenTopic(app, 1);
+    app.Tap(ExamRow(app, 0));
+    app.Advance(0.2);
+    const int total = app.Text("TextCountNumber").section('/', 1).toInt();
+    for (int i = 0; i < total; ++i) {
+        Answer(app, i == 1 || i == 4 ? 1 : 0);
+        Next(app);
+    }
+    ASSERT_TRUE(app.IsActive("bodyResultScreen"));
+    QuitResultToHome(app);
+
+    recorder.statements.clear();
+    app.Tap(app.Find("wrapButtonLevel").Child(0));
+    app.Advance(0.1);
+    ASSERT_TRUE(app.IsActive("topicScreen"));
+    // 8 of the 27 questions of Counts right.
+    EXPECT_EQ(app.Find("wrapButtonTopic").Child(1).FindChild("txtMastery").Text(), "29% mastered");
+    int rowsRead = 0;
+    for (const StatementRecorder::Statement& read :
+         recorder.On("UserDB.db", "from \"Table_Mastery_UserDB\""))
+        rowsRead += read.rows;
+    EXPECT_EQ(rowsRead, 0);
+}
+
+// A long list of mistakes shows a page of them, and the next as the learner scrolls to its end,
+// until all show, in order, under their topic; its count tells all of them from the start.
+TEST(LearnerCounts, ALongListOfMistakesShowsAPageAtATime)
+{
+    constexpr int kMistakes = 100;
+    AppHarness app(FixtureCourse::FromText(
+        {{"01.level", QStringLiteral("level: Level\ndescription: d\nmixed: Mixed\ntopic: Many\n"
+                                     "exam:\n") +
+                          Exercises(kMistakes, "M")}}));
+    app.Boot();
+    {
+        DataService user(app.App().Files(), DataService::UserDatabase);
+        for (int id :
+             DataService(app.App().Files(), DataService::ContentDatabase).GetDataAllExerciseIDs()) {
+            Table_Answer_UserDB answer;
+            answer.ExerciseID = id;
+            answer.TestKind = QStringLiteral("randomTest");
+            answer.TestID = -1;
+            answer.AnswerOption = 2;
+            answer.AnswerMoment = QStringLiteral("2026-03-14T10:00:00.000");
+            user.InsertAnswer_UserDB(answer, 1);
+        }
+    }
+    app.Tap("buttonMistakes_HomeScreen");
+    app.Advance(0.2);
+    ASSERT_TRUE(app.IsActive("mistakesScreen"));
+    EXPECT_EQ(app.Text("txtMistakesCount"), "100 questions to learn again, by topic");
+    const auto questions = [&] {
+        return app.Rows("wrapMistakes", [](const View& row) {
+            const View header = row.FindChild("txtCategoryName");
+            return header.IsNull() ? row.FindChild("txtMistakeQuestion").Text()
+                                   : "# " + header.Text();
+        });
+    };
+    const qsizetype firstPage = questions().size();
+    EXPECT_GT(firstPage, 1);
+    EXPECT_LT(firstPage, kMistakes + 1);
+    for (int page = 0; page < kMistakes && questions().size() < kMistakes + 1; ++page) {
+        // From the middle to the end, as a finger drags on from where the list grew.
+        View scroll = app.Find("ListScrollView_Mistakes");
+        scroll.SetNormalizedPosition(0, 0.5f);
+        app.Advance(0.1);
+        scroll.SetNormalizedPosition(0, 0);
+        app.Advance(0.1);
+    }
+    QStringList expected = {"# Many"};
+    for (int i = 1; i <= kMistakes; ++i)
+        expected << QStringLiteral("M %1").arg(i);
+    EXPECT_EQ(questions().join(", ").toStdString(), expected.join(", ").toStdString());
 }

@@ -1,5 +1,7 @@
 #include "PracticeFixtures.h"
 #include "data/DataService.h"
+#include "data/LearnerProgress.h"
+#include "data/MemoryModel.h"
 #include "data/ProgressFile.h"
 #include "language/LanguageController.h"
 #include "platform/PreferenceStore.h"
@@ -234,6 +236,51 @@ void EditFirstRow(QJsonObject& root, const char* table,
     rows[0] = row;
     tables.insert(QLatin1String(table), rows);
     root.insert("tables", tables);
+}
+
+// Every count of `progress`, a line each: topics, levels, the course, then each mistake.
+std::string Counts(const LearnerProgress& progress, const GameController& game)
+{
+    QStringList lines;
+    const auto line = [&](const QString& what, const LearnerProgress::Count& count) {
+        lines << QStringLiteral("%1: %2 seen, %3 mastered of %4")
+                     .arg(what)
+                     .arg(count.seen)
+                     .arg(count.mastered)
+                     .arg(count.exercises);
+    };
+    for (const ButtonTopicItemEntity& topic : game.myListAllTopic)
+        line("topic " + topic.topicName, progress.OfTopic(topic.topicId));
+    for (const LevelItemEntity& level : game.myListAllLevel)
+        line("level " + level.levelName, progress.OfLevel(level.levelId));
+    line(QStringLiteral("course"), progress.OfCourse());
+    for (int id : progress.MistakenExerciseIDs())
+        lines << QStringLiteral("mistake %1 of topic %2, %3 right since")
+                     .arg(id)
+                     .arg(progress.TopicOf(id))
+                     .arg(progress.RightInARowOf(id));
+    return lines.join('\n').toStdString();
+}
+
+// The counts the app keeps, as a screen reads them.
+std::string KeptCounts(AppHarness& app)
+{
+    GameController& game = app.App().Game();
+    EXPECT_TRUE(game.ReadLearnerProgress());
+    return Counts(game.learnerProgress, game);
+}
+
+// The counts worked out afresh from the answers stored alone.
+std::string CountsFromAnswers(AppHarness& app)
+{
+    {
+        SQLite::Database db(app.DataFile("UserDB.db").toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("delete from Table_Mastery_UserDB");
+    }
+    LearnerProgress::CatchUp(app.App().Files(), MemoryModel());
+    LearnerProgress fresh(app.App().Files());
+    fresh.Read();
+    return Counts(fresh, app.App().Game());
 }
 } // namespace
 
@@ -865,4 +912,55 @@ TEST(ProgressTransfer, InARightToLeftLanguageTheFileAndFolderKeepTheirWriting)
     EXPECT_EQ(Export(app, path), QString::fromUtf8("حُفظ تقدّمك / الملف: ") + mark + "progress.json" +
                                      mark + QString::fromUtf8("\nالمجلد: ") + mark + files.path() +
                                      mark);
+}
+
+// The counts the app keeps up to date with each answer agree with those worked out from the
+// stored answers: after answers, after an import that merges another learner's, after more
+// answers and after a restart.
+TEST(ProgressTransfer, TheKeptCountsAgreeWithTheStoredAnswersThroughAnImportAndARestart)
+{
+    const std::shared_ptr<FixtureCourse> course = TransferCourse();
+    QTemporaryDir files;
+    const QString fromA = files.filePath("a.json");
+    AppHarness a(course);
+    a.Device().now = QDateTime(QDate(2026, 3, 14), QTime(9, 30));
+    a.Boot();
+    OpenTopic(a, 1);
+    TakeExam(a, 0, 3);
+    TakeExam(a, 1, 6);
+    BackToHome(a);
+    Export(a, fromA);
+    a.Shutdown();
+
+    AppHarness b(course);
+    b.Device().now = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
+    b.Boot();
+    OpenTopic(b, 1);
+    TakeExam(b, 0, 8);
+    TakeExam(b, 1, 2);
+    BackToHome(b);
+    const std::string afterAnswers = KeptCounts(b);
+    EXPECT_NE(afterAnswers.find("mistake"), std::string::npos) << afterAnswers;
+    EXPECT_EQ(afterAnswers, CountsFromAnswers(b));
+
+    StartImport(b, fromA);
+    Import(b);
+    CloseSettings(b);
+    const std::string afterImport = KeptCounts(b);
+    EXPECT_NE(afterImport, afterAnswers);
+    EXPECT_EQ(afterImport, CountsFromAnswers(b));
+
+    OpenTopic(b, 1);
+    TakeExam(b, 0, 10);
+    BackToHome(b);
+    OpenTopic(b, 2);
+    TakeExam(b, 0, 1);
+    BackToHome(b);
+    // Read before the counts from the answers, which write the rows again.
+    const std::string beforeRestart = KeptCounts(b);
+    EXPECT_EQ(beforeRestart, CountsFromAnswers(b));
+
+    b.Boot();
+    b.Frames(1);
+    EXPECT_EQ(KeptCounts(b), beforeRestart);
 }

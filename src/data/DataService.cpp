@@ -719,6 +719,35 @@ QList<int> DataService::GetDataAllExerciseIDs()
         _connection->Prepare("select rowid, \"ExerciseID\" from \"Table_Exercise\"");
     return IdsInTableOrder(*query);
 }
+ExerciseTableShape DataService::GetDataExerciseTableShape()
+{
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select (select count(*) from \"Table_Exercise\"), coalesce((select "
+                             "min(rowid) from \"Table_Exercise\"), 0), coalesce((select max(rowid) "
+                             "from \"Table_Exercise\"), 0)");
+    query->executeStep();
+    return {query->getColumn(0).getInt64(), query->getColumn(1).getInt64(),
+            query->getColumn(2).getInt64()};
+}
+int DataService::CountDistinctExerciseIDs(int enough)
+{
+    // Walks the id index only as far as `enough` distinct ids.
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select count(*) from (select distinct \"ExerciseID\" from "
+                             "\"Table_Exercise\" limit ?)");
+    query->bind(1, enough);
+    query->executeStep();
+    return query->getColumn(0).getInt();
+}
+int DataService::GetDataExerciseIDAtRowID(qint64 rowID)
+{
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select \"ExerciseID\" from \"Table_Exercise\" where rowid = ?");
+    query->bind(1, static_cast<int64_t>(rowID));
+    if (!query->executeStep())
+        throw std::runtime_error("the course has no exercise row " + std::to_string(rowID));
+    return query->getColumn(0).getInt();
+}
 QList<int> DataService::GetDataExerciseIDsByLevelIDs(const QList<int>& ids)
 {
     // Level, then its topics, then their exams: each step searches the index of the column it
@@ -733,6 +762,17 @@ QList<int> DataService::GetDataExerciseIDsByLevelIDs(const QList<int>& ids)
 QHash<int, Table_Exercise> DataService::GetDataExercisesByExerciseIDs(const QList<int>& ids)
 {
     return RowsByKeys<Table_Exercise>(ids);
+}
+QSet<int> DataService::GetDataPresentExerciseIDs(const QList<int>& ids)
+{
+    DatabaseConnection::Prepared query =
+        _connection->Prepare("select \"ExerciseID\" from \"Table_Exercise\" where \"ExerciseID\" "
+                             "in (select value from json_each(?))");
+    query->bind(1, JsonArray(ids));
+    QSet<int> present;
+    while (query->executeStep())
+        present.insert(query->getColumn(0).getInt());
+    return present;
 }
 QHash<int, int> DataService::CountExercisesOfEveryExam()
 {
@@ -998,19 +1038,21 @@ std::optional<Table_TestRun_UserDB> DataService::GetDataRunningTest_UserDB()
         return std::nullopt;
     return RecordSql::Read<Table_TestRun_UserDB>(*query);
 }
-void DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID,
-                                      const MemoryModel& memory)
+Table_Mastery_UserDB DataService::InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID,
+                                                      const MemoryModel& memory)
 {
     SQLite::Transaction transaction(_connection->Database());
+    Table_Mastery_UserDB mastery;
     {
         DatabaseConnection::Prepared insert =
             _connection->Prepare(Utf8(RecordSql::InsertStatement<Table_Answer_UserDB>(false)));
         RecordSql::Bind(*insert, answer, false);
         insert->exec();
-        UpdateMastery(answer.ExerciseID, answer.AnswerRight, examID);
+        mastery = UpdateMastery(answer.ExerciseID, answer.AnswerRight, examID);
         UpdateMemory(answer, memory);
     }
     transaction.commit();
+    return mastery;
 }
 void DataService::UpdateMemory(const Table_Answer_UserDB& answer, const MemoryModel& memory)
 {
@@ -1018,18 +1060,22 @@ void DataService::UpdateMemory(const Table_Answer_UserDB& answer, const MemoryMo
         First<Table_Memory_UserDB>("ExerciseID", answer.ExerciseID);
     Insert(MemoryAfterAnswer(before, answer, memory), true);
 }
-void DataService::UpdateMastery(int exerciseID, bool right, int examID)
+Table_Mastery_UserDB DataService::UpdateMastery(int exerciseID, bool right, int examID)
 {
+    _connection->NoteMasteryWrite();
     DatabaseConnection::Prepared mastery = _connection->Prepare(
         "insert into \"Table_Mastery_UserDB\"(\"ExerciseID\", \"ExamID\", \"AnswerCount\", "
         "\"WrongCount\", \"RightInARow\") values (?1, ?3, 1, 1 - ?2, ?2) on "
         "conflict(\"ExerciseID\") do update set \"ExamID\" = ?3, \"AnswerCount\" = "
         "\"AnswerCount\" + 1, \"WrongCount\" = \"WrongCount\" + 1 - ?2, \"RightInARow\" = "
-        "(\"RightInARow\" + 1) * ?2");
+        "(\"RightInARow\" + 1) * ?2 returning \"ExerciseID\", \"ExamID\", \"AnswerCount\", "
+        "\"WrongCount\", \"RightInARow\"");
     mastery->bind(1, exerciseID);
     mastery->bind(2, right ? 1 : 0);
     mastery->bind(3, examID);
-    mastery->exec();
+    if (!mastery->executeStep())
+        throw std::runtime_error("the mastery row was not written");
+    return RecordSql::Read<Table_Mastery_UserDB>(*mastery);
 }
 QList<int> DataService::GetDataExercisesWithoutMastery_UserDB()
 {
@@ -1049,6 +1095,7 @@ void DataService::RebuildMastery_UserDB(const QHash<int, int>& examOfExercise)
 }
 void DataService::RebuildMastery(const QHash<int, int>& examOfExercise)
 {
+    _connection->NoteMasteryWrite();
     _connection->Database().exec("delete from \"Table_Mastery_UserDB\"");
     {
         DatabaseConnection::Prepared answers =
@@ -1126,6 +1173,13 @@ QList<Table_Answer_UserDB> DataService::GetDataAnswersByTestRunID_UserDB(int tes
 QList<Table_Mastery_UserDB> DataService::GetDataAllMastery_UserDB()
 {
     return Rows<Table_Mastery_UserDB>(nullptr, 0);
+}
+MasteryStamp DataService::GetMasteryStamp_UserDB()
+{
+    DatabaseConnection::Prepared query = _connection->Prepare("pragma data_version");
+    if (!query->executeStep())
+        throw std::runtime_error("the database tells no data version");
+    return {_connection->MasteryRevision(), query->getColumn(0).getInt64()};
 }
 QList<ScoreOfDay> DataService::GetDataScoresByDay_UserDB()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExerciseTableShape.h"
+#include "MasteryStamp.h"
 #include "MemoryModel.h"
 #include "ProgressMerge.h"
 #include "RecordShape.h"
@@ -8,6 +10,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -97,11 +100,18 @@ public:
     QList<Table_Exercise> GetDataAllExercises();
     // The ExerciseID of every row of Table_Exercise in table order, without the other columns.
     QList<int> GetDataAllExerciseIDs();
+    ExerciseTableShape GetDataExerciseTableShape();
+    // How many distinct ExerciseIDs the course holds, counted up to `enough` at the most.
+    int CountDistinctExerciseIDs(int enough);
+    // The ExerciseID of the row of Table_Exercise with this rowid.
+    int GetDataExerciseIDAtRowID(qint64 rowID);
     // The ExerciseID of every exercise of the exams of these levels, in table order.
     QList<int> GetDataExerciseIDsByLevelIDs(const QList<int>& ids);
     std::optional<Table_Exercise> GetDataExerciseByExerciseID(int id);
     // The exercises of these ids that the course has, by ExerciseID.
     QHash<int, Table_Exercise> GetDataExercisesByExerciseIDs(const QList<int>& ids);
+    // Those of `ids` the course holds, without reading their rows.
+    QSet<int> GetDataPresentExerciseIDs(const QList<int>& ids);
     // The number of exercises of every exam that has some, by ExamID, from the index alone.
     QHash<int, int> CountExercisesOfEveryExam();
     // The option columns each exercise has, by ExerciseID: bit n - 1 set for option column n.
@@ -168,13 +178,16 @@ public:
     std::optional<Table_TestRun_UserDB> GetDataRunningTest_UserDB();
     // Stores one answer (its AnswerID is given by the database) and brings the exercise's
     // mastery row up to date, with the exam `examID` the exercise is in, and its memory state,
-    // due as `memory` schedules it, in one transaction.
-    void InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID,
-                             const MemoryModel& memory = MemoryModel());
+    // due as `memory` schedules it, in one transaction. Returns the exercise's mastery row as the
+    // answer left it.
+    Table_Mastery_UserDB InsertAnswer_UserDB(const Table_Answer_UserDB& answer, int examID,
+                                             const MemoryModel& memory = MemoryModel());
     // The answers of one pass, in the order given.
     QList<Table_Answer_UserDB> GetDataAnswersByTestRunID_UserDB(int testRunID);
     // One row per exercise ever answered.
     QList<Table_Mastery_UserDB> GetDataAllMastery_UserDB();
+    // The state of the mastery rows now: equal stamps, equal rows.
+    MasteryStamp GetMasteryStamp_UserDB();
     // Answers kept without their mastery rows (by a version that had none): the ExerciseIDs
     // answered, none when every answer has its row.
     QList<int> GetDataExercisesWithoutMastery_UserDB();
@@ -240,7 +253,7 @@ private:
     template <class Record>
     void AddMissingColumns();
     // The mastery row of the exercise after one more answer.
-    void UpdateMastery(int exerciseID, bool right, int examID);
+    Table_Mastery_UserDB UpdateMastery(int exerciseID, bool right, int examID);
     // The memory state of the answer's exercise after it.
     void UpdateMemory(const Table_Answer_UserDB& answer, const MemoryModel& memory);
 

@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,8 +42,17 @@ public:
     // values are kept; there are as many as the data service has queries.
     Prepared Prepare(const std::string& sql);
 
+    // Changes with every write to the learner's mastery rows through this connection, and
+    // differs from that of every other connection of the run, so whoever keeps what it read of
+    // them knows whether it still holds.
+    std::uint64_t MasteryRevision() const { return masteryRevision_; }
+    void NoteMasteryWrite() { masteryRevision_ = ++lastMasteryRevision_; }
+
 private:
+    static inline std::atomic<std::uint64_t> lastMasteryRevision_ = 0;
+
     SQLite::Database database_;
+    std::uint64_t masteryRevision_ = ++lastMasteryRevision_;
     // Declared after the database: the statements are finalized before it closes.
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
 };

@@ -6,6 +6,8 @@
 #include "shell/GameController.h"
 #include "shell/UIScreenController.h"
 
+#include <utility>
+
 MistakesScreen* MistakesScreen::mistakesScreen = nullptr;
 
 namespace {
@@ -29,7 +31,8 @@ std::vector<ViewWiring::Binding> MistakesScreen::ViewBindings()
             {"buttonPractiseMistakes", &buttonPractiseMistakes},
             {"wrapPractiseMistakes", &wrapPractiseMistakes},
             {"emptyText_Mistakes", &emptyText},
-            {"txtEmptyMistakes", &txtEmptyMistakes}};
+            {"txtEmptyMistakes", &txtEmptyMistakes},
+            {"ListScrollView_Mistakes", &scrollMistakes}};
 }
 
 void MistakesScreen::OnCreate()
@@ -46,6 +49,7 @@ void MistakesScreen::OnViewsCreated(const char* /*part*/)
     LanguageController::languageController->KeepFilled(
         {{&txtPractiseMistakes, "practiseMistakes"}});
     buttonPractiseMistakes.OnTap([this] { ButtonPractiseMistakes(); });
+    scrollMistakes.OnScrolled([this] { ShowNextPageNearTheEnd(); });
 }
 
 void MistakesScreen::OnLoadMistakesScreen()
@@ -56,33 +60,61 @@ void MistakesScreen::OnLoadMistakesScreen()
     wrapMistakes.DestroyChildren();
     const QList<int> mistaken =
         game.ReadLearnerProgress() ? game.learnerProgress.MistakenExerciseIDs() : QList<int>();
-    const QHash<int, Table_Exercise> exercises =
-        DataService(game.Files(), DataService::ContentDatabase)
-            .GetDataExercisesByExerciseIDs(mistaken);
     // An exercise the course no longer has is not shown.
-    QList<int> ids;
+    const QSet<int> present =
+        DataService(game.Files(), DataService::ContentDatabase).GetDataPresentExerciseIDs(mistaken);
     QHash<int, QList<int>> byTopic;
     for (int id : mistaken) {
-        if (!exercises.contains(id))
-            continue;
-        ids.append(id);
-        byTopic[game.learnerProgress.TopicOf(id)].append(id);
+        if (present.contains(id))
+            byTopic[game.learnerProgress.TopicOf(id)].append(id);
     }
-    for (const ButtonTopicItemEntity& topic : game.myListAllTopic) {
-        const QList<int> ofTopic = byTopic.value(topic.topicId);
-        if (ofTopic.isEmpty())
-            continue;
-        templateMistakeTopic.Instantiate(wrapMistakes)
-            .FindChild(QStringLiteral("txtCategoryName"))
-            .SetText(topic.topicName);
-        for (int id : ofTopic)
-            AddMistake(exercises.value(id));
-    }
-    wrapPractiseMistakes.SetActive(!ids.isEmpty());
-    emptyText.SetActive(ids.isEmpty());
+    listed_.clear();
+    for (const ButtonTopicItemEntity& topic : game.myListAllTopic)
+        listed_.append(byTopic.value(topic.topicId));
+    shown_ = 0;
+    shownTopic_ = 0;
+    ShowNextPage();
+    wrapPractiseMistakes.SetActive(!listed_.isEmpty());
+    emptyText.SetActive(listed_.isEmpty());
     txtEmptyMistakes.SetText(LanguageController::Text("emptyMistakes"));
     txtMistakesCount.SetText(LanguageController::Text("mistakesByTopic")
-                                 .arg(LanguageController::Count(int(ids.size()), "questions")));
+                                 .arg(LanguageController::Count(int(listed_.size()), "questions")));
+}
+
+void MistakesScreen::ShowNextPageNearTheEnd()
+{
+    // Vertical 0 is the end of the list.
+    if (shown_ >= listed_.size() || scrollMistakes.NormalizedVertical() >= 0.25f)
+        return;
+    try {
+        ShowNextPage();
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("More mistakes could not be shown: %1")
+                            .arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void MistakesScreen::ShowNextPage()
+{
+    GameController& game = *GameController::gameController;
+    const QList<int> page = listed_.mid(shown_, PageSize);
+    shown_ += int(page.size());
+    const QHash<int, Table_Exercise> exercises =
+        DataService(game.Files(), DataService::ContentDatabase).GetDataExercisesByExerciseIDs(page);
+    for (int id : page) {
+        const int topic = game.learnerProgress.TopicOf(id);
+        if (std::exchange(shownTopic_, topic) != topic) {
+            for (const ButtonTopicItemEntity& entry : game.myListAllTopic) {
+                if (entry.topicId == topic)
+                    templateMistakeTopic.Instantiate(wrapMistakes)
+                        .FindChild(QStringLiteral("txtCategoryName"))
+                        .SetText(entry.topicName);
+            }
+        }
+        // One the course lost since the list was made is left out.
+        if (exercises.contains(id))
+            AddMistake(exercises.value(id));
+    }
 }
 
 void MistakesScreen::AddMistake(const Table_Exercise& exercise)

@@ -36,10 +36,21 @@ public:
     static void StartTest(const QList<int>& ids);
 
     View wrapMistakes, templateMistakeTopic, templateMistakeItem, txtMistakesCount,
-        buttonPractiseMistakes, wrapPractiseMistakes, emptyText, txtEmptyMistakes;
+        buttonPractiseMistakes, wrapPractiseMistakes, emptyText, txtEmptyMistakes, scrollMistakes;
     View txtPractiseMistakes;
 
 private:
+    // Rows are made a page at a time, the next as the learner scrolls near the end, so a long
+    // list opens as fast as a short one and reads only the exercises it shows.
+    static constexpr int PageSize = 40;
+
+    void ShowNextPage();
+    void ShowNextPageNearTheEnd();
     void AddMistake(const Table_Exercise& exercise);
     static void RefuseTest(const QString& why);
+
+    // The mistakes to show, grouped by topic in course order, and how many of them have rows.
+    QList<int> listed_;
+    int shown_ = 0;
+    int shownTopic_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "data/DataService.h"
 #include "data/DesiredRetention.h"
+#include "data/LearnerProgress.h"
 #include "data/WriteProblem.h"
 #include "platform/AppFiles.h"
 #include "platform/DebugLog.h"
@@ -78,7 +79,8 @@ void RunningTest::Continue(const Interrupted& interrupted)
     failureTold_ = false;
 }
 
-void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool right)
+void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool right,
+                         LearnerProgress& progress)
 {
     Table_Answer_UserDB answer;
     answer.ExerciseID = exerciseID;
@@ -89,8 +91,8 @@ void RunningTest::Record(int exerciseID, int examID, OptionColumn chosen, bool r
     answer.AnswerRight = right;
     answer.AnswerMoment = Now();
     try {
-        DataService(*services_.files, DataService::UserDatabase)
-            .InsertAnswer_UserDB(answer, examID, MemoryModelOf(*services_.preferences));
+        DataService user(*services_.files, DataService::UserDatabase);
+        progress.KeepAnswer(user, answer, examID, MemoryModelOf(*services_.preferences));
     } catch (const std::exception& error) {
         Failed(error, "The answer could not be kept");
     }

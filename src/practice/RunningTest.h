@@ -13,6 +13,7 @@
 #include <optional>
 
 class DataService;
+class LearnerProgress;
 struct Services;
 
 // The pass of a test on the test screen as the user database keeps it: the pass is stored when
@@ -24,7 +25,7 @@ struct Services;
 // failure of a pass only.
 //
 //     running.Begin(TestKind::Topic, examID, exerciseIDs);
-//     running.Record(exerciseID, optionID, right);     // on each answer
+//     running.Record(exerciseID, examID, chosen, right, progress);     // on each answer
 //     running.End(Table_TestRun_UserDB::Finished);     // or Left
 class RunningTest
 {
@@ -47,8 +48,10 @@ public:
     void Begin(TestKind kind, int testID, const QList<int>& exerciseIDs);
     // Goes on recording the interrupted pass.
     void Continue(const Interrupted& interrupted);
-    // The learner chose option column `chosen` of the exercise on screen, of exam `examID`.
-    void Record(int exerciseID, int examID, OptionColumn chosen, bool right);
+    // The learner chose option column `chosen` of the exercise on screen, of exam `examID`;
+    // `progress` counts the answer kept.
+    void Record(int exerciseID, int examID, OptionColumn chosen, bool right,
+                LearnerProgress& progress);
     // Ends the pass being recorded as Finished or Left; nothing when none is.
     void End(int state);
     // Ends the pass being recorded as Finished through `user`, inside the transaction that

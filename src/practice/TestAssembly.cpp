@@ -71,18 +71,33 @@ bool GameController::LoadDataRandomExercises()
     Device& device = *services_.device;
     DataService data(*services_.files, DataService::ContentDatabase);
     const QList<int> levels = RandomTestLevelIDs();
-    if (levels.isEmpty() && listAllExerciseID.isEmpty())
-        listAllExerciseID = data.GetDataAllExerciseIDs();
-    const QList<int> pool =
-        levels.isEmpty() ? listAllExerciseID : data.GetDataExerciseIDsByLevelIDs(levels);
+    const ExerciseTableShape shape =
+        levels.isEmpty() ? data.GetDataExerciseTableShape() : ExerciseTableShape();
+    QList<int> pool;
+    int poolSize = 0;
+    int distinct = 0;
+    if (shape.Contiguous()) {
+        // The whole course, its rows found by their place: only the rows drawn are read.
+        poolSize = int(shape.rows);
+        distinct = data.CountDistinctExerciseIDs(countExercisesRandomTest);
+    } else {
+        if (levels.isEmpty() && listAllExerciseID.isEmpty())
+            listAllExerciseID = data.GetDataAllExerciseIDs();
+        pool = levels.isEmpty() ? listAllExerciseID : data.GetDataExerciseIDsByLevelIDs(levels);
+        poolSize = int(pool.size());
+        distinct = int(QSet<int>(pool.begin(), pool.end()).size());
+    }
+    const auto exerciseAt = [&](int place) {
+        return pool.isEmpty() ? data.GetDataExerciseIDAtRowID(shape.firstRowID + place)
+                              : pool[place];
+    };
     // A course smaller than a random test gives a shorter one instead of an endless draw.
-    const int count =
-        std::min(countExercisesRandomTest, int(QSet<int>(pool.begin(), pool.end()).size()));
+    const int count = std::min(countExercisesRandomTest, distinct);
     for (int attempt = 0; count > 0 && attempt < kRandomDrawAttempts; ++attempt) {
         listRandomExerciseID.clear();
         tempCountExercise = count;
         while (listRandomExerciseID.size() < count) {
-            const int id = pool[device.RandomRange(0, int(pool.size()))];
+            const int id = exerciseAt(device.RandomRange(0, poolSize));
             if (!listRandomExerciseID.contains(id))
                 listRandomExerciseID.append(id);
         }
@@ -103,11 +118,16 @@ void GameController::LoadExercisesByExerciseIDs(const QList<int>& ids)
 {
     DataService data(*services_.files, DataService::ContentDatabase);
     myListExercise.clear();
-    const QHash<int, int> topicOfExam = data.GetDataTopicIDOfEveryExam();
+    // The topics of this test's few exams, not of every exam of the course.
+    QHash<int, int> topicOfExam;
     for (int id : ids) {
         const std::optional<Table_Exercise> row = data.GetDataExerciseByExerciseID(id);
         if (!row)
             throw std::runtime_error("an exercise of the test is missing");
+        if (!topicOfExam.contains(row->ExamID)) {
+            const std::optional<Table_Exam> exam = data.GetDataExamByExamID(row->ExamID);
+            topicOfExam.insert(row->ExamID, exam ? exam->TopicID : 0);
+        }
         myListExercise.append(Exercise(*row, CustomDecode(row->ExerciseRequirement),
                                        CustomDecode(row->ExerciseExplanation), topicOfExam));
     }

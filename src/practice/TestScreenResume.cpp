@@ -168,7 +168,8 @@ bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
 
 void TestScreen::RecordAnswer(OptionColumn chosen, bool right)
 {
-    const GameController& game = *GameController::gameController;
+    GameController& game = *GameController::gameController;
     runningTest.Record(game.tempCurrentExerciseID,
-                       game.myListExercise[game.tempCurrentExerciseNumb].examId, chosen, right);
+                       game.myListExercise[game.tempCurrentExerciseNumb].examId, chosen, right,
+                       game.learnerProgress);
 }
