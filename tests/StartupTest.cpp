@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <SQLiteCpp/Database.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -319,4 +320,43 @@ TEST(Startup, TheWindowCarriesTheNameTheHeaderShowsInTheInterfaceLanguage)
         EXPECT_EQ(QGuiApplication::applicationDisplayName(), name) << locale;
     }
     EXPECT_EQ(app.App().Window()->title(), "Grammatik üben");
+}
+
+namespace {
+// The font files this process has open, as the kernel maps them.
+QStringList MappedFontFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList files;
+    for (const QString& line : QString::fromUtf8(maps.readAll()).split(QLatin1Char('\n'))) {
+        const QString file = line.section(QLatin1Char(' '), -1);
+        if (file.contains(QLatin1String("/fonts/")) && !files.contains(file))
+            files << file;
+    }
+    return files;
+}
+} // namespace
+
+TEST(Startup, TheIconFontOpensFromItsTrueTypeFileAndHiddenPicturesLayOutNoGlyph)
+{
+    AppHarness app;
+    app.Boot();
+    app.Frames(2);
+    const QStringList fonts = MappedFontFiles();
+    const auto opened = [&fonts](const char* ending) {
+        return std::any_of(fonts.begin(), fonts.end(),
+                           [ending](const QString& file) { return file.endsWith(ending); });
+    };
+    EXPECT_TRUE(opened("MaterialIcons-Regular.ttf")) << fonts.join(' ').toStdString();
+    EXPECT_FALSE(opened("MaterialIcons-Regular.woff2")) << fonts.join(' ').toStdString();
+
+    // The pictures the logic hands from view to view are never drawn: none lays out a glyph.
+    const auto* pictures = qobject_cast<QQuickItem*>(app.Find("iconTrue").Object())->parentItem();
+    const QList<QQuickItem*> made = pictures->findChildren<QQuickItem*>();
+    EXPECT_TRUE(std::none_of(made.begin(), made.end(),
+                             [](const QQuickItem* item) { return item->inherits("QQuickText"); }));
+    EXPECT_EQ(app.Find("avatarTrue1").Picture(), "emoji:😀");
+    EXPECT_EQ(app.Find("iconTrue").Picture(), "icon:check_circle");
 }

@@ -53,6 +53,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -217,6 +218,13 @@ void Application::CreateControllers()
 void Application::LoadSkin()
 {
     ItemAccessibility::Install();
+    // The system may list the icon font as WOFF2 too, which is inflated on every start: the plain
+    // TrueType file, registered after the system's fonts are listed, is the one the family
+    // opens. Without it the system's serves.
+    if (QFile::exists(QStringLiteral(PRACTICE_ICON_FONT))) {
+        QFontDatabase::families();
+        QFontDatabase::addApplicationFont(QStringLiteral(PRACTICE_ICON_FONT));
+    }
     engine_ = std::make_unique<QQmlApplicationEngine>();
     QStringList warnings;
     const QMetaObject::Connection collecting = QObject::connect(

@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickStyle>
@@ -33,11 +34,14 @@ bool HasArgument(int argc, char* argv[], const char* name)
 }
 
 // Every size drawn of the app icon, so the desktop shows a sharp one wherever it is small or large.
+// Each file is named after its size: given that size, the icon decodes only the sizes asked for.
 QIcon AppIcon()
 {
     QIcon icon;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
-        icon.addFile(file.filePath());
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
+        const int size = file.baseName().toInt();
+        icon.addFile(file.filePath(), QSize(size, size));
+    }
     return icon;
 }
 

@@ -2,11 +2,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Practice.Components
 
-// The pictures the logic hands from view to view (icons, avatars). Never shown themselves.
+// The pictures the logic hands from view to view (icons, avatars). Never shown themselves, so
+// each holds only what the logic reads of an image: nothing is laid out, no font is opened.
 Item {
     visible: false
 
-    component Picture: UiImage { width: 1; height: 1 }
+    component Picture: Item {
+        property string picture: ""
+        property color color: "white"
+        property string colorRole: ""
+        property real fillAmount: 1
+        property bool imageEnabled: true
+    }
 
     Picture { objectName: "iconTrue"; picture: "icon:check_circle"; color: Theme.rightAnswer }
     Picture { objectName: "iconFalse"; picture: "icon:cancel"; color: Theme.wrongAnswer }
