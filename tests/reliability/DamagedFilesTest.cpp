@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 // Damaged files in the data folder, each through a real launch: the app starts (or, when the
 // package itself is damaged, says which file stops it), keeps every row of the learner's that
@@ -20,6 +21,17 @@
 using namespace PracticeFixtures;
 
 namespace {
+// Why a start stopped, or nothing when it went on.
+std::optional<std::string> StartError(AppHarness& app)
+{
+    try {
+        app.Boot();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -244,13 +256,9 @@ TEST_P(DamagedUserDatabase, StartsKeepsWhatCanBeReadAndStoresTheNextResult)
     c.damage(path);
     const QByteArray damaged = ReadAll(path);
 
-    bool started = true;
-    try {
-        app.Boot();
-    } catch (const std::exception& error) {
-        started = false;
-        ADD_FAILURE() << "did not start: " << error.what();
-    }
+    const std::optional<std::string> stopped = StartError(app);
+    const bool started = !stopped;
+    EXPECT_TRUE(started) << "did not start: " << stopped.value_or("");
     const Learner kept = started ? Found(path) : Learner{};
     PrintFigures("UserDB.db " + std::string(c.name), started, kExams + kMixed + kFavorites,
                  kept.Results() + int(kept.favorites.size()));
@@ -374,13 +382,9 @@ TEST_P(DamagedContentCopy, IsCopiedAgainFromThePackageAndTheLearnerLosesNothing)
     c.damage(app.DataFile("Data.db"));
 
     app.ClearLog();
-    bool started = true;
-    try {
-        app.Boot();
-    } catch (const std::exception& error) {
-        started = false;
-        ADD_FAILURE() << "did not start: " << error.what();
-    }
+    const std::optional<std::string> stopped = StartError(app);
+    const bool started = !stopped;
+    EXPECT_TRUE(started) << "did not start: " << stopped.value_or("");
     PrintFigures("Data.db " + std::string(c.name), started, before, LearnerRows(app));
     if (!started)
         return;
@@ -432,12 +436,7 @@ TEST(DamagedPackage, ChangedInPlaceIsFoundAfterTheFirstFramesAndStopsTheNextStar
     {
         AppHarness app(course);
         app.OverrideAsset("Data.db", undecodable);
-        std::string why;
-        try {
-            app.Boot();
-        } catch (const std::exception& error) {
-            why = error.what();
-        }
+        const std::string why = StartError(app).value_or("");
         EXPECT_NE(why.find("Data.db"), std::string::npos) << why;
     }
 
@@ -456,12 +455,7 @@ TEST(DamagedPackage, ChangedInPlaceIsFoundAfterTheFirstFramesAndStopsTheNextStar
     app.Shutdown();
     const int before = LearnerRows(app);
 
-    std::string why;
-    try {
-        app.Boot();
-    } catch (const std::exception& error) {
-        why = error.what();
-    }
+    const std::string why = StartError(app).value_or("");
     EXPECT_NE(why.find("Data.db"), std::string::npos) << why;
     EXPECT_EQ(LearnerRows(app), before);
 }
@@ -498,12 +492,7 @@ TEST(DamagedPackage, StopsTheStartNamingTheFile)
             Resize(app.DataFile("Data.db"), 4096 * 3);
         }
         app.OverrideAsset("Data.db", c.package);
-        std::string why;
-        try {
-            app.Boot();
-        } catch (const std::exception& error) {
-            why = error.what();
-        }
+        const std::string why = StartError(app).value_or("");
         std::printf("figures: %s | started no | says: %s\n", c.name, why.c_str());
         EXPECT_NE(why.find("Data.db"), std::string::npos) << c.name << ": " << why;
         if (c.copyFirst) {
