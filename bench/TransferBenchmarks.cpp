@@ -2,8 +2,11 @@
 #include "Benchmarks.h"
 #include "BuildTimer.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace {
@@ -22,7 +25,7 @@ TransferRows Rows(const QString& what)
 {
     TransferRows rows{BenchRow(what + QStringLiteral(": longest frame"),
                                QStringLiteral("allowance"), QStringLiteral("no frame over 50 ms")),
-                      BenchRow(what + QStringLiteral(": RSS growth, highest of any frame"),
+                      BenchRow(what + QStringLiteral(": RSS growth at its peak"),
                                QStringLiteral("allowance"), QStringLiteral("≤ +32 MiB"))};
     rows.frame.fixedBaseline = rows.growth.fixedBaseline = true;
     rows.frame.baseline.Add(kLongestFrameMs);
@@ -32,7 +35,7 @@ TransferRows Rows(const QString& what)
 }
 
 // What the learner sat through: the longest frame, the spinner's frames, the memory at its
-// highest, from the tap in the settings to the notice it ends with.
+// peak, from the tap in the settings to the notice it ends with.
 struct Transfer
 {
     BuildSeries builds;
@@ -44,6 +47,39 @@ struct Transfer
         rows.frame.frames = builds.Details();
         rows.growth.figure = growthMiB;
     }
+};
+
+// The highest resident memory since the last StartPeak, above what was resident then. The kernel
+// keeps the high-water mark, so a peak inside one long frame counts too. What earlier runs freed
+// goes back to the system first, or the transfer would grow into it unseen.
+class PeakGrowth
+{
+public:
+    PeakGrowth()
+    {
+        malloc_trim(0);
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+            throw std::runtime_error("cannot reset the memory high-water mark");
+        reset.close();
+        start_ = ResidentMiB();
+    }
+
+    double MiB() const
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the memory high-water mark");
+        const QRegularExpressionMatch peak =
+            QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+) kB"))
+                .match(QString::fromLatin1(status.readAll()));
+        if (!peak.hasMatch())
+            throw std::runtime_error("no memory high-water mark");
+        return peak.captured(1).toDouble() / 1024.0 - start_;
+    }
+
+private:
+    double start_ = 0.0;
 };
 
 bool Active(const AppHarness& app, const char* name)
@@ -63,17 +99,11 @@ bool QuestionShown(const AppHarness& app)
     return Active(app, "confirmPopup") && Active(app, "buttonNo") && !Active(app, "loadingPopup");
 }
 
-// Taps `button` and frames until `done`, each frame rendered; the memory is read every frame.
-Build Step(AppHarness& app, const char* button, const std::function<bool()>& done, double before,
-           double& highestMiB)
+// Taps `button` and frames until `done`, each frame rendered.
+Build Step(AppHarness& app, const char* button, const std::function<bool()>& done)
 {
     return BuildTimer::Measure(
-        app, [&] { app.Tap(QString::fromLatin1(button)); },
-        [&] {
-            highestMiB = std::max(highestMiB, ResidentMiB() - before);
-            return done();
-        },
-        kMaxFrames);
+        app, [&] { app.Tap(QString::fromLatin1(button)); }, done, kMaxFrames);
 }
 
 void OpenSettings(AppHarness& app)
@@ -106,11 +136,9 @@ Transfer Export(const BenchContext& context, const QString& path)
     context.Repeat([&] {
         app->FileChooser().AnswerWith(path);
         OpenSettings(*app);
-        const double before = ResidentMiB();
-        double highest = 0.0;
-        transfer.builds.Add(Step(
-            *app, "buttonExport_Setting", [&] { return NoticeShown(*app); }, before, highest));
-        transfer.growthMiB.Add(highest);
+        const PeakGrowth growth;
+        transfer.builds.Add(Step(*app, "buttonExport_Setting", [&] { return NoticeShown(*app); }));
+        transfer.growthMiB.Add(growth.MiB());
         CloseNotice(*app);
     });
     return transfer;
@@ -125,18 +153,16 @@ Transfer Import(const BenchContext& context, const QString& path)
         Settle(*app);
         app->FileChooser().AnswerWith(path);
         OpenSettings(*app);
-        const double before = ResidentMiB();
-        double highest = 0.0;
-        const Build reading = Step(
-            *app, "buttonImport_Setting", [&] { return QuestionShown(*app); }, before, highest);
-        const Build writing = Step(
-            *app, "buttonYes", [&] { return NoticeShown(*app); }, before, highest);
+        const PeakGrowth growth;
+        const Build reading =
+            Step(*app, "buttonImport_Setting", [&] { return QuestionShown(*app); });
+        const Build writing = Step(*app, "buttonYes", [&] { return NoticeShown(*app); });
         if (!app->Text(QStringLiteral("txtConfirmTitle")).contains(QStringLiteral("imported")))
             throw std::runtime_error("the import did not succeed");
         transfer.builds.Add({reading.ms + writing.ms, reading.frames + writing.frames,
                              reading.spinnerFrames + writing.spinnerFrames,
                              std::max(reading.longestFrameMs, writing.longestFrameMs)});
-        transfer.growthMiB.Add(highest);
+        transfer.growthMiB.Add(growth.MiB());
     });
     return transfer;
 }
