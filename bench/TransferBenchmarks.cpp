@@ -49,38 +49,31 @@ struct Transfer
     }
 };
 
-// The highest resident memory since the last StartPeak, above what was resident then. The kernel
-// keeps the high-water mark, so a peak inside one long frame counts too. What earlier runs freed
-// goes back to the system first, or the transfer would grow into it unseen.
-class PeakGrowth
+// The memory high-water mark the kernel keeps, reset to what is resident now, which it returns.
+// What earlier runs freed goes back to the system first, or a transfer would grow into it unseen.
+double ResetPeak()
 {
-public:
-    PeakGrowth()
-    {
-        malloc_trim(0);
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
-            throw std::runtime_error("cannot reset the memory high-water mark");
-        reset.close();
-        start_ = ResidentMiB();
-    }
+    malloc_trim(0);
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        throw std::runtime_error("cannot reset the memory high-water mark");
+    reset.close();
+    return ResidentMiB();
+}
 
-    double MiB() const
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read the memory high-water mark");
-        const QRegularExpressionMatch peak =
-            QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+) kB"))
-                .match(QString::fromLatin1(status.readAll()));
-        if (!peak.hasMatch())
-            throw std::runtime_error("no memory high-water mark");
-        return peak.captured(1).toDouble() / 1024.0 - start_;
-    }
-
-private:
-    double start_ = 0.0;
-};
+// The highest resident memory since ResetPeak, above `start`: a peak inside one long frame
+// counts too.
+double PeakGrowthMiB(double start)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the memory high-water mark");
+    const QRegularExpressionMatch peak = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+) kB"))
+                                             .match(QString::fromLatin1(status.readAll()));
+    if (!peak.hasMatch())
+        throw std::runtime_error("no memory high-water mark");
+    return peak.captured(1).toDouble() / 1024.0 - start;
+}
 
 bool Active(const AppHarness& app, const char* name)
 {
@@ -136,9 +129,9 @@ Transfer Export(const BenchContext& context, const QString& path)
     context.Repeat([&] {
         app->FileChooser().AnswerWith(path);
         OpenSettings(*app);
-        const PeakGrowth growth;
+        const double start = ResetPeak();
         transfer.builds.Add(Step(*app, "buttonExport_Setting", [&] { return NoticeShown(*app); }));
-        transfer.growthMiB.Add(growth.MiB());
+        transfer.growthMiB.Add(PeakGrowthMiB(start));
         CloseNotice(*app);
     });
     return transfer;
@@ -153,7 +146,7 @@ Transfer Import(const BenchContext& context, const QString& path)
         Settle(*app);
         app->FileChooser().AnswerWith(path);
         OpenSettings(*app);
-        const PeakGrowth growth;
+        const double start = ResetPeak();
         const Build reading =
             Step(*app, "buttonImport_Setting", [&] { return QuestionShown(*app); });
         const Build writing = Step(*app, "buttonYes", [&] { return NoticeShown(*app); });
@@ -162,7 +155,7 @@ Transfer Import(const BenchContext& context, const QString& path)
         transfer.builds.Add({reading.ms + writing.ms, reading.frames + writing.frames,
                              reading.spinnerFrames + writing.spinnerFrames,
                              std::max(reading.longestFrameMs, writing.longestFrameMs)});
-        transfer.growthMiB.Add(growth.MiB());
+        transfer.growthMiB.Add(PeakGrowthMiB(start));
     });
     return transfer;
 }
