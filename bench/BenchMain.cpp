@@ -3,11 +3,13 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <unistd.h>
 
 void BenchContext::Repeat(const std::function<void()>& once) const
 {
@@ -23,6 +25,25 @@ void BenchContext::Repeat(const std::function<void()>& once) const
 QString Thousands(int n)
 {
     return QLocale(QLocale::English).toString(n);
+}
+
+double ResidentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
+                             : 0.0;
+}
+
+std::unique_ptr<AppHarness> Harness(const QString& content, const QString& user)
+{
+    auto app = std::make_unique<AppHarness>(nullptr);
+    app->OverrideAsset(QStringLiteral("Data.db"), content);
+    if (!user.isEmpty() && !QFile::copy(user, app->DataFile(QStringLiteral("UserDB.db"))))
+        throw std::runtime_error("cannot copy the learner file");
+    return app;
 }
 
 namespace {
@@ -124,6 +145,7 @@ int main(int argc, char* argv[])
     ListBenchmarks::Run(context, table);
     WriteBenchmarks::Run(context, table);
     LearnerBenchmarks::Run(context, table);
+    TransferBenchmarks::Run(context, table);
     table.Print(stdout);
     if (!table.EveryRowMeasured())
         return 1;

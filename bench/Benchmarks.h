@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class AppHarness;
 
 // Everything the benchmarks share: the programs, the generated courses and learner files, and
 // how often to repeat each figure.
@@ -42,6 +45,10 @@ struct BenchContext
 
 // "10,000".
 QString Thousands(int n);
+// The resident memory of this process now.
+double ResidentMiB();
+// The app on a course and a learner file of the bench (none: an empty one), not yet booted.
+std::unique_ptr<AppHarness> Harness(const QString& content, const QString& user);
 
 namespace StartupBenchmarks {
 void Run(const BenchContext& context, ResultTable& table);
@@ -50,6 +57,9 @@ namespace ListBenchmarks {
 void Run(const BenchContext& context, ResultTable& table);
 }
 namespace LearnerBenchmarks {
+void Run(const BenchContext& context, ResultTable& table);
+}
+namespace TransferBenchmarks {
 void Run(const BenchContext& context, ResultTable& table);
 }
 namespace WriteBenchmarks {

@@ -3,25 +3,13 @@
 #include "BuildTimer.h"
 #include "shell/GameController.h"
 
-#include <QFile>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 using BuildTimer::Settled;
 using BuildTimer::Shown;
 
 const QString kFrameBudget = QStringLiteral("1 frame");
-
-// The app on a course and a learner file of the bench, not yet booted.
-std::unique_ptr<AppHarness> Harness(const QString& content, const QString& user)
-{
-    auto app = std::make_unique<AppHarness>(nullptr);
-    app->OverrideAsset(QStringLiteral("Data.db"), content);
-    if (!user.isEmpty() && !QFile::copy(user, app->DataFile(QStringLiteral("UserDB.db"))))
-        throw std::runtime_error("cannot copy the learner file");
-    return app;
-}
 
 // Booted, with the start-up's own frames over. What the run before freed goes back to the
 // system first, so a run's growth is not hidden in memory an earlier one left behind.
@@ -70,16 +58,6 @@ Build Search(AppHarness& app, const QString& field, const QString& query, const 
     return BuildTimer::Measure(
         app, [&] { app.Type(field, query); },
         [&] { return app.Text(line).contains(QStringLiteral("<b>%1</b>").arg(query.trimmed())); });
-}
-
-double ResidentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
-                             : 0.0;
 }
 
 BenchRow FrameRow(const QString& what, int frames)
