@@ -9,6 +9,7 @@
 #include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 #include "shell/Palette.h"
 #include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
@@ -90,7 +91,7 @@ void FavoritesScreen::Load(Rebuild rebuild)
     iconLoadingObject.SetActive(false);
     ResetButtonHeader();
     LanguageController& language = *LanguageController::languageController;
-    language.txtName_Header.SetText(language.GetText(QStringLiteral("favorites")));
+    Header::header->txtName_Header.SetText(language.GetText(QStringLiteral("favorites")));
     if (rebuild == Rebuild::No)
         return;
     favorites_.Load();

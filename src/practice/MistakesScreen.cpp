@@ -4,6 +4,7 @@
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 #include <utility>
@@ -54,8 +55,7 @@ void MistakesScreen::OnViewsCreated(const char* /*part*/)
 
 void MistakesScreen::OnLoadMistakesScreen()
 {
-    LanguageController::languageController->txtName_Header.SetText(
-        LanguageController::Text("mistakes"));
+    Header::header->txtName_Header.SetText(LanguageController::Text("mistakes"));
     GameController& game = *GameController::gameController;
     wrapMistakes.DestroyChildren();
     const QList<int> mistaken =

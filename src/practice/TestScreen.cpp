@@ -247,7 +247,7 @@ void TestScreen::LoadTestScreen()
     fillAmountProcessBarCountTrue = 0.0f;
     StopResultAnimations();
 
-    View& title = LanguageController::languageController->txtName_Header;
+    View& title = Header::header->txtName_Header;
     if (game.testKind == TestKind::Random) {
         buttonBookmark.SetActive(false);
         title.SetText(LanguageController::Text("testRandom"));

@@ -77,8 +77,7 @@ void TestScreen::RelabelTestScreen()
     // The test or its result stays as it is; only the texts the screen put together change.
     const GameController& game = *GameController::gameController;
     if (game.testKind == TestKind::Random)
-        LanguageController::languageController->txtName_Header.SetText(
-            LanguageController::Text("testRandom"));
+        Header::header->txtName_Header.SetText(LanguageController::Text("testRandom"));
     if (game.tempCurrentExerciseNumb > 0 &&
         game.tempCurrentExerciseNumb == game.tempCountExercise - 1)
         txtNext.SetText(LanguageController::Text("finish"));
