@@ -643,7 +643,7 @@ TEST(InterfaceLanguage, ATestUnderWayGoesOnInTheNewLanguage)
         app.Tap("buttonNext");
         app.Advance(0.3);
     }
-    ASSERT_EQ(app.App().Game().tempCurrentExerciseNumb, 6);
+    ASSERT_EQ(app.App().Game().currentExerciseIndex, 6);
     ASSERT_EQ(app.Text("txtNext_TestScreen"), "Finish");
 
     app.Tap("buttonSetting");
@@ -651,7 +651,7 @@ TEST(InterfaceLanguage, ATestUnderWayGoesOnInTheNewLanguage)
     dropdown.SetValue(int(dropdown.Options().indexOf("Deutsch")));
     app.Tap("buttonSettingBackdrop");
     // The same question of the same pass, its button in German.
-    EXPECT_EQ(app.App().Game().tempCurrentExerciseNumb, 6);
+    EXPECT_EQ(app.App().Game().currentExerciseIndex, 6);
     EXPECT_EQ(app.Text("TextCountNumber"), "7/7");
     EXPECT_EQ(app.Text("txtNext_TestScreen"), finish);
     EXPECT_NE(finish, next);

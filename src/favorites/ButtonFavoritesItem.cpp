@@ -27,16 +27,17 @@ void ButtonFavoritesItem::ShowBookmarked(bool bookmarked)
 
 void ButtonFavoritesItem::ClickButtonFavoritesItem()
 {
-    open(buttonFavoritesNumb);
+    open(buttonFavoritesNumber);
 }
 
 void ButtonFavoritesItem::ClickButtonBookmark()
 {
     GameController& game = *GameController::gameController;
-    const bool stored =
-        buttonBookmarkStatus
-            ? game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb)
-            : game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
+    const bool stored = buttonBookmarkStatus
+                            ? game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID,
+                                                                            buttonFavoritesNumber)
+                            : game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID,
+                                                                            buttonFavoritesNumber);
     if (stored)
         game.Favorites().MarkForReload();
 }

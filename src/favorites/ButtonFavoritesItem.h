@@ -19,8 +19,8 @@ public:
         txtButtonFavoritesPath, txtButtonFavoritesTime, imageButtonBookmark;
     QString buttonFavoritesName;
     int buttonFavoritesID = 0;
-    int buttonFavoritesNumb = 0;
+    int buttonFavoritesNumber = 0;
     bool buttonBookmarkStatus = false;
     // Opens the favorite at a place of the loaded list; the list that makes the row sets it.
-    std::function<void(int favoriteNumb)> open;
+    std::function<void(int favoriteNumber)> open;
 };

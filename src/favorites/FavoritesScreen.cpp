@@ -163,14 +163,14 @@ void FavoritesScreen::SearchFieldNotChoose()
     ResetButtonHeader();
 }
 
-void FavoritesScreen::AddItem(View list, int number, int favoriteNumb)
+void FavoritesScreen::AddItem(View list, int number, int favoriteNumber)
 {
-    const FavoriteEntity& favorite = favorites_.entries[favoriteNumb];
+    const FavoriteEntity& favorite = favorites_.entries[favoriteNumber];
     ButtonFavoritesItem& item =
         game_.templateItemFavorites.Instantiate(list).Attached<ButtonFavoritesItem>();
     item.txtButtonFavoritesNumb.SetText(QString::number(number));
     item.buttonFavoritesID = favorite.exerciseId;
-    item.buttonFavoritesNumb = favoriteNumb;
+    item.buttonFavoritesNumber = favoriteNumber;
     item.txtButtonFavoritesName.SetText(favorite.question);
     item.txtButtonFavoritesPath.SetText(favorite.path);
     item.txtButtonFavoritesTime.SetText(favorite.date);

@@ -38,7 +38,7 @@ void ButtonExamItem::ClickButtonExamItem()
 void ButtonExamItem::ButtonExamItemFree()
 {
     GameController& game = *GameController::gameController;
-    Row().Choose(game.tempExamID, game.tempExamNumb, game.tempExamName);
+    Row().Choose(game.tempExamID, game.tempExamNumber, game.tempExamName);
     game.tempExerciseTopicOrMixed = true;
     game.ConfirmButtonExamItem();
 }
@@ -47,5 +47,5 @@ TestRow ButtonExamItem::Row()
 {
     return {txtButtonExamNumb, txtButtonExamName,  txtButtonExamCount,     objectScoreItem,
             imageIconPercent,  txtButtonExamScore, txtButtonExamCountTrue, txtButtonExamCountFalse,
-            buttonExamName,    buttonExamID,       buttonExamNumb,         buttonExamStatus};
+            buttonExamName,    buttonExamID,       buttonExamNumber,       buttonExamStatus};
 }

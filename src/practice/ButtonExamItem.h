@@ -26,6 +26,6 @@ public:
         imageIconExam;
     QString buttonExamName;
     int buttonExamID = 0;
-    int buttonExamNumb = 0;
+    int buttonExamNumber = 0;
     int buttonExamStatus = 0;
 };

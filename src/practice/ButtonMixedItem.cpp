@@ -34,7 +34,7 @@ void ButtonMixedItem::ClickButtonMixedItem()
 void ButtonMixedItem::ButtonMixedItemFree()
 {
     GameController& game = *GameController::gameController;
-    Row().Choose(game.tempMixedID, game.tempMixedNumb, game.tempMixedName);
+    Row().Choose(game.tempMixedID, game.tempMixedNumber, game.tempMixedName);
     game.tempExerciseTopicOrMixed = false;
     game.ConfirmButtonMixedItem();
 }
@@ -44,5 +44,5 @@ TestRow ButtonMixedItem::Row()
     return {txtButtonMixedNumb,      txtButtonMixedName,       txtButtonMixedCount,
             objectScoreItem,         imageIconPercent,         txtButtonMixedScore,
             txtButtonMixedCountTrue, txtButtonMixedCountFalse, buttonMixedName,
-            buttonMixedID,           buttonMixedNumb,          buttonMixedStatus};
+            buttonMixedID,           buttonMixedNumber,        buttonMixedStatus};
 }

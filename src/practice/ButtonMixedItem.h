@@ -24,6 +24,6 @@ public:
         imageIconBook, backgroundWhiteMixedItem;
     QString buttonMixedName;
     int buttonMixedID = 0;
-    int buttonMixedNumb = 0;
+    int buttonMixedNumber = 0;
     int buttonMixedStatus = 0;
 };

@@ -125,7 +125,7 @@ void MistakesScreen::AddMistake(const Table_Exercise& exercise)
         .SetText(GameController::CustomDecode(exercise.ExerciseQuestion));
     row.FindChild(QStringLiteral("txtMistakeAnswer"))
         .SetText(LanguageController::Text("rightAnswerIs")
-                     .arg(GameController::DetectChoicesNumb(right.Index()) + QStringLiteral(". ") +
+                     .arg(GameController::OptionLetter(right.Index()) + QStringLiteral(". ") +
                           OptionText(exercise, right)));
     row.FindChild(QStringLiteral("txtMistakeProgress"))
         .SetText(LanguageController::Text("mistakeRightInARow")

@@ -54,7 +54,7 @@ void TestScreen::OnLoadShowResultScreen()
     // A random test belongs to no exam row; a lost result must not show on it.
     if (saved && game.testKind == TestKind::Topic) {
         try {
-            game.UpdateExamItem(game.tempExamNumb, game.tempExamID, game.tempCountExercise,
+            game.UpdateExamItem(game.tempExamNumber, game.tempExamID, game.tempCountExercise,
                                 countTrueChoices);
         } catch (const std::exception& error) {
             DebugLog::Write(QStringLiteral("The exam row keeps its old score: %1")
@@ -78,8 +78,7 @@ void TestScreen::RelabelTestScreen()
     const GameController& game = *GameController::gameController;
     if (game.testKind == TestKind::Random)
         Header::header->txtName_Header.SetText(LanguageController::Text("testRandom"));
-    if (game.tempCurrentExerciseNumb > 0 &&
-        game.tempCurrentExerciseNumb == game.tempCountExercise - 1)
+    if (game.currentExerciseIndex > 0 && game.currentExerciseIndex == game.tempCountExercise - 1)
         txtNext.SetText(LanguageController::Text("finish"));
     ShowCounts();
     if (bodyResultScreen.IsActive())
@@ -109,7 +108,7 @@ void TestScreen::ShowResultButtons(bool saved)
         // Storing this test is what opens the next one: a lost result offers it only when it
         // was open before.
         buttonNextExam.SetActive(game.CheckNextExamInMixed() &&
-                                 (saved || game.MixedTestIsOpen(game.tempMixedNumb + 1)));
+                                 (saved || game.MixedTestIsOpen(game.tempMixedNumber + 1)));
     } else {
         buttonNextExam.SetActive(false);
     }
