@@ -97,7 +97,7 @@ ButtonTopicItem& GameController::AddTopicSearchRow(const ButtonTopicItemEntity& 
 {
     templateItemTopicSearch.Instantiate(wrapButtonTopicSearch).Attached<ButtonTopicItem>();
     ButtonTopicItem& item = *ButtonTopicItem::buttonTopicItem;
-    item.txtButtonTopicNumb.SetText(number);
+    item.txtButtonTopicNumber.SetText(number);
     item.buttonTopicID = topic.topicId;
     item.txtButtonTopicName.SetText(topic.topicName);
     item.buttonTopicName = topic.topicName;

@@ -7,7 +7,7 @@ ButtonFavoritesItem::ButtonFavoritesItem(View item) : btnFavoritesItem(item)
 {
     ViewWiring::Bind(item, QStringLiteral("ButtonFavoritesItem"),
                      {{"buttonBookmark", &buttonBookmark},
-                      {"txtButtonFavoritesNumb", &txtButtonFavoritesNumb},
+                      {"txtButtonFavoritesNumb", &txtButtonFavoritesNumber},
                       {"txtButtonFavoritesName", &txtButtonFavoritesName},
                       {"txtButtonFavoritesPath", &txtButtonFavoritesPath},
                       {"txtButtonFavoritesTime", &txtButtonFavoritesTime},

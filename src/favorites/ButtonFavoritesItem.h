@@ -15,7 +15,7 @@ public:
     // The remove/re-add button's look for a bookmarked or removed favorite.
     void ShowBookmarked(bool bookmarked);
 
-    View btnFavoritesItem, buttonBookmark, txtButtonFavoritesNumb, txtButtonFavoritesName,
+    View btnFavoritesItem, buttonBookmark, txtButtonFavoritesNumber, txtButtonFavoritesName,
         txtButtonFavoritesPath, txtButtonFavoritesTime, imageButtonBookmark;
     QString buttonFavoritesName;
     int buttonFavoritesID = 0;

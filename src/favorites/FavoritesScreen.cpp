@@ -168,7 +168,7 @@ void FavoritesScreen::AddItem(View list, int number, int favoriteNumber)
     const FavoriteEntity& favorite = favorites_.entries[favoriteNumber];
     ButtonFavoritesItem& item =
         game_.templateItemFavorites.Instantiate(list).Attached<ButtonFavoritesItem>();
-    item.txtButtonFavoritesNumb.SetText(QString::number(number));
+    item.txtButtonFavoritesNumber.SetText(QString::number(number));
     item.buttonFavoritesID = favorite.exerciseId;
     item.buttonFavoritesNumber = favoriteNumber;
     item.txtButtonFavoritesName.SetText(favorite.question);

@@ -11,7 +11,7 @@ ButtonExamItem::ButtonExamItem(View item) : btnExamItem(item)
     ViewWiring::Bind(item, QStringLiteral("ButtonExamItem"),
                      {{"objectScoreItem", &objectScoreItem},
                       {"imageIconPercent", &imageIconPercent},
-                      {"txtButtonExamNumb", &txtButtonExamNumb},
+                      {"txtButtonExamNumb", &txtButtonExamNumber},
                       {"txtButtonExamName", &txtButtonExamName},
                       {"txtButtonExamScore", &txtButtonExamScore},
                       {"txtButtonExamCount", &txtButtonExamCount},
@@ -24,7 +24,7 @@ ButtonExamItem::ButtonExamItem(View item) : btnExamItem(item)
 void ButtonExamItem::ShowNotTaken()
 {
     imageIconExam.SetColor(Palette::Current().divider);
-    txtButtonExamNumb.SetColor(Palette::Current().textMuted);
+    txtButtonExamNumber.SetColor(Palette::Current().textMuted);
     imageIconPercent.SetActive(false);
     txtButtonExamScore.SetText(QStringLiteral(""));
     objectScoreItem.SetActive(false);
@@ -45,7 +45,8 @@ void ButtonExamItem::ButtonExamItemFree()
 
 TestRow ButtonExamItem::Row()
 {
-    return {txtButtonExamNumb, txtButtonExamName,  txtButtonExamCount,     objectScoreItem,
-            imageIconPercent,  txtButtonExamScore, txtButtonExamCountTrue, txtButtonExamCountFalse,
-            buttonExamName,    buttonExamID,       buttonExamNumber,       buttonExamStatus};
+    return {txtButtonExamNumber,    txtButtonExamName,       txtButtonExamCount,
+            objectScoreItem,        imageIconPercent,        txtButtonExamScore,
+            txtButtonExamCountTrue, txtButtonExamCountFalse, buttonExamName,
+            buttonExamID,           buttonExamNumber,        buttonExamStatus};
 }

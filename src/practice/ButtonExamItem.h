@@ -21,7 +21,7 @@ public:
     // This row under the names the exam and mixed lists share.
     TestRow Row();
 
-    View btnExamItem, objectScoreItem, imageIconPercent, txtButtonExamNumb, txtButtonExamName,
+    View btnExamItem, objectScoreItem, imageIconPercent, txtButtonExamNumber, txtButtonExamName,
         txtButtonExamScore, txtButtonExamCount, txtButtonExamCountTrue, txtButtonExamCountFalse,
         imageIconExam;
     QString buttonExamName;

@@ -13,7 +13,7 @@ ButtonMixedItem::ButtonMixedItem(View item)
                       {"imageIconPercent", &imageIconPercent},
                       {"imageLine", &imageLine},
                       {"backgroundDoneMixedItem", &backgroundDoneMixedItem},
-                      {"txtButtonMixedNumb", &txtButtonMixedNumb},
+                      {"txtButtonMixedNumb", &txtButtonMixedNumber},
                       {"txtButtonMixedName", &txtButtonMixedName},
                       {"txtButtonMixedScore", &txtButtonMixedScore},
                       {"txtButtonMixedCount", &txtButtonMixedCount},
@@ -41,7 +41,7 @@ void ButtonMixedItem::ButtonMixedItemFree()
 
 TestRow ButtonMixedItem::Row()
 {
-    return {txtButtonMixedNumb,      txtButtonMixedName,       txtButtonMixedCount,
+    return {txtButtonMixedNumber,    txtButtonMixedName,       txtButtonMixedCount,
             objectScoreItem,         imageIconPercent,         txtButtonMixedScore,
             txtButtonMixedCountTrue, txtButtonMixedCountFalse, buttonMixedName,
             buttonMixedID,           buttonMixedNumber,        buttonMixedStatus};

@@ -19,7 +19,7 @@ public:
     TestRow Row();
 
     View btnMixedItem, objectScoreItem, imageIconPercent, imageLine, backgroundDoneMixedItem,
-        txtButtonMixedNumb, txtButtonMixedName, txtButtonMixedScore, txtButtonMixedCount,
+        txtButtonMixedNumber, txtButtonMixedName, txtButtonMixedScore, txtButtonMixedCount,
         txtButtonMixedLocked, txtButtonMixedCountTrue, txtButtonMixedCountFalse, imageIconMixed,
         imageIconBook, backgroundWhiteMixedItem;
     QString buttonMixedName;

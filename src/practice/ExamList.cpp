@@ -63,7 +63,7 @@ void GameController::UpdateExamItem(int examNumber, int examID, int examCount, i
     if (examScore < 0)
         return;
     row.Row().ShowScore(examCount, examScore);
-    row.txtButtonExamNumb.SetColor(Palette::Current().textOnStatus);
+    row.txtButtonExamNumber.SetColor(Palette::Current().textOnStatus);
     row.imageIconExam.SetColor(PassColour(Passed(examCount, examScore)));
 }
 

@@ -29,7 +29,7 @@ void Apply(ButtonMixedItem& row, const Look& look)
     row.objectScoreItem.SetActive(look.score);
     if (!look.score)
         row.txtButtonMixedScore.SetText(QStringLiteral(""));
-    row.txtButtonMixedNumb.SetColor(look.number);
+    row.txtButtonMixedNumber.SetColor(look.number);
     row.txtButtonMixedName.SetColor(look.name);
     row.txtButtonMixedCount.SetColor(look.count);
     row.imageIconBook.SetColor(look.count);

@@ -87,15 +87,15 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"TextRequirement", &TextRequirement},
             {"TextExplanation", &TextExplanation},
             {"TextCountNumber", &TextCountNumber},
-            {"TextNumbCorrect", &TextNumbCorrect},
-            {"TextNumbIncorrect", &TextNumbIncorrect},
+            {"TextNumbCorrect", &TextNumberCorrect},
+            {"TextNumbIncorrect", &TextNumberIncorrect},
             {"TextCompliment", &TextCompliment},
             {"TextTotal_Result", &TextTotal_Result},
-            {"TextNumbTotal_Result", &TextNumbTotal_Result},
+            {"TextNumbTotal_Result", &TextNumberTotal_Result},
             {"TextCorrect_Result", &TextCorrect_Result},
-            {"TextNumbCorrect_Result", &TextNumbCorrect_Result},
+            {"TextNumbCorrect_Result", &TextNumberCorrect_Result},
             {"TextIncorrect_Result", &TextIncorrect_Result},
-            {"TextNumbIncorrect_Result", &TextNumbIncorrect_Result},
+            {"TextNumbIncorrect_Result", &TextNumberIncorrect_Result},
             {"TextPercentScore_Result", &TextPercentScore_Result},
             {"TextCongralution_Result", &TextCongratulation_Result},
             {"TextNotSaved_Result", &TextNotSaved_Result}};
@@ -363,10 +363,10 @@ void TestScreen::ShowCounts()
 {
     const QString right = QString::number(countTrueChoices);
     const QString wrong = QString::number(countFalseChoices);
-    TextNumbCorrect.SetText(right);
-    TextNumbCorrect.SetLabel(LanguageController::Text("countRight").arg(right));
-    TextNumbIncorrect.SetText(wrong);
-    TextNumbIncorrect.SetLabel(LanguageController::Text("countWrong").arg(wrong));
+    TextNumberCorrect.SetText(right);
+    TextNumberCorrect.SetLabel(LanguageController::Text("countRight").arg(right));
+    TextNumberIncorrect.SetText(wrong);
+    TextNumberIncorrect.SetLabel(LanguageController::Text("countWrong").arg(wrong));
 }
 
 void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()

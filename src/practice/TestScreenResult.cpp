@@ -22,9 +22,9 @@ void TestScreen::OnLoadShowResultScreen()
     Header::header->buttonTheory.SetActive(false);
 
     FillResultLabels();
-    TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
-    TextNumbCorrect_Result.SetText(QString::number(countTrueChoices));
-    TextNumbIncorrect_Result.SetText(QString::number(countFalseChoices));
+    TextNumberTotal_Result.SetText(QString::number(game.tempCountExercise));
+    TextNumberCorrect_Result.SetText(QString::number(countTrueChoices));
+    TextNumberIncorrect_Result.SetText(QString::number(countFalseChoices));
 
     const float ratio = float(countTrueChoices) / float(game.tempCountExercise);
     percentScore = ratio * 100.0f;
