@@ -245,9 +245,9 @@ TEST_F(Accessibility, EveryControlOfEveryScreenHasAName)
         << answered.read.join("\n").toStdString();
     app.Tap("buttonBookmark_TestScreen");
     GameController& game = app.App().Game();
-    while (game.tempCurrentExerciseNumb < game.tempCountExercise) {
+    while (game.currentExerciseIndex < game.tempCountExercise) {
         Next(app);
-        if (game.tempCurrentExerciseNumb < game.tempCountExercise)
+        if (game.currentExerciseIndex < game.tempCountExercise)
             Answer(app, 0);
     }
     app.Advance(2.0);

@@ -57,7 +57,7 @@ protected:
     void Answer(bool right)
     {
         const GameController& game = app.App().Game();
-        const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
+        const ExerciseEntity& exercise = game.myListExercise[game.currentExerciseIndex];
         for (int p = 0; p < exercise.options.size(); ++p) {
             if ((exercise.options[p].column == exercise.answer) == right) {
                 app.Tap(app.Find("wrapButtonChoices_TestScreen").Child(p));
@@ -88,8 +88,8 @@ TEST_P(Fit, NoLabelIsCutShortOrDrawnAsBoxesOnTheFirstScreens)
     app.Tap("buttonBookmark_TestScreen");
     Check("test-answered");
     GameController& game = app.App().Game();
-    while (game.tempCurrentExerciseNumb < game.tempCountExercise) {
-        Answer(game.tempCurrentExerciseNumb % 3 != 1);
+    while (game.currentExerciseIndex < game.tempCountExercise) {
+        Answer(game.currentExerciseIndex % 3 != 1);
         app.Tap("buttonNext");
         app.Advance(0.3);
     }

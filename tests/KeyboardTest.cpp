@@ -89,7 +89,7 @@ TEST_F(Keyboard, NumbersAndLettersChooseOptionsAndEnterOrSpaceGoOn)
     EXPECT_EQ(KeyHintsShown(), 4);
     // Nothing to go on to before an answer.
     Press(Qt::Key_Return);
-    EXPECT_EQ(Game().tempCurrentExerciseNumb, 0);
+    EXPECT_EQ(Game().currentExerciseIndex, 0);
 
     Press(Qt::Key_2);
     EXPECT_TRUE(Answered());
@@ -100,13 +100,13 @@ TEST_F(Keyboard, NumbersAndLettersChooseOptionsAndEnterOrSpaceGoOn)
     EXPECT_EQ(Chosen(0), 1);
     Press(Qt::Key_Return);
     app.Advance(0.3);
-    EXPECT_EQ(Game().tempCurrentExerciseNumb, 1);
+    EXPECT_EQ(Game().currentExerciseIndex, 1);
 
     Press(Qt::Key_C);
     EXPECT_EQ(Chosen(1), 2);
     Press(Qt::Key_Space);
     app.Advance(0.3);
-    EXPECT_EQ(Game().tempCurrentExerciseNumb, 2);
+    EXPECT_EQ(Game().currentExerciseIndex, 2);
 
     // A popup takes the keys: nothing behind it is answered.
     Press(Qt::Key_Escape);
@@ -208,12 +208,12 @@ TEST_F(Keyboard, TheFocusMovesIntoWhatEnterOpened)
     ASSERT_TRUE(Answered());
     Press(Qt::Key_Space);
     app.Advance(0.3);
-    EXPECT_EQ(Game().tempCurrentExerciseNumb, 1);
+    EXPECT_EQ(Game().currentExerciseIndex, 1);
     EXPECT_EQ(Chosen(0), 0);
     Press(Qt::Key_2);
     Press(Qt::Key_Return);
     app.Advance(0.3);
-    EXPECT_EQ(Game().tempCurrentExerciseNumb, 2);
+    EXPECT_EQ(Game().currentExerciseIndex, 2);
     EXPECT_EQ(Chosen(1), 1);
 }
 

@@ -44,7 +44,7 @@ TEST(LanguagePack, ReadsEveryLanguageAndUsesTheFirst)
     ASSERT_EQ(pack.languages.size(), 2);
     EXPECT_EQ(pack.languages[1].value("appName"), "Zweite");
     EXPECT_EQ(pack.GetText("yes"), "yes");
-    EXPECT_EQ(pack.tempAppName, "App");
+    EXPECT_EQ(pack.GetText("appName"), "App");
     EXPECT_EQ(pack.GetText("padded"), "  spaced\n text ");
     EXPECT_EQ(pack.GetText("nested"), "abc");
     EXPECT_TRUE(pack.GetText("missing").isNull());
@@ -372,7 +372,7 @@ TEST(LanguagePack, SwitchingRefillsTextsAndListsAndFallsBackToEnglish)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(preferences.store.Get(Settings::InterfaceLanguage), "de");
     EXPECT_EQ(pack.GetText("next"), "Weiter");
-    EXPECT_EQ(pack.tempAppName, "Anwendung");
+    EXPECT_EQ(pack.GetText("appName"), "Anwendung");
     // What German lacks is English's: a key, a phrase list.
     EXPECT_EQ(pack.GetText("only"), "English only");
     EXPECT_TRUE(pack.GetText("missing").isNull());
@@ -643,7 +643,7 @@ TEST(InterfaceLanguage, ATestUnderWayGoesOnInTheNewLanguage)
         app.Tap("buttonNext");
         app.Advance(0.3);
     }
-    ASSERT_EQ(app.App().Game().tempCurrentExerciseNumb, 6);
+    ASSERT_EQ(app.App().Game().currentExerciseIndex, 6);
     ASSERT_EQ(app.Text("txtNext_TestScreen"), "Finish");
 
     app.Tap("buttonSetting");
@@ -651,7 +651,7 @@ TEST(InterfaceLanguage, ATestUnderWayGoesOnInTheNewLanguage)
     dropdown.SetValue(int(dropdown.Options().indexOf("Deutsch")));
     app.Tap("buttonSettingBackdrop");
     // The same question of the same pass, its button in German.
-    EXPECT_EQ(app.App().Game().tempCurrentExerciseNumb, 6);
+    EXPECT_EQ(app.App().Game().currentExerciseIndex, 6);
     EXPECT_EQ(app.Text("TextCountNumber"), "7/7");
     EXPECT_EQ(app.Text("txtNext_TestScreen"), finish);
     EXPECT_NE(finish, next);

@@ -254,9 +254,9 @@ QList<QSet<QString>> WalkCutting(int textSize)
     app.Tap("buttonBookmark_TestScreen");
     step();
     GameController& game = app.App().Game();
-    while (game.tempCurrentExerciseNumb < game.tempCountExercise) {
+    while (game.currentExerciseIndex < game.tempCountExercise) {
         Next(app);
-        if (game.tempCurrentExerciseNumb < game.tempCountExercise)
+        if (game.currentExerciseIndex < game.tempCountExercise)
             Answer(app, 1);
     }
     app.Advance(2.0);

@@ -57,7 +57,7 @@ TEST(MixedTests, TheProgressionShowsTakenNextAndLockedRows)
         ASSERT_EQ(list.ChildCount(), c.rows) << c.taken;
         EXPECT_FLOAT_EQ(list.Height(), c.height);
         EXPECT_FLOAT_EQ(app.Find("ListScrollView_MixedScreen").NormalizedVertical(), c.scroll);
-        EXPECT_EQ(app.App().Game().currentMixedNumb, c.taken);
+        EXPECT_EQ(app.App().Game().currentMixedNumber, c.taken);
         for (int i = 0; i < c.rows; ++i) {
             const View row = list.Child(i);
             EXPECT_EQ(row.FindChild("objectScoreItem").IsActive(), i < c.taken) << i;
@@ -140,7 +140,7 @@ TEST(MixedTests, TakingTheNextMixedTestStoresItAndUnlocksTheFollowingOne)
     app.Tap("buttonNextExam");
     app.Advance(0.1);
     EXPECT_EQ(app.Text("txtName_Header"), "Test 2");
-    EXPECT_EQ(app.App().Game().currentMixedNumb, 1);
+    EXPECT_EQ(app.App().Game().currentMixedNumber, 1);
     EXPECT_TRUE(
         app.Find("wrapButtonMixed").Child(1).FindChild("backgroundDoneMixedItem").IsActive());
 

@@ -348,7 +348,7 @@ TEST_F(Navigator, HeaderTranslateAndTheoryFollowTheScreen)
     // when its topic has notes (here topic one), and offers no other test from inside this one.
     GameController& game = app.App().Game();
     const auto topicOfQuestion = [&] {
-        return game.myListExercise[game.tempCurrentExerciseNumb].topicId;
+        return game.myListExercise[game.currentExerciseIndex].topicId;
     };
     const int topicOne = game.myListAllTopic.first().topicId;
     while (topicOfQuestion() != topicOne) {

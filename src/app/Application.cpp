@@ -138,6 +138,7 @@ void Application::Load()
     for (const auto& controller : controllers_)
         controller->OnCreate();
     LanguageController& language = *LanguageController::languageController;
+    language.KeepFilled(header_->Labels());
     const auto followDirection = [this, &language] {
         bridge_->SetRightToLeft(language.IsRightToLeft());
     };
@@ -146,8 +147,9 @@ void Application::Load()
     // One name: the window, and the task bar that shows the application's name beside it, say
     // what the header says, in the interface language.
     const auto followName = [this, &language] {
-        QGuiApplication::setApplicationDisplayName(language.tempAppName);
-        bridge_->SetTitle(language.tempAppName);
+        const QString name = language.GetText(QStringLiteral("appName"));
+        QGuiApplication::setApplicationDisplayName(name);
+        bridge_->SetTitle(name);
     };
     followName();
     language.OnLanguageChanged(followName);
@@ -182,7 +184,9 @@ void Application::CreateControllers()
     controllers_.push_back(std::make_unique<LanguageController>(
         QString::fromUtf8(pack.value_or("")), preferences_.get(), services_.device));
     controllers_.push_back(std::make_unique<UIScreenController>(services_));
-    controllers_.push_back(std::make_unique<Header>());
+    auto header = std::make_unique<Header>();
+    header_ = header.get();
+    controllers_.push_back(std::move(header));
     controllers_.push_back(std::make_unique<MainScreen>(loop));
     controllers_.push_back(std::make_unique<TopicScreen>(loop));
     controllers_.push_back(std::make_unique<ExamScreen>(loop));

@@ -15,6 +15,7 @@ class Device;
 class FrameLoop;
 class AudioPlayer;
 class Controller;
+class Header;
 class SoundEffectPlayer;
 class SkinInAppBrowser;
 class AppConfig;
@@ -116,4 +117,5 @@ private:
     std::unique_ptr<FavoritesList> favorites_;
     std::vector<std::unique_ptr<Controller>> controllers_;
     GameController* game_ = nullptr;
+    Header* header_ = nullptr;
 };

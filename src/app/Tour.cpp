@@ -28,7 +28,7 @@ struct Step
 void Answer(AppDriver& d, Application& app, bool right)
 {
     const GameController& game = app.Game();
-    const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
+    const ExerciseEntity& exercise = game.myListExercise[game.currentExerciseIndex];
     for (int p = 0; p < exercise.options.size(); ++p) {
         if ((exercise.options[p].column == exercise.answer) == right) {
             d.Tap(d.Find("wrapButtonChoices_TestScreen").Child(p));
@@ -48,8 +48,8 @@ void Next(AppDriver& d)
 // (from the second on) unless `rightFrom` says from which on all are right.
 void AnswerUntil(AppDriver& d, Application& app, int until, int rightFrom = 1 << 30)
 {
-    while (app.Game().tempCurrentExerciseNumb < until) {
-        const int n = app.Game().tempCurrentExerciseNumb;
+    while (app.Game().currentExerciseIndex < until) {
+        const int n = app.Game().currentExerciseIndex;
         Answer(d, app, n >= rightFrom || n % 4 != 1);
         Next(d);
     }

@@ -9,7 +9,7 @@ ButtonTopicItem* ButtonTopicItem::buttonTopicItem = nullptr;
 ButtonTopicItem::ButtonTopicItem(View item)
 {
     ViewWiring::Bind(item, QStringLiteral("ButtonTopicItem"),
-                     {{"txtButtonTopicNumb", &txtButtonTopicNumb},
+                     {{"txtButtonTopicNumb", &txtButtonTopicNumber},
                       {"txtButtonTopicName", &txtButtonTopicName},
                       {"txtButtonTopicInfoExam", &txtButtonTopicInfoExam},
                       {"imageIconTopic", &imageIconTopic},

@@ -16,8 +16,8 @@ public:
     void ClickButtonTopicItem();
     void ButtonTopicItemFree();
 
-    View txtButtonTopicNumb, txtButtonTopicName, txtButtonTopicInfoExam, imageIconTopic, IconTheory,
-        iconArrow, wrapMastery, barMastery, txtMastery;
+    View txtButtonTopicNumber, txtButtonTopicName, txtButtonTopicInfoExam, imageIconTopic,
+        IconTheory, iconArrow, wrapMastery, barMastery, txtMastery;
     QString buttonTopicName;
     QString typeButtonTopic;
     int buttonTopicID = 0;

@@ -2,6 +2,7 @@
 
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 #include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
 
@@ -55,8 +56,7 @@ void MainScreen::OnCreate()
 
 void MainScreen::OnLoadMainScreen()
 {
-    LanguageController& language = *LanguageController::languageController;
-    language.txtName_Header.SetText(language.tempAppName);
+    Header::header->txtName_Header.SetText(LanguageController::Text("appName"));
     GameController::gameController->ListScrollView_HomeScreen.SetNormalizedPosition(0, 1);
     CheckButtonTheoryMainScreen();
     // A frame later: the first frame of the app does not wait for the learner's progress.

@@ -6,6 +6,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 #include <QDate>
@@ -58,8 +59,7 @@ void ProgressScreen::OnViewsCreated(const char* /*part*/)
 
 void ProgressScreen::OnLoadProgressScreen()
 {
-    LanguageController::languageController->txtName_Header.SetText(
-        LanguageController::Text("progress"));
+    Header::header->txtName_Header.SetText(LanguageController::Text("progress"));
     if (GameController::gameController->ReadLearnerProgress())
         ShowLevels();
     ShowChart();

@@ -40,7 +40,7 @@ void GameController::LoadListTopicItem()
         View row = wrapButtonTopic.ListItem(n);
         row.SetActive(true);
         ButtonTopicItem& item = row.Attached<ButtonTopicItem>();
-        item.txtButtonTopicNumb.SetText(QString::number(n));
+        item.txtButtonTopicNumber.SetText(QString::number(n));
         item.buttonTopicID = topic.topicId;
         item.txtButtonTopicName.SetText(topic.topicName);
         item.buttonTopicName = topic.topicName;

@@ -59,7 +59,7 @@ void TopicScreen::Load(Rebuild rebuild)
         game.HidePopupLoading();
     }
     iconLoadingObject.SetActive(false);
-    LanguageController::languageController->txtName_Header.SetText(game.tempLevelName);
+    Header::header->txtName_Header.SetText(game.tempLevelName);
     ShowSearchSpan(searchLevels_);
     // Shown again after each test, rebuilt or not.
     if (game.ReadLearnerProgress())

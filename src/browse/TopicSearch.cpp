@@ -44,7 +44,7 @@ QString GameController::GetLevelNameByLevelID(int levelID) const
     return QStringLiteral("");
 }
 
-int GameController::GetTopicNumbByTopicID(int topicID) const
+int GameController::TopicIndexOf(int topicID) const
 {
     for (int i = 0; i < myListAllTopic.size(); ++i) {
         if (myListAllTopic[i].topicId == topicID)
@@ -77,7 +77,7 @@ void GameController::SearchTopicsByLevel(
         for (int levelID : listLevelIdInListTopicIDSearch) {
             AddLevelHeader(list, GetLevelNameByLevelID(levelID));
             for (int topicID : listTopicIDSearch) {
-                const ButtonTopicItemEntity& topic = myListAllTopic[GetTopicNumbByTopicID(topicID)];
+                const ButtonTopicItemEntity& topic = myListAllTopic[TopicIndexOf(topicID)];
                 if (topic.levelId == levelID)
                     addRow(topic);
             }
@@ -97,7 +97,7 @@ ButtonTopicItem& GameController::AddTopicSearchRow(const ButtonTopicItemEntity& 
 {
     templateItemTopicSearch.Instantiate(wrapButtonTopicSearch).Attached<ButtonTopicItem>();
     ButtonTopicItem& item = *ButtonTopicItem::buttonTopicItem;
-    item.txtButtonTopicNumb.SetText(number);
+    item.txtButtonTopicNumber.SetText(number);
     item.buttonTopicID = topic.topicId;
     item.txtButtonTopicName.SetText(topic.topicName);
     item.buttonTopicName = topic.topicName;

@@ -30,7 +30,7 @@ void GameServices::OnCreate()
     ConfirmPopup& confirm = *ConfirmPopup::confirmPopup;
     confirm.RegisterYes(QStringLiteral("ConfirmUpdate"), [this] { UpdateGameButton(); });
     confirm.RegisterYes(QStringLiteral("ConfirmSendEmailFeedback"), [this] {
-        SendEmailFeedbackQuestion(GameController::gameController->tempCurrentExerciseNumb);
+        SendEmailFeedbackQuestion(GameController::gameController->currentExerciseIndex);
     });
     confirm.RegisterYes(kMailAddress, [this] { CopyMailAddress(); });
     // The reminders waiting speak the language chosen.

@@ -150,7 +150,7 @@ bool GameController::StoreFavoriteChange(const std::function<bool()>& write)
 
 void GameController::ProcessButtonBookmark_TestScreen()
 {
-    ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
+    ExerciseEntity& exercise = myListExercise[currentExerciseIndex];
     const bool bookmark = !TestScreen::testScreen->buttonBookmarkStatus;
     const bool stored = StoreFavoriteChange([&] {
         if (!bookmark) {
@@ -172,9 +172,9 @@ void GameController::ProcessButtonBookmark_TestScreen()
     favorites_.MarkForReload();
 }
 
-void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNumb)
+void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNumber)
 {
-    ExerciseEntity& exercise = myListExercise[questionResultItemNumb];
+    ExerciseEntity& exercise = myListExercise[questionResultItemNumber];
     const bool bookmark = !exercise.bookmarked;
     const bool stored = StoreFavoriteChange([&] {
         if (bookmark)
@@ -186,7 +186,7 @@ void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNu
     if (!stored)
         return;
     QuestionResultItem& item =
-        wrapTestResultContent.Child(questionResultItemNumb).Attached<QuestionResultItem>();
+        wrapTestResultContent.Child(questionResultItemNumber).Attached<QuestionResultItem>();
     item.buttonBookmarkIcon.SetPicture(bookmark ? iconBookmark.Picture()
                                                 : iconNotBookmark.Picture());
     item.buttonBookmark.SetLabel(BookmarkLabel(bookmark));
@@ -194,9 +194,9 @@ void GameController::ProcessButtonBookmark_ResultScreen(int questionResultItemNu
     favorites_.MarkForReload();
 }
 
-bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb)
+bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumber)
 {
-    (void)favoritesNumb;
+    (void)favoritesNumber;
     DataService data(*services_.files, DataService::ContentDatabase);
     const auto exercise = data.GetDataExerciseByExerciseID(favoritesID);
     const auto exam = exercise ? data.GetDataExamByExamID(exercise->ExamID) : std::nullopt;
@@ -235,9 +235,9 @@ bool GameController::InsertFavorite_Favoritescreen(int favoritesID, int favorite
     return true;
 }
 
-bool GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
+bool GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumber)
 {
-    (void)favoritesNumb;
+    (void)favoritesNumber;
     if (!StoreFavoriteChange([&] {
             DeleteFavorite(favoritesID);
             return true;
@@ -247,10 +247,10 @@ bool GameController::ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, i
     return true;
 }
 
-bool GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb)
+bool GameController::ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumber)
 {
     if (!StoreFavoriteChange(
-            [&] { return InsertFavorite_Favoritescreen(favoritesID, favoritesNumb); }))
+            [&] { return InsertFavorite_Favoritescreen(favoritesID, favoritesNumber); }))
         return false;
     favorites_.MarkBookmarked(favoritesID, true);
     return true;

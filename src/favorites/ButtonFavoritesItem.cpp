@@ -7,7 +7,7 @@ ButtonFavoritesItem::ButtonFavoritesItem(View item) : btnFavoritesItem(item)
 {
     ViewWiring::Bind(item, QStringLiteral("ButtonFavoritesItem"),
                      {{"buttonBookmark", &buttonBookmark},
-                      {"txtButtonFavoritesNumb", &txtButtonFavoritesNumb},
+                      {"txtButtonFavoritesNumb", &txtButtonFavoritesNumber},
                       {"txtButtonFavoritesName", &txtButtonFavoritesName},
                       {"txtButtonFavoritesPath", &txtButtonFavoritesPath},
                       {"txtButtonFavoritesTime", &txtButtonFavoritesTime},
@@ -27,16 +27,17 @@ void ButtonFavoritesItem::ShowBookmarked(bool bookmarked)
 
 void ButtonFavoritesItem::ClickButtonFavoritesItem()
 {
-    open(buttonFavoritesNumb);
+    open(buttonFavoritesNumber);
 }
 
 void ButtonFavoritesItem::ClickButtonBookmark()
 {
     GameController& game = *GameController::gameController;
-    const bool stored =
-        buttonBookmarkStatus
-            ? game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb)
-            : game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID, buttonFavoritesNumb);
+    const bool stored = buttonBookmarkStatus
+                            ? game.ProcessRemoveFavoriteItem_Favoritescreen(buttonFavoritesID,
+                                                                            buttonFavoritesNumber)
+                            : game.ProcessInsertFavoriteItem_Favoritescreen(buttonFavoritesID,
+                                                                            buttonFavoritesNumber);
     if (stored)
         game.Favorites().MarkForReload();
 }

@@ -15,12 +15,12 @@ public:
     // The remove/re-add button's look for a bookmarked or removed favorite.
     void ShowBookmarked(bool bookmarked);
 
-    View btnFavoritesItem, buttonBookmark, txtButtonFavoritesNumb, txtButtonFavoritesName,
+    View btnFavoritesItem, buttonBookmark, txtButtonFavoritesNumber, txtButtonFavoritesName,
         txtButtonFavoritesPath, txtButtonFavoritesTime, imageButtonBookmark;
     QString buttonFavoritesName;
     int buttonFavoritesID = 0;
-    int buttonFavoritesNumb = 0;
+    int buttonFavoritesNumber = 0;
     bool buttonBookmarkStatus = false;
     // Opens the favorite at a place of the loaded list; the list that makes the row sets it.
-    std::function<void(int favoriteNumb)> open;
+    std::function<void(int favoriteNumber)> open;
 };

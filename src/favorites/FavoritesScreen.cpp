@@ -9,6 +9,7 @@
 #include "language/LanguageController.h"
 #include "platform/FrameLoop.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 #include "shell/Palette.h"
 #include "shell/ScreenId.h"
 #include "shell/UIScreenController.h"
@@ -90,7 +91,7 @@ void FavoritesScreen::Load(Rebuild rebuild)
     iconLoadingObject.SetActive(false);
     ResetButtonHeader();
     LanguageController& language = *LanguageController::languageController;
-    language.txtName_Header.SetText(language.GetText(QStringLiteral("favorites")));
+    Header::header->txtName_Header.SetText(language.GetText(QStringLiteral("favorites")));
     if (rebuild == Rebuild::No)
         return;
     favorites_.Load();
@@ -162,14 +163,14 @@ void FavoritesScreen::SearchFieldNotChoose()
     ResetButtonHeader();
 }
 
-void FavoritesScreen::AddItem(View list, int number, int favoriteNumb)
+void FavoritesScreen::AddItem(View list, int number, int favoriteNumber)
 {
-    const FavoriteEntity& favorite = favorites_.entries[favoriteNumb];
+    const FavoriteEntity& favorite = favorites_.entries[favoriteNumber];
     ButtonFavoritesItem& item =
         game_.templateItemFavorites.Instantiate(list).Attached<ButtonFavoritesItem>();
-    item.txtButtonFavoritesNumb.SetText(QString::number(number));
+    item.txtButtonFavoritesNumber.SetText(QString::number(number));
     item.buttonFavoritesID = favorite.exerciseId;
-    item.buttonFavoritesNumb = favoriteNumb;
+    item.buttonFavoritesNumber = favoriteNumber;
     item.txtButtonFavoritesName.SetText(favorite.question);
     item.txtButtonFavoritesPath.SetText(favorite.path);
     item.txtButtonFavoritesTime.SetText(favorite.date);

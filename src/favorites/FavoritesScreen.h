@@ -46,7 +46,7 @@ private:
     void ChooseTopic(int topicID, const QString& topicName);
     // The list rebuilt from the loaded favorites, with the topics of the filter.
     void RebuildList();
-    void AddItem(View list, int number, int favoriteNumb);
+    void AddItem(View list, int number, int favoriteNumber);
     void AddTopic(int topicID, const QString& topicName, const QString& levelName);
     void SelectTopic(int topicID);
     void Search(const QString& txtInputSearch);

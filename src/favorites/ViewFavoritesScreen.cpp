@@ -128,10 +128,10 @@ void ViewFavoritesScreen::ButtonBookmarkClick()
 {
     const bool bookmarked = buttonBookmarkStatus;
     const int exerciseID = game_.tempCurrentExerciseID;
-    const int favoriteNumb = shown_;
+    const int favoriteNumber = shown_;
     const bool stored =
-        bookmarked ? game_.ProcessRemoveFavoriteItem_Favoritescreen(exerciseID, favoriteNumb)
-                   : game_.ProcessInsertFavoriteItem_Favoritescreen(exerciseID, favoriteNumb);
+        bookmarked ? game_.ProcessRemoveFavoriteItem_Favoritescreen(exerciseID, favoriteNumber)
+                   : game_.ProcessInsertFavoriteItem_Favoritescreen(exerciseID, favoriteNumber);
     if (!stored)
         return;
     ShowBookmarked(!bookmarked);
@@ -163,14 +163,14 @@ QString ViewFavoritesScreen::TranslatableText(int button) const
     return *texts[button];
 }
 
-void ViewFavoritesScreen::Show(int favoriteNumb)
+void ViewFavoritesScreen::Show(int favoriteNumber)
 {
-    const FavoriteEntity& favorite = favorites_.entries[favoriteNumb];
+    const FavoriteEntity& favorite = favorites_.entries[favoriteNumber];
     const int count = favorites_.Count();
-    shown_ = favoriteNumb;
+    shown_ = favoriteNumber;
     game_.tempCurrentExerciseID = favorite.exerciseId;
     TextPathExercise.SetText(favorite.path);
-    TextCountNumber.SetText(QString::number(favoriteNumb + 1) + QLatin1Char('/') +
+    TextCountNumber.SetText(QString::number(favoriteNumber + 1) + QLatin1Char('/') +
                             QString::number(count));
 
     TextRequirement.SetText(favorite.requirement);
@@ -193,11 +193,11 @@ void ViewFavoritesScreen::Show(int favoriteNumb)
         if (!present)
             continue;
         row.buttonChoiceName = *options[i];
-        row.iconTrueFalse_Text.SetText(GameController::DetectChoicesNumb(i));
+        row.iconTrueFalse_Text.SetText(GameController::OptionLetter(i));
         row.ShowReading(false, std::nullopt);
         game_.tempExerciseStringFeedback += QStringLiteral("\n ") +
-                                            GameController::DetectChoicesNumb(i) +
-                                            QStringLiteral(": ") + *options[i];
+                                            GameController::OptionLetter(i) + QStringLiteral(": ") +
+                                            *options[i];
     }
     const int answer = favorite.answer - 1;
     if (answer >= 0 && answer < game_.listButtonChoices_ViewFavoriteScreen.size()) {
@@ -213,7 +213,7 @@ void ViewFavoritesScreen::Show(int favoriteNumb)
     game_.tempExerciseStringFeedback +=
         QStringLiteral("\n") +
         LanguageController::languageController->GetText(QStringLiteral("answer")) +
-        QStringLiteral(": ") + GameController::DetectChoicesNumb(answer);
+        QStringLiteral(": ") + GameController::OptionLetter(answer);
 
     const bool explained = !favorite.explanation.isEmpty();
     wrapExplanation.SetActive(true);
@@ -224,8 +224,8 @@ void ViewFavoritesScreen::Show(int favoriteNumb)
 
     HideAllButtonTranslate();
     ShowBookmarked(favorite.bookmarked);
-    buttonPrev.SetInteractable(favoriteNumb > 0);
-    buttonNext.SetInteractable(favoriteNumb + 1 < count);
+    buttonPrev.SetInteractable(favoriteNumber > 0);
+    buttonNext.SetInteractable(favoriteNumber + 1 < count);
     ReactivateChoices();
 }
 

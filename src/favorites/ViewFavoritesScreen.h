@@ -26,7 +26,7 @@ public:
 
     void OnLoadViewFavoritesScreen();
     // Shows the favorite at a place of the loaded list.
-    void Show(int favoriteNumb);
+    void Show(int favoriteNumber);
     void ButtonNextClick();
     void ButtonPrevClick();
     void ButtonBookmarkClick();

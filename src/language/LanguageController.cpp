@@ -96,21 +96,9 @@ LanguageController::LanguageController(QString xml, PreferenceStore* preferences
 {
 }
 
-std::vector<ViewWiring::Binding> LanguageController::ViewBindings()
-{
-    return {{"txtName_Header", &txtName_Header}, {"buttonBack", &buttonBack_},
-            {"buttonTheory", &buttonTheory_},    {"buttonTranslate", &buttonTranslate_},
-            {"buttonShare", &buttonShare_},      {"buttonSetting", &buttonSetting_}};
-}
-
 void LanguageController::OnCreate()
 {
     SetLanguage();
-    KeepFilled({{&buttonBack_, "back", Label::ControlName},
-                {&buttonTheory_, "theory", Label::ControlName},
-                {&buttonTranslate_, "translate", Label::ControlName},
-                {&buttonShare_, "share", Label::ControlName},
-                {&buttonSetting_, "settings", Label::ControlName}});
 }
 
 bool LanguageController::SetLanguage()
@@ -387,8 +375,6 @@ void LanguageController::ApplyLanguage()
 
 void LanguageController::FillLabels()
 {
-    tempAppName = GetText(QStringLiteral("appName"));
-    txtName_Header.SetText(tempAppName);
     for (const Label& label : keptLabels_)
         FillLabel(label);
 }

@@ -2,9 +2,8 @@
 
 #include "data/ItemListData.h"
 #include "platform/InstanceSlot.h"
-#include "platform/View.h"
-#include "platform/ViewWiring.h"
 #include "shell/Controller.h"
+#include "shell/KeptLabel.h"
 
 #include <QHash>
 #include <QList>
@@ -53,7 +52,6 @@ public:
     InstanceSlot<LanguageController> slot_{languageController, this};
 
     const char* Name() const override { return "LanguageController"; }
-    std::vector<ViewWiring::Binding> ViewBindings() override;
     // The pack is read when the controller is created, before any screen is shown.
     void OnCreate() override;
     // Reads the pack and fills the labels. A broken pack is reported in the log; the labels then
@@ -91,20 +89,7 @@ public:
     // Makes `code` the current language at once and keeps the choice; false (and no change)
     // when the pack has no such language.
     bool ChooseLanguage(const QString& code);
-    // A label a screen or popup keeps in the current language.
-    struct Label
-    {
-        enum Fill
-        {
-            Text,
-            UpperCase,
-            // A button's or field's name (View::SetLabel), for one that shows only a picture.
-            ControlName
-        };
-        View* view;
-        const char* key;
-        Fill fill = Text;
-    };
+    using Label = KeptLabel;
     // Fills the labels now and again after each change of language, before the listeners run;
     // while no pack is read they keep the skin's texts. A screen or popup made when first needed
     // hands its labels over once its views are made.
@@ -123,7 +108,6 @@ public:
     static QString PluralCategory(const QString& code, int count);
 
     QString languageXml;
-    View txtName_Header;
 
     QList<Dictionary> languages;
     Dictionary objDictionary;
@@ -133,7 +117,6 @@ public:
         listComplimentHightScore;
     QStringList listCongratulationGood, listCongratulationBad;
     int languageID = 0;
-    QString tempAppName;
 
 private:
     struct PhraseLists
@@ -161,8 +144,6 @@ private:
 
     QString packError_;
     std::vector<Label> keptLabels_;
-    // The header's buttons, which show only a picture.
-    View buttonBack_, buttonTheory_, buttonTranslate_, buttonShare_, buttonSetting_;
     PreferenceStore* preferences_;
     const Device* device_;
     // Beside `languages`, index for index.

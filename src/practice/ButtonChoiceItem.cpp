@@ -62,7 +62,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
         return;
     if (screen.tempStatusChoice || screen.buttonTranslateStatus)
         return;
-    game.chosenOptions[game.tempCurrentExerciseNumb] = column;
+    game.chosenOptions[game.currentExerciseIndex] = column;
     // Answered: the keys choose nothing more.
     for (const View& button : game.listButtonChoices)
         button.Attached<ButtonChoiceItem>().keyHint_Choice.SetActive(false);
@@ -103,7 +103,7 @@ void ButtonChoiceItem::ClickButtonChoiceItem()
     }
     screen.tempStatusChoice = true;
     screen.buttonNext.SetInteractable(true);
-    screen.SetProcessBarCountTrue(float(game.tempCurrentExerciseNumb + 1) /
+    screen.SetProcessBarCountTrue(float(game.currentExerciseIndex + 1) /
                                       float(game.tempCountExercise),
                                   screen.processBarCountTrue);
 }

@@ -11,7 +11,7 @@ ButtonExamItem::ButtonExamItem(View item) : btnExamItem(item)
     ViewWiring::Bind(item, QStringLiteral("ButtonExamItem"),
                      {{"objectScoreItem", &objectScoreItem},
                       {"imageIconPercent", &imageIconPercent},
-                      {"txtButtonExamNumb", &txtButtonExamNumb},
+                      {"txtButtonExamNumb", &txtButtonExamNumber},
                       {"txtButtonExamName", &txtButtonExamName},
                       {"txtButtonExamScore", &txtButtonExamScore},
                       {"txtButtonExamCount", &txtButtonExamCount},
@@ -24,7 +24,7 @@ ButtonExamItem::ButtonExamItem(View item) : btnExamItem(item)
 void ButtonExamItem::ShowNotTaken()
 {
     imageIconExam.SetColor(Palette::Current().divider);
-    txtButtonExamNumb.SetColor(Palette::Current().textMuted);
+    txtButtonExamNumber.SetColor(Palette::Current().textMuted);
     imageIconPercent.SetActive(false);
     txtButtonExamScore.SetText(QStringLiteral(""));
     objectScoreItem.SetActive(false);
@@ -38,14 +38,15 @@ void ButtonExamItem::ClickButtonExamItem()
 void ButtonExamItem::ButtonExamItemFree()
 {
     GameController& game = *GameController::gameController;
-    Row().Choose(game.tempExamID, game.tempExamNumb, game.tempExamName);
+    Row().Choose(game.tempExamID, game.tempExamNumber, game.tempExamName);
     game.tempExerciseTopicOrMixed = true;
     game.ConfirmButtonExamItem();
 }
 
 TestRow ButtonExamItem::Row()
 {
-    return {txtButtonExamNumb, txtButtonExamName,  txtButtonExamCount,     objectScoreItem,
-            imageIconPercent,  txtButtonExamScore, txtButtonExamCountTrue, txtButtonExamCountFalse,
-            buttonExamName,    buttonExamID,       buttonExamNumb,         buttonExamStatus};
+    return {txtButtonExamNumber,    txtButtonExamName,       txtButtonExamCount,
+            objectScoreItem,        imageIconPercent,        txtButtonExamScore,
+            txtButtonExamCountTrue, txtButtonExamCountFalse, buttonExamName,
+            buttonExamID,           buttonExamNumber,        buttonExamStatus};
 }

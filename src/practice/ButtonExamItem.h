@@ -21,11 +21,11 @@ public:
     // This row under the names the exam and mixed lists share.
     TestRow Row();
 
-    View btnExamItem, objectScoreItem, imageIconPercent, txtButtonExamNumb, txtButtonExamName,
+    View btnExamItem, objectScoreItem, imageIconPercent, txtButtonExamNumber, txtButtonExamName,
         txtButtonExamScore, txtButtonExamCount, txtButtonExamCountTrue, txtButtonExamCountFalse,
         imageIconExam;
     QString buttonExamName;
     int buttonExamID = 0;
-    int buttonExamNumb = 0;
+    int buttonExamNumber = 0;
     int buttonExamStatus = 0;
 };

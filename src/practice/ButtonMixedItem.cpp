@@ -13,7 +13,7 @@ ButtonMixedItem::ButtonMixedItem(View item)
                       {"imageIconPercent", &imageIconPercent},
                       {"imageLine", &imageLine},
                       {"backgroundDoneMixedItem", &backgroundDoneMixedItem},
-                      {"txtButtonMixedNumb", &txtButtonMixedNumb},
+                      {"txtButtonMixedNumb", &txtButtonMixedNumber},
                       {"txtButtonMixedName", &txtButtonMixedName},
                       {"txtButtonMixedScore", &txtButtonMixedScore},
                       {"txtButtonMixedCount", &txtButtonMixedCount},
@@ -34,15 +34,15 @@ void ButtonMixedItem::ClickButtonMixedItem()
 void ButtonMixedItem::ButtonMixedItemFree()
 {
     GameController& game = *GameController::gameController;
-    Row().Choose(game.tempMixedID, game.tempMixedNumb, game.tempMixedName);
+    Row().Choose(game.tempMixedID, game.tempMixedNumber, game.tempMixedName);
     game.tempExerciseTopicOrMixed = false;
     game.ConfirmButtonMixedItem();
 }
 
 TestRow ButtonMixedItem::Row()
 {
-    return {txtButtonMixedNumb,      txtButtonMixedName,       txtButtonMixedCount,
+    return {txtButtonMixedNumber,    txtButtonMixedName,       txtButtonMixedCount,
             objectScoreItem,         imageIconPercent,         txtButtonMixedScore,
             txtButtonMixedCountTrue, txtButtonMixedCountFalse, buttonMixedName,
-            buttonMixedID,           buttonMixedNumb,          buttonMixedStatus};
+            buttonMixedID,           buttonMixedNumber,        buttonMixedStatus};
 }

@@ -19,11 +19,11 @@ public:
     TestRow Row();
 
     View btnMixedItem, objectScoreItem, imageIconPercent, imageLine, backgroundDoneMixedItem,
-        txtButtonMixedNumb, txtButtonMixedName, txtButtonMixedScore, txtButtonMixedCount,
+        txtButtonMixedNumber, txtButtonMixedName, txtButtonMixedScore, txtButtonMixedCount,
         txtButtonMixedLocked, txtButtonMixedCountTrue, txtButtonMixedCountFalse, imageIconMixed,
         imageIconBook, backgroundWhiteMixedItem;
     QString buttonMixedName;
     int buttonMixedID = 0;
-    int buttonMixedNumb = 0;
+    int buttonMixedNumber = 0;
     int buttonMixedStatus = 0;
 };

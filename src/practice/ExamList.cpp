@@ -51,19 +51,19 @@ void GameController::ProcessLoadListExamItem()
         [this](int p) { wrapButtonExam.Child(p).Attached<ButtonExamItem>().ShowNotTaken(); });
 }
 
-void GameController::UpdateExamItem(int examNumb, int examID, int examCount, int examScore)
+void GameController::UpdateExamItem(int examNumber, int examID, int examCount, int examScore)
 {
     (void)examID;
     // A test taken up at start finishes before its exam list is first built; that list reads
     // the stored score when it is.
-    const View item = wrapButtonExam.Child(examNumb);
+    const View item = wrapButtonExam.Child(examNumber);
     if (item.IsNull())
         return;
     ButtonExamItem& row = item.Attached<ButtonExamItem>();
     if (examScore < 0)
         return;
     row.Row().ShowScore(examCount, examScore);
-    row.txtButtonExamNumb.SetColor(Palette::Current().textOnStatus);
+    row.txtButtonExamNumber.SetColor(Palette::Current().textOnStatus);
     row.imageIconExam.SetColor(PassColour(Passed(examCount, examScore)));
 }
 

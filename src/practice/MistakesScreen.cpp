@@ -4,6 +4,7 @@
 #include "language/LanguageController.h"
 #include "platform/DebugLog.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 #include "shell/UIScreenController.h"
 
 #include <utility>
@@ -54,8 +55,7 @@ void MistakesScreen::OnViewsCreated(const char* /*part*/)
 
 void MistakesScreen::OnLoadMistakesScreen()
 {
-    LanguageController::languageController->txtName_Header.SetText(
-        LanguageController::Text("mistakes"));
+    Header::header->txtName_Header.SetText(LanguageController::Text("mistakes"));
     GameController& game = *GameController::gameController;
     wrapMistakes.DestroyChildren();
     const QList<int> mistaken =
@@ -125,7 +125,7 @@ void MistakesScreen::AddMistake(const Table_Exercise& exercise)
         .SetText(GameController::CustomDecode(exercise.ExerciseQuestion));
     row.FindChild(QStringLiteral("txtMistakeAnswer"))
         .SetText(LanguageController::Text("rightAnswerIs")
-                     .arg(GameController::DetectChoicesNumb(right.Index()) + QStringLiteral(". ") +
+                     .arg(GameController::OptionLetter(right.Index()) + QStringLiteral(". ") +
                           OptionText(exercise, right)));
     row.FindChild(QStringLiteral("txtMistakeProgress"))
         .SetText(LanguageController::Text("mistakeRightInARow")

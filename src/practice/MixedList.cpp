@@ -16,7 +16,7 @@ constexpr int kRowsAhead = 20;
 
 struct Look
 {
-    Rgba status, numb, name, count, background;
+    Rgba status, number, name, count, background;
     bool score, interactable, highlight;
 };
 
@@ -29,7 +29,7 @@ void Apply(ButtonMixedItem& row, const Look& look)
     row.objectScoreItem.SetActive(look.score);
     if (!look.score)
         row.txtButtonMixedScore.SetText(QStringLiteral(""));
-    row.txtButtonMixedNumb.SetColor(look.numb);
+    row.txtButtonMixedNumber.SetColor(look.number);
     row.txtButtonMixedName.SetColor(look.name);
     row.txtButtonMixedCount.SetColor(look.count);
     row.imageIconBook.SetColor(look.count);
@@ -57,12 +57,12 @@ void GameController::ProcessLoadMixedItem()
     const QList<Table_Mixed> mixed = data.GetDataMixedByLevelID(tempLevelID);
     const int count = data.CountMixedByLevelID(tempLevelID);
     try {
-        currentMixedNumb = userDB.CountMixedByLevelID_UserDB(tempLevelID);
+        currentMixedNumber = userDB.CountMixedByLevelID_UserDB(tempLevelID);
     } catch (const std::exception&) {
-        currentMixedNumb = 0;
+        currentMixedNumber = 0;
     }
     BuildTestRows(
-        mixed.mid(0, currentMixedNumb + kRowsAhead), [](const Table_Mixed&) { return QString(); },
+        mixed.mid(0, currentMixedNumber + kRowsAhead), [](const Table_Mixed&) { return QString(); },
         &Table_Mixed::MixedID, &Table_Mixed::MixedStatus,
         data.CountExercisesOfMixedByLevelID(tempLevelID), listMixedID,
         [this, count](int p) {
@@ -80,15 +80,15 @@ void GameController::ProcessLoadMixedItem()
             return stored.has_value();
         },
         [this](int p) { DefaultMixedItem(wrapButtonMixed.Child(p)); });
-    if (currentMixedNumb < wrapButtonMixed.ChildCount()) {
-        UpdateMixedItemForNext(currentMixedNumb);
-        ShowMixedItemsLocked(currentMixedNumb);
+    if (currentMixedNumber < wrapButtonMixed.ChildCount()) {
+        UpdateMixedItemForNext(currentMixedNumber);
+        ShowMixedItemsLocked(currentMixedNumber);
     }
     const float rowHeight =
         wrapButtonMixed.ChildCount() > 0 ? wrapButtonMixed.Child(0).Height() : float(kRowHeight);
-    wrapButtonMixed.SetHeight(float(currentMixedNumb) * rowHeight +
-                              float(currentMixedNumb < count - 5 ? 10 : 3) * rowHeight);
-    const int n = currentMixedNumb;
+    wrapButtonMixed.SetHeight(float(currentMixedNumber) * rowHeight +
+                              float(currentMixedNumber < count - 5 ? 10 : 3) * rowHeight);
+    const int n = currentMixedNumber;
     if (n <= 5) {
         ListScrollView_MixedScreen.SetNormalizedPosition(0, 1);
     } else {
@@ -97,21 +97,21 @@ void GameController::ProcessLoadMixedItem()
     }
 }
 
-void GameController::UpdateMixedItem(int mixedNumb, int mixedID, int mixedCount, int mixedScore)
+void GameController::UpdateMixedItem(int mixedNumber, int mixedID, int mixedCount, int mixedScore)
 {
     (void)mixedID;
     if (mixedScore < 0)
         return;
-    ButtonMixedItem& row = wrapButtonMixed.Child(mixedNumb).Attached<ButtonMixedItem>();
+    ButtonMixedItem& row = wrapButtonMixed.Child(mixedNumber).Attached<ButtonMixedItem>();
     const Palette& palette = Palette::Current();
     Apply(row, {PassColour(Passed(mixedCount, mixedScore)), palette.textOnAccent, palette.textDark,
                 palette.textMuted, palette.surface, true, true, false});
     row.Row().ShowScore(mixedCount, mixedScore);
 }
 
-void GameController::UpdateMixedItemForNext(int mixedNumb)
+void GameController::UpdateMixedItemForNext(int mixedNumber)
 {
-    Apply(wrapButtonMixed.Child(mixedNumb).Attached<ButtonMixedItem>(),
+    Apply(wrapButtonMixed.Child(mixedNumber).Attached<ButtonMixedItem>(),
           {Palette::Current().divider, Palette::Current().textMuted,
            Palette::Current().textOnAccent, Palette::Current().textOnAccent,
            Palette::Current().accent, false, true, true});
@@ -124,13 +124,13 @@ void GameController::DefaultMixedItem(View tempObj)
            Palette::Current().textMuted, Palette::Current().surface, false, false, false});
 }
 
-void GameController::ShowMixedItemsLocked(int nextNumb)
+void GameController::ShowMixedItemsLocked(int nextNumber)
 {
     // Taking the next test, whatever its score, opens the one after it.
     const QString reason =
         LanguageController::Text("mixedLocked")
-            .arg(wrapButtonMixed.Child(nextNumb).Attached<ButtonMixedItem>().buttonMixedName);
-    for (int p = nextNumb + 1; p < wrapButtonMixed.ChildCount(); ++p) {
+            .arg(wrapButtonMixed.Child(nextNumber).Attached<ButtonMixedItem>().buttonMixedName);
+    for (int p = nextNumber + 1; p < wrapButtonMixed.ChildCount(); ++p) {
         ButtonMixedItem& row = wrapButtonMixed.Child(p).Attached<ButtonMixedItem>();
         row.imageIconBook.SetPicture(QStringLiteral("icon:lock"));
         row.txtButtonMixedLocked.SetText(reason);
@@ -150,14 +150,14 @@ void GameController::ConfirmButtonMixedItem()
 
 bool GameController::CheckNextExamInMixed()
 {
-    return NextTestID(listMixedID, tempMixedNumb, tempMixedNextID);
+    return NextTestID(listMixedID, tempMixedNumber, tempMixedNextID);
 }
 
-bool GameController::MixedTestIsOpen(int mixedNumb) const
+bool GameController::MixedTestIsOpen(int mixedNumber) const
 {
     try {
-        return mixedNumb <= DataService(*services_.files, DataService::UserDatabase)
-                                .CountMixedByLevelID_UserDB(tempLevelID);
+        return mixedNumber <= DataService(*services_.files, DataService::UserDatabase)
+                                  .CountMixedByLevelID_UserDB(tempLevelID);
     } catch (const std::exception&) {
         return false;
     }

@@ -10,9 +10,9 @@
 #include "shell/Header.h"
 #include "shell/Palette.h"
 
-QString GameController::DetectChoicesNumb(int numb)
+QString GameController::OptionLetter(int index)
 {
-    switch (numb) {
+    switch (index) {
     case 1:
         return QStringLiteral("B");
     case 2:
@@ -26,7 +26,7 @@ QString GameController::DetectChoicesNumb(int numb)
 
 bool GameController::CheckQuestionChoices(OptionColumn chosen) const
 {
-    return myListExercise[tempCurrentExerciseNumb].answer == chosen;
+    return myListExercise[currentExerciseIndex].answer == chosen;
 }
 
 bool GameController::CheckShowQuickResult() const
@@ -38,7 +38,7 @@ void GameController::ProcessExerciseItem()
 {
     TestScreen& screen = *TestScreen::testScreen;
     const LanguageController& language = *LanguageController::languageController;
-    ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
+    ExerciseEntity& exercise = myListExercise[currentExerciseIndex];
     tempCurrentExerciseID = exercise.exerciseId;
     screen.pathExercise = QStringLiteral("");
 
@@ -67,16 +67,16 @@ void GameController::ProcessExerciseItem()
         choice.buttonChoiceName = options[p].text;
         choice.txtButtonChoiceName.SetText(options[p].text);
         // On screen the letters follow the position; the report names each option's column.
-        choice.iconTrueFalse_Text.SetText(DetectChoicesNumb(p));
+        choice.iconTrueFalse_Text.SetText(OptionLetter(p));
         choice.ShowReading(false, std::nullopt);
         choice.txtButtonChoiceName.SetColor(Palette::Current().choiceText);
         tempExerciseStringFeedback += QStringLiteral("\n ") +
-                                      DetectChoicesNumb(options[p].column.Index()) +
+                                      OptionLetter(options[p].column.Index()) +
                                       QStringLiteral(": ") + options[p].text;
     }
     tempExerciseStringFeedback += QStringLiteral("\n-> ") +
                                   language.GetText(QStringLiteral("answer")) +
-                                  QStringLiteral(": ") + DetectChoicesNumb(exercise.answer.Index());
+                                  QStringLiteral(": ") + OptionLetter(exercise.answer.Index());
     exercise.feedback = tempExerciseStringFeedback;
 
     screen.HideAllButtonTranslate();
@@ -87,12 +87,12 @@ void GameController::ProcessExerciseItem()
         ButtonBookmarkTestScreen_SetOff();
 
     View nextLabel = screen.txtNext;
-    if (tempCurrentExerciseNumb == 0)
+    if (currentExerciseIndex == 0)
         nextLabel.SetText(language.GetText(QStringLiteral("next")));
-    else if (tempCurrentExerciseNumb == tempCountExercise - 1)
+    else if (currentExerciseIndex == tempCountExercise - 1)
         nextLabel.SetText(language.GetText(QStringLiteral("finish")));
 
-    screen.TextCountNumber.SetText(QString::number(tempCurrentExerciseNumb + 1) + QLatin1Char('/') +
+    screen.TextCountNumber.SetText(QString::number(currentExerciseIndex + 1) + QLatin1Char('/') +
                                    QString::number(tempCountExercise));
     screen.ShowCounts();
     screen.tempStatusChoice = false;
@@ -102,13 +102,12 @@ void GameController::ProcessExerciseItem()
 void GameController::ProcessShowExplanation(bool choiceAnswer)
 {
     TestScreen& screen = *TestScreen::testScreen;
-    const ExerciseEntity& exercise = myListExercise[tempCurrentExerciseNumb];
+    const ExerciseEntity& exercise = myListExercise[currentExerciseIndex];
     // Why the chosen option is wrong is not in the course, so a wrong answer names it at least.
     QString text = exercise.explanation;
     if (!choiceAnswer) {
-        const QString chosen =
-            LanguageController::Text("youChose")
-                .arg(OptionName(exercise, chosenOptions[tempCurrentExerciseNumb]));
+        const QString chosen = LanguageController::Text("youChose")
+                                   .arg(OptionName(exercise, chosenOptions[currentExerciseIndex]));
         text = text.isEmpty() ? chosen : chosen + QLatin1Char(' ') + text;
     }
     screen.wrapExplanation.SetActive(true);

@@ -36,10 +36,10 @@ QuestionResultItem::QuestionResultItem(View item)
 
 void QuestionResultItem::ReportExercise()
 {
-    GameServices::gameServices->SendEmailFeedbackQuestion(questionResultItemNumb);
+    GameServices::gameServices->SendEmailFeedbackQuestion(questionResultItemNumber);
 }
 
 void QuestionResultItem::BookmarkExercise()
 {
-    GameController::gameController->ProcessButtonBookmark_ResultScreen(questionResultItemNumb);
+    GameController::gameController->ProcessButtonBookmark_ResultScreen(questionResultItemNumber);
 }

@@ -31,7 +31,7 @@ public:
     View txtQuestionResultItem, txtRequirementResultItem, txtTextResult, wrapItemAnswer,
         wrapTextResult, buttonBookmark, imgTrueFalseBackground, buttonBookmarkIcon, wrapResult,
         buttonReport;
-    int questionResultItemNumb = 0;
+    int questionResultItemNumber = 0;
     int exerciseID = 0;
     QList<AnswerRow*> listItemAnswer;
 };

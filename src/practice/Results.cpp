@@ -74,7 +74,7 @@ void GameController::ShowResultScreenQuestion()
         const ExerciseEntity& exercise = myListExercise[i];
         const OptionColumn right = exercise.answer;
         const OptionColumn chosen = chosenOptions[i];
-        item.questionResultItemNumb = i;
+        item.questionResultItemNumber = i;
         item.exerciseID = exercise.exerciseId;
         item.imgTrueFalseBackground.SetColor(chosen == right ? Palette::Current().accent
                                                              : Palette::Current().danger);
@@ -140,7 +140,7 @@ GameController::SaveScoreUserTest(const std::function<void(DataService&)>& endPa
 
 bool GameController::CheckNextExamInTopic()
 {
-    return NextTestID(listExamID, tempExamNumb, tempExamNextID);
+    return NextTestID(listExamID, tempExamNumber, tempExamNextID);
 }
 
 void GameController::ProcessNextExam()
@@ -148,16 +148,16 @@ void GameController::ProcessNextExam()
     UIScreenController& navigator = *UIScreenController::uIScreenController;
     if (testKind == TestKind::Topic) {
         tempExamID = tempExamNextID;
-        ++tempExamNumb;
+        ++tempExamNumber;
         // The next exam's own name, for its title and the favorites taken in it.
         DataService data(*services_.files, DataService::ContentDatabase);
         if (const std::optional<Table_Exam> exam = data.GetDataExamByExamID(tempExamID))
-            tempExamName = NameOfExam(*exam, tempExamNumb);
+            tempExamName = NameOfExam(*exam, tempExamNumber);
         navigator.ReloadScreen(ScreenId::Test, Rebuild::Yes);
     } else if (testKind == TestKind::Mixed) {
         tempMixedID = tempMixedNextID;
-        ++tempMixedNumb;
-        tempMixedName = TestName(QString(), tempMixedNumb);
+        ++tempMixedNumber;
+        tempMixedName = TestName(QString(), tempMixedNumber);
         LoadMixedItem();
         navigator.ReloadScreen(ScreenId::Test, Rebuild::Yes);
     } else if (testKind == TestKind::Random) {

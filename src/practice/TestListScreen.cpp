@@ -2,6 +2,7 @@
 
 #include "language/LanguageController.h"
 #include "shell/GameController.h"
+#include "shell/Header.h"
 
 void TestListScreen::RebuildList(void (GameController::*loadList)(), View scrollView)
 {
@@ -14,5 +15,5 @@ void TestListScreen::RebuildList(void (GameController::*loadList)(), View scroll
 
 void TestListScreen::ShowTitle(const QString& title)
 {
-    LanguageController::languageController->txtName_Header.SetText(title);
+    Header::header->txtName_Header.SetText(title);
 }

@@ -24,11 +24,11 @@ QString NameOfExam(const Table_Exam& exam, int position)
 void TestRow::Show(int position, const QString& ownName, int testID, int testStatus,
                    int questions) const
 {
-    numb = position;
+    index = position;
     name = TestName(ownName, position);
     id = testID;
     status = testStatus;
-    txtNumb.SetText(QString::number(position + 1));
+    txtNumber.SetText(QString::number(position + 1));
     txtName.SetText(name);
     txtCount.SetText(LanguageController::Count(questions, "questions"));
 }
@@ -45,9 +45,9 @@ void TestRow::ShowScore(int count, int score) const
     imageIconPercent.SetColor(PassColour(Passed(count, score)));
 }
 
-void TestRow::Choose(int& chosenID, int& chosenNumb, QString& chosenName) const
+void TestRow::Choose(int& chosenID, int& chosenNumber, QString& chosenName) const
 {
     chosenID = id;
-    chosenNumb = numb;
+    chosenNumber = index;
     chosenName = name;
 }

@@ -31,13 +31,13 @@ public:
     // The stored right and wrong counts, the percentage and the ring in the pass colour.
     void ShowScore(int count, int score) const;
     // Hands the row over to the working state as the test to take.
-    void Choose(int& chosenID, int& chosenNumb, QString& chosenName) const;
+    void Choose(int& chosenID, int& chosenNumber, QString& chosenName) const;
 
-    View &txtNumb, &txtName, &txtCount, &objectScoreItem, &imageIconPercent, &txtScore,
+    View &txtNumber, &txtName, &txtCount, &objectScoreItem, &imageIconPercent, &txtScore,
         &txtCountTrue, &txtCountFalse;
     QString& name;
     int& id;
-    int& numb;
+    int& index;
     int& status;
 };
 
@@ -68,11 +68,11 @@ void BuildTestRows(const QList<Test>& tests, NameOf nameOf, int Test::*id, int T
     }
 }
 
-// The test after row `numb` of a list built by BuildTestRows: its id in `nextID` and true, or
+// The test after row `index` of a list built by BuildTestRows: its id in `nextID` and true, or
 // -1 and false after the last row.
-inline bool NextTestID(const QList<int>& ids, int numb, int& nextID)
+inline bool NextTestID(const QList<int>& ids, int index, int& nextID)
 {
-    const bool hasNext = numb < ids.size() - 1;
-    nextID = hasNext ? ids[numb + 1] : -1;
+    const bool hasNext = index < ids.size() - 1;
+    nextID = hasNext ? ids[index + 1] : -1;
     return hasNext;
 }

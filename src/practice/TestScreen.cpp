@@ -87,15 +87,15 @@ std::vector<ViewWiring::Binding> TestScreen::ViewBindings()
             {"TextRequirement", &TextRequirement},
             {"TextExplanation", &TextExplanation},
             {"TextCountNumber", &TextCountNumber},
-            {"TextNumbCorrect", &TextNumbCorrect},
-            {"TextNumbIncorrect", &TextNumbIncorrect},
+            {"TextNumbCorrect", &TextNumberCorrect},
+            {"TextNumbIncorrect", &TextNumberIncorrect},
             {"TextCompliment", &TextCompliment},
             {"TextTotal_Result", &TextTotal_Result},
-            {"TextNumbTotal_Result", &TextNumbTotal_Result},
+            {"TextNumbTotal_Result", &TextNumberTotal_Result},
             {"TextCorrect_Result", &TextCorrect_Result},
-            {"TextNumbCorrect_Result", &TextNumbCorrect_Result},
+            {"TextNumbCorrect_Result", &TextNumberCorrect_Result},
             {"TextIncorrect_Result", &TextIncorrect_Result},
-            {"TextNumbIncorrect_Result", &TextNumbIncorrect_Result},
+            {"TextNumbIncorrect_Result", &TextNumberIncorrect_Result},
             {"TextPercentScore_Result", &TextPercentScore_Result},
             {"TextCongralution_Result", &TextCongratulation_Result},
             {"TextNotSaved_Result", &TextNotSaved_Result}};
@@ -111,7 +111,7 @@ void TestScreen::OnCreate()
     // another is not offered there. The button shows with each question that has notes.
     test.header.openTheory = [] {
         GameController& game = *GameController::gameController;
-        game.ShowTheoryTopic(game.myListExercise[game.tempCurrentExerciseNumb].topicId, false);
+        game.ShowTheoryTopic(game.myListExercise[game.currentExerciseIndex].topicId, false);
     };
     test.header.translate = Translate::IsConfigured(*services_.config);
     test.header.translateTarget = Header::TranslateTargetOf(*this);
@@ -119,7 +119,7 @@ void TestScreen::OnCreate()
     test.leaveGuard = [this] {
         const bool underWay =
             bodyTestScreenStatus &&
-            (GameController::gameController->tempCurrentExerciseNumb != 0 || tempStatusChoice);
+            (GameController::gameController->currentExerciseIndex != 0 || tempStatusChoice);
         if (underWay)
             ConfirmPopup::confirmPopup->Open(QStringLiteral("ConfirmExitTest"));
         return underWay;
@@ -185,7 +185,7 @@ void TestScreen::OnViewsCreated(const char* /*part*/)
     buttonReport.OnTap([this] { ButtonReport(); });
     buttonRequestExplanation.OnTap([] {
         GameServices::gameServices->SendEmailRequestExplanation(
-            GameController::gameController->tempCurrentExerciseNumb);
+            GameController::gameController->currentExerciseIndex);
     });
     buttonReplay.OnTap([this] { ButtonReplay(); });
     buttonQuit.OnTap([this] { ButtonQuit(); });
@@ -247,7 +247,7 @@ void TestScreen::LoadTestScreen()
     fillAmountProcessBarCountTrue = 0.0f;
     StopResultAnimations();
 
-    View& title = LanguageController::languageController->txtName_Header;
+    View& title = Header::header->txtName_Header;
     if (game.testKind == TestKind::Random) {
         buttonBookmark.SetActive(false);
         title.SetText(LanguageController::Text("testRandom"));
@@ -268,7 +268,7 @@ void TestScreen::LoadTestScreen()
     countFalseChoices = 0;
     countComboTrue = 0;
     percentScore = 0.0f;
-    game.tempCurrentExerciseNumb = 0;
+    game.currentExerciseIndex = 0;
     processBarCountTrue.SetFillAmount(0.0f);
     CheckShowHideCountTrueFalse();
     game.ClearChosenOptions();
@@ -295,7 +295,7 @@ void TestScreen::ShowAnswerTrue()
 {
     GameController& game = *GameController::gameController;
     // The right option is the one whose column is the answer, wherever it stands on screen.
-    const OptionColumn answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer;
+    const OptionColumn answerColumn = game.myListExercise[game.currentExerciseIndex].answer;
     if (const View button = ChoiceButtonOfColumn(answerColumn)) {
         button.Attached<ButtonChoiceItem>().ShowMarked(true);
         button.Attached<ButtonChoiceItem>().ShowReading(false, true);
@@ -306,7 +306,7 @@ void TestScreen::ShowCompletedQuestion()
 {
     const GameController& game = *GameController::gameController;
     const QString completed =
-        GameController::CompletedQuestion(game.myListExercise[game.tempCurrentExerciseNumb]);
+        GameController::CompletedQuestion(game.myListExercise[game.currentExerciseIndex]);
     if (completed.isNull())
         return;
     TextQuestion.SetRichText(true);
@@ -363,10 +363,10 @@ void TestScreen::ShowCounts()
 {
     const QString right = QString::number(countTrueChoices);
     const QString wrong = QString::number(countFalseChoices);
-    TextNumbCorrect.SetText(right);
-    TextNumbCorrect.SetLabel(LanguageController::Text("countRight").arg(right));
-    TextNumbIncorrect.SetText(wrong);
-    TextNumbIncorrect.SetLabel(LanguageController::Text("countWrong").arg(wrong));
+    TextNumberCorrect.SetText(right);
+    TextNumberCorrect.SetLabel(LanguageController::Text("countRight").arg(right));
+    TextNumberIncorrect.SetText(wrong);
+    TextNumberIncorrect.SetLabel(LanguageController::Text("countWrong").arg(wrong));
 }
 
 void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()
@@ -374,8 +374,8 @@ void TestScreen::ChangeSizeWrapContentTestScreenByExplanation()
     // The explanation takes its height from the question above it, which scrolls; the right
     // option, and the chosen one when both fit, stay on screen however tall the panel grows.
     GameController& game = *GameController::gameController;
-    const OptionColumn answerColumn = game.myListExercise[game.tempCurrentExerciseNumb].answer;
-    const OptionColumn chosenColumn = game.chosenOptions[game.tempCurrentExerciseNumb];
+    const OptionColumn answerColumn = game.myListExercise[game.currentExerciseIndex].answer;
+    const OptionColumn chosenColumn = game.chosenOptions[game.currentExerciseIndex];
     QList<View> marked;
     for (OptionColumn column : {answerColumn, chosenColumn}) {
         const View button = ChoiceButtonOfColumn(column);
@@ -445,11 +445,11 @@ Routine TestScreen::ProcessButtonNextQuestion()
     fade(1.0f, 0.0f);
     co_await FrameLoop::Wait(0.1);
 
-    ++game.tempCurrentExerciseNumb;
+    ++game.currentExerciseIndex;
     wrapTextExplanation.SetActive(false);
     wrapExplanation.SetY(kExplanationHidden);
     TextExplanation.SetText(QStringLiteral(""));
-    if (game.tempCurrentExerciseNumb < game.tempCountExercise)
+    if (game.currentExerciseIndex < game.tempCountExercise)
         game.ProcessExerciseItem();
     else
         OnLoadShowResultScreen();
@@ -464,7 +464,7 @@ Routine TestScreen::ProcessButtonNextQuestion()
 void TestScreen::ShowAllButtonTranslate()
 {
     const GameController& game = *GameController::gameController;
-    const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
+    const ExerciseEntity& exercise = game.myListExercise[game.currentExerciseIndex];
     TranslateMode::ShowButtons(*this, exercise.requirement, exercise.explanation);
     Header::header->iconButtonTranslate.SetColor(Palette::Current().translatingIcon);
 }
@@ -478,7 +478,7 @@ void TestScreen::HideAllButtonTranslate()
 QString TestScreen::TranslatableText(int button) const
 {
     const GameController& game = *GameController::gameController;
-    const ExerciseEntity& exercise = game.myListExercise[game.tempCurrentExerciseNumb];
+    const ExerciseEntity& exercise = game.myListExercise[game.currentExerciseIndex];
     switch (button) {
     case 0:
         return exercise.question;

@@ -96,10 +96,10 @@ public:
     QString typeTest;
     float percentScore = 0.0f;
     float fillAmountProcessBarCountTrue = 0.0f;
-    View TextQuestion, TextRequirement, TextExplanation, TextCountNumber, TextNumbCorrect,
-        TextNumbIncorrect, TextCompliment;
-    View TextTotal_Result, TextNumbTotal_Result, TextCorrect_Result, TextNumbCorrect_Result,
-        TextIncorrect_Result, TextNumbIncorrect_Result, TextPercentScore_Result,
+    View TextQuestion, TextRequirement, TextExplanation, TextCountNumber, TextNumberCorrect,
+        TextNumberIncorrect, TextCompliment;
+    View TextTotal_Result, TextNumberTotal_Result, TextCorrect_Result, TextNumberCorrect_Result,
+        TextIncorrect_Result, TextNumberIncorrect_Result, TextPercentScore_Result,
         TextCongratulation_Result, TextNotSaved_Result;
     View txtNext, txtPrev, txtExplanation, txtCorrect, txtIncorrect, txtReplay, txtNextExercise,
         txtPractiseMistakes;

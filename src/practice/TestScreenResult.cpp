@@ -22,9 +22,9 @@ void TestScreen::OnLoadShowResultScreen()
     Header::header->buttonTheory.SetActive(false);
 
     FillResultLabels();
-    TextNumbTotal_Result.SetText(QString::number(game.tempCountExercise));
-    TextNumbCorrect_Result.SetText(QString::number(countTrueChoices));
-    TextNumbIncorrect_Result.SetText(QString::number(countFalseChoices));
+    TextNumberTotal_Result.SetText(QString::number(game.tempCountExercise));
+    TextNumberCorrect_Result.SetText(QString::number(countTrueChoices));
+    TextNumberIncorrect_Result.SetText(QString::number(countFalseChoices));
 
     const float ratio = float(countTrueChoices) / float(game.tempCountExercise);
     percentScore = ratio * 100.0f;
@@ -54,7 +54,7 @@ void TestScreen::OnLoadShowResultScreen()
     // A random test belongs to no exam row; a lost result must not show on it.
     if (saved && game.testKind == TestKind::Topic) {
         try {
-            game.UpdateExamItem(game.tempExamNumb, game.tempExamID, game.tempCountExercise,
+            game.UpdateExamItem(game.tempExamNumber, game.tempExamID, game.tempCountExercise,
                                 countTrueChoices);
         } catch (const std::exception& error) {
             DebugLog::Write(QStringLiteral("The exam row keeps its old score: %1")
@@ -77,10 +77,8 @@ void TestScreen::RelabelTestScreen()
     // The test or its result stays as it is; only the texts the screen put together change.
     const GameController& game = *GameController::gameController;
     if (game.testKind == TestKind::Random)
-        LanguageController::languageController->txtName_Header.SetText(
-            LanguageController::Text("testRandom"));
-    if (game.tempCurrentExerciseNumb > 0 &&
-        game.tempCurrentExerciseNumb == game.tempCountExercise - 1)
+        Header::header->txtName_Header.SetText(LanguageController::Text("testRandom"));
+    if (game.currentExerciseIndex > 0 && game.currentExerciseIndex == game.tempCountExercise - 1)
         txtNext.SetText(LanguageController::Text("finish"));
     ShowCounts();
     if (bodyResultScreen.IsActive())
@@ -110,7 +108,7 @@ void TestScreen::ShowResultButtons(bool saved)
         // Storing this test is what opens the next one: a lost result offers it only when it
         // was open before.
         buttonNextExam.SetActive(game.CheckNextExamInMixed() &&
-                                 (saved || game.MixedTestIsOpen(game.tempMixedNumb + 1)));
+                                 (saved || game.MixedTestIsOpen(game.tempMixedNumber + 1)));
     } else {
         buttonNextExam.SetActive(false);
     }

@@ -107,8 +107,8 @@ bool TestScreen::RestorePlace(TestKind kind, int testID)
         game.tempTopicName = topic->topicName;
         game.listExamID = IDsOf(data.GetDataExamByTopicID(topic->topicId), &Table_Exam::ExamID);
         game.tempExamID = testID;
-        game.tempExamNumb = int(game.listExamID.indexOf(testID));
-        game.tempExamName = NameOfExam(*exam, game.tempExamNumb);
+        game.tempExamNumber = int(game.listExamID.indexOf(testID));
+        game.tempExamName = NameOfExam(*exam, game.tempExamNumber);
         game.tempExerciseTopicOrMixed = true;
     } else if (kind == TestKind::Mixed) {
         const std::optional<Table_Mixed> mixed = data.GetDataMixedByMixedID(testID);
@@ -116,8 +116,8 @@ bool TestScreen::RestorePlace(TestKind kind, int testID)
             return false;
         game.listMixedID = IDsOf(data.GetDataMixedByLevelID(mixed->LevelID), &Table_Mixed::MixedID);
         game.tempMixedID = testID;
-        game.tempMixedNumb = int(game.listMixedID.indexOf(testID));
-        game.tempMixedName = TestName(QString(), game.tempMixedNumb);
+        game.tempMixedNumber = int(game.listMixedID.indexOf(testID));
+        game.tempMixedName = TestName(QString(), game.tempMixedNumber);
         game.tempExerciseTopicOrMixed = false;
     }
     return true;
@@ -136,7 +136,7 @@ void TestScreen::StartPass()
         runningTest.Begin(game.testKind.value(), testID,
                           IDsOf(game.myListExercise, &ExerciseEntity::exerciseId));
     }
-    if (game.tempCurrentExerciseNumb < game.tempCountExercise)
+    if (game.currentExerciseIndex < game.tempCountExercise)
         game.ProcessExerciseItem();
     else
         OnLoadShowResultScreen();
@@ -158,9 +158,9 @@ bool TestScreen::TakeUpAnswers(const RunningTest::Interrupted& interrupted)
             countComboTrue = 0;
         }
     }
-    game.tempCurrentExerciseNumb = int(interrupted.answers.size());
+    game.currentExerciseIndex = int(interrupted.answers.size());
     fillAmountProcessBarCountTrue =
-        float(game.tempCurrentExerciseNumb) / float(game.tempCountExercise);
+        float(game.currentExerciseIndex) / float(game.tempCountExercise);
     processBarCountTrue.SetFillAmount(fillAmountProcessBarCountTrue);
     runningTest.Continue(interrupted);
     return true;
@@ -170,6 +170,6 @@ void TestScreen::RecordAnswer(OptionColumn chosen, bool right)
 {
     GameController& game = *GameController::gameController;
     runningTest.Record(game.tempCurrentExerciseID,
-                       game.myListExercise[game.tempCurrentExerciseNumb].examId, chosen, right,
+                       game.myListExercise[game.currentExerciseIndex].examId, chosen, right,
                        game.learnerProgress);
 }

@@ -135,7 +135,7 @@ void GameController::OnStart()
          {&tempMixedNextID, &tempExamNextID, &tempMixedID, &tempLevelID, &topicListLevelID,
           &tempLevelMixedID, &mixedListLevelID, &tempTopicID, &examListTopicID, &tempExamID})
         *id = -1;
-    tempCurrentExerciseNumb = 0;
+    currentExerciseIndex = 0;
     tempCountExercise = 0;
     tempCurrentExerciseID = 0;
     tempExerciseTopicOrMixed = true;

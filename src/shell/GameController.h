@@ -116,7 +116,7 @@ public:
                              const std::function<void(const ButtonTopicItemEntity&)>& addRow);
     void AddLevelHeader(View list, const QString& levelName);
     QString GetLevelNameByLevelID(int levelID) const;
-    int GetTopicNumbByTopicID(int topicID) const;
+    int TopicIndexOf(int topicID) const;
     // Reads the learner's progress again; false, with a log line, when it cannot be read (the
     // bars and counts then stay as they were).
     bool ReadLearnerProgress();
@@ -144,7 +144,7 @@ public:
     // --- Practice: exam list, assembly, question flow, results, mixed tests ----------------------
     void LoadListExamItem();
     void DestroyListExamItem();
-    void UpdateExamItem(int examNumb, int examID, int examCount, int examScore);
+    void UpdateExamItem(int examNumber, int examID, int examCount, int examScore);
     void ConfirmButtonExamItem();
     // Takes the learner from wherever they are to the exams of topic `topicID` and starts the
     // first one not yet passed.
@@ -164,7 +164,8 @@ public:
     void RandomizeList(QList<ItemListData>& list);
     void DebugExerciseItem();
     void ProcessExerciseItem();
-    static QString DetectChoicesNumb(int numb);
+    // The letter of the option at 0-based `index`: "A" for 0.
+    static QString OptionLetter(int index);
     bool CheckQuestionChoices(OptionColumn chosen) const;
     bool CheckShowQuickResult() const;
     void ProcessShowExplanation(bool choiceAnswer);
@@ -185,17 +186,17 @@ public:
     View ResultAvatar(int band) const;
     void LoadMixedItem();
     void DestroyAllMixedItem();
-    void UpdateMixedItem(int mixedNumb, int mixedID, int mixedCount, int mixedScore);
-    void UpdateMixedItemForNext(int mixedNumb);
+    void UpdateMixedItem(int mixedNumber, int mixedID, int mixedCount, int mixedScore);
+    void UpdateMixedItemForNext(int mixedNumber);
     // The rows after the next test show a lock and which test opens them.
-    void ShowMixedItemsLocked(int nextNumb);
+    void ShowMixedItemsLocked(int nextNumber);
     void DefaultMixedItem(View tempObj);
     void ConfirmButtonLevelMixed(Rebuild rebuild);
     void ConfirmButtonMixedItem();
     bool CheckNextExamInMixed();
-    // Whether the mixed test at `mixedNumb` of the chosen level is open, by the stored results
+    // Whether the mixed test at `mixedNumber` of the chosen level is open, by the stored results
     // as the progression counts them; false when they cannot be read.
-    bool MixedTestIsOpen(int mixedNumb) const;
+    bool MixedTestIsOpen(int mixedNumber) const;
 
     // --- Favorites ------------------------------------------------------------------------------
     // Stores a favorite (always as bookmarked) and tells the learner.
@@ -208,13 +209,13 @@ public:
     void ButtonBookmarkTestScreen_SetOn();
     void ButtonBookmarkTestScreen_SetOff();
     void ProcessButtonBookmark_TestScreen();
-    void ProcessButtonBookmark_ResultScreen(int questionResultItemNumb);
+    void ProcessButtonBookmark_ResultScreen(int questionResultItemNumber);
     // False when the course no longer holds the exercise or where it came from.
-    bool InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumb);
+    bool InsertFavorite_Favoritescreen(int favoritesID, int favoritesNumber);
     FavoritesState& Favorites() { return favorites_; }
     // Both return whether the change was stored; the list is marked only then.
-    bool ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
-    bool ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumb);
+    bool ProcessRemoveFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumber);
+    bool ProcessInsertFavoriteItem_Favoritescreen(int favoritesID, int favoritesNumber);
     // Empties the stored favorites.
     void DeleteAllFavorite();
 
@@ -276,18 +277,18 @@ public:
     int tempTopicID = 0;
     int examListTopicID = 0;
     int tempExamID = 0;
-    int tempExamNumb = 0;
+    int tempExamNumber = 0;
     int tempExamNextID = 0;
     int tempMixedID = 0;
-    int tempMixedNumb = 0;
+    int tempMixedNumber = 0;
     int tempMixedNextID = 0;
     int tempCountExercise = 0;
     int tempCurrentExerciseID = 0;
-    int tempCurrentExerciseNumb = 0;
+    int currentExerciseIndex = 0;
     int countExercisesRandomTest = 0;
     int countExercisesInExam = 0;
     int countExercisesMixedTest = 0;
-    int currentMixedNumb = 0;
+    int currentMixedNumber = 0;
     // The kind of the test on the test screen; none before the first.
     std::optional<TestKind> testKind;
     QString tempLevelName;

@@ -16,6 +16,7 @@ std::vector<ViewWiring::Binding> Header::ViewBindings()
             {"buttonShare", &buttonShare},
             {"buttonSetting", &buttonSetting},
             {"iconButtonTranslate", &iconButtonTranslate},
+            {"txtName_Header", &txtName_Header},
             {"txtSubtitle_Header", &txtSubtitle_Header},
             {"buttonSettingBackdrop", &buttonSettingBackdrop, "settingPopup"}};
 }
@@ -51,6 +52,16 @@ void Header::OnStart()
 void Header::SetShareTarget(std::function<void()> share)
 {
     share_ = std::move(share);
+}
+
+std::vector<KeptLabel> Header::Labels()
+{
+    return {{&txtName_Header, "appName"},
+            {&buttonBack, "back", KeptLabel::ControlName},
+            {&buttonTheory, "theory", KeptLabel::ControlName},
+            {&buttonTranslate, "translate", KeptLabel::ControlName},
+            {&buttonShare, "share", KeptLabel::ControlName},
+            {&buttonSetting, "settings", KeptLabel::ControlName}};
 }
 
 void Header::ShowButtons(const ScreenDeclaration::HeaderButtons& buttons)

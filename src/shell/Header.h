@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Controller.h"
+#include "KeptLabel.h"
 #include "ScreenDeclaration.h"
 #include "platform/InstanceSlot.h"
 #include "platform/View.h"
 
 #include <functional>
+#include <vector>
 
 // The bar above every screen. As a screen opens, the header shows the buttons its declaration
 // asks for (back, theory, translate) and clears the subtitle; share and settings are always
@@ -38,6 +40,9 @@ public:
     void OnStart() override;
 
     void SetShareTarget(std::function<void()> share);
+    // The header's own texts, for the texts service to keep in the current language: the app's
+    // name in the title, and the names of the buttons that show only a picture.
+    std::vector<KeptLabel> Labels();
 
     void ButtonBackClick();
     void ButtonTheoryClick();
@@ -49,6 +54,8 @@ public:
 
     View buttonBack, buttonTheory, buttonTranslate, buttonTranslateChoose, buttonShare,
         buttonSetting, iconButtonTranslate;
+    // The title: the app's name, or the screen's context where a screen's loader names it.
+    View txtName_Header;
     // The line under the title that says where the screen belongs (the topic of a test).
     View txtSubtitle_Header;
     // The shade around the open settings popup; a tap there closes it.

@@ -5,7 +5,7 @@
 ButtonTheoryItem::ButtonTheoryItem(View item) : btnTheoryItem(item)
 {
     ViewWiring::Bind(item, QStringLiteral("ButtonTheoryItem"),
-                     {{"txtButtonTheoryNumb", &txtButtonTheoryNumb},
+                     {{"txtButtonTheoryNumb", &txtButtonTheoryNumber},
                       {"txtButtonTheoryName", &txtButtonTheoryName}});
     item.OnTap([this] { ClickButtonTheoryItem(); });
 }

@@ -12,7 +12,7 @@ public:
 
     void ClickButtonTheoryItem();
 
-    View btnTheoryItem, txtButtonTheoryNumb, txtButtonTheoryName;
+    View btnTheoryItem, txtButtonTheoryNumber, txtButtonTheoryName;
     QString buttonTheoryName;
     int buttonTheoryID = 0;
     // Opens a topic's page; the list that makes the row sets it.

@@ -54,7 +54,7 @@ void GameController::AddTheoryEntry(View list, int number, const ButtonTopicItem
 {
     ButtonTheoryItem& entry = templateItemTheory.Instantiate(list).Attached<ButtonTheoryItem>();
     entry.open = [this](int topicID) { ShowTheoryTopic(topicID); };
-    entry.txtButtonTheoryNumb.SetText(QString::number(number));
+    entry.txtButtonTheoryNumber.SetText(QString::number(number));
     entry.txtButtonTheoryName.SetText(topic.topicName);
     entry.buttonTheoryName = topic.topicName;
     entry.buttonTheoryID = topic.topicId;
